@@ -1,0 +1,21 @@
+#include "model/term_tree.h"
+
+TBinBaum::~TBinBaum() = default;
+
+TermText TZelkor::NodeText() const {
+  TermText text;
+  text.Append(Value);
+  return text;
+}
+
+bool IsEmpty(const TBinBaum* tree) { return tree == nullptr; }
+
+const TBinBaum* GetLeft(const TBinBaum& node) { return node.Left.get(); }
+
+const TBinBaum* GetRight(const TBinBaum& node) { return node.Right.get(); }
+
+void SetLeft(TBinBaum& node, std::unique_ptr<TBinBaum> tree) { node.Left = std::move(tree); }
+
+void SetRight(TBinBaum& node, std::unique_ptr<TBinBaum> tree) { node.Right = std::move(tree); }
+
+const TZelkor& AsZelkor(const TBinBaum& node) { return dynamic_cast<const TZelkor&>(node); }

@@ -1,0 +1,64 @@
+// Every text of up to 255 bytes is valid input to every reader, and every tree
+// they return is valid for the writers, the evaluator and the drawing.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "drawing/tree_drawing.h"
+#include "notation/inorder_reader.h"
+#include "notation/preorder_reader.h"
+#include "notation/term_evaluator.h"
+#include "notation/term_writers.h"
+#include "testsupport/term_properties.h"
+
+namespace {
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+TEST(AnyText, HoldsForTheLargestTexts) {
+  const std::string texts[] = {
+      Repeat("+", 254) + "1",  "1" + Repeat("+1", 127), Repeat("(", 255),  Repeat(")", 255),
+      Repeat("^", 255),        Repeat("1", 255),        Repeat("12+", 85), Repeat("(1", 127) + "1",
+      Repeat("1^", 127) + "1", Repeat("+", 300),
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(BrokenTermProperty(text), "");
+  }
+}
+
+TEST(AnyText, HoldsForRandomTexts) {
+  std::mt19937 random(20261222);
+  const std::string alphabets[] = {"0123456789+-*/^()", "19az+-*/^() AZ%", ""};
+  for (int round = 0; round < 3000; ++round) {
+    const std::string& alphabet = alphabets[round % 3];
+    std::string text(random() % 256, '\0');
+    for (char& c : text) {
+      c = alphabet.empty() ? static_cast<char>(random() % 256)
+                           : alphabet[random() % alphabet.size()];
+    }
+    SCOPED_TRACE(text);
+    ASSERT_EQ(BrokenTermProperty(text), "");
+  }
+}
+
+TEST(AnyText, TheDeepestPreorderTreeHas255Levels) {
+  TermText text(Repeat("+", 254) + "1");
+  const auto tree = ReadPreorder(text);
+  EXPECT_EQ(TreeHeight(tree.get()), 255);
+  EXPECT_EQ(Evaluate(tree.get()), 1);
+}
+
+TEST(AnyText, TheDeepestInorderTreeHas128Levels) {
+  TermText text("1" + Repeat("+1", 127));
+  const auto tree = ReadInorder(text);
+  EXPECT_EQ(TreeHeight(tree.get()), 128);
+  EXPECT_EQ(Evaluate(tree.get()), 128);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "notation/preorder_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/tree_shape.h"
+
+namespace {
+
+struct ReaderCase {
+  std::string text;
+  std::string shape;
+  std::string rest;
+  const char* why = "";
+};
+
+TEST(PreorderReader, ReadsTrees) {
+  const ReaderCase cases[] = {
+      {"*+12-34", "*(+(1,2),-(3,4))", ""},
+      {"+12xyz", "+(1,2)", "xyz", "stops when the tree is complete"},
+      {"12", "1", "2"},
+      {"+A(", "+(A,()", "", "every non-operator is a leaf"},
+      {"- 1", "-( ,1)", "", "a space is a leaf"},
+      {"^^234", "^(^(2,3),4)", ""},
+      {"", "_", "", "nothing to read: the empty tree"},
+      {"+1", "+(1,_)", "", "the text ends: the right operand is empty"},
+      {"+", "+", "", "both operands empty"},
+      {"++1", "+(+(1,_),_)", ""},
+      {std::string("\0+", 2), "\\x00", "+", "NUL is a leaf like any other byte"},
+  };
+  for (const ReaderCase& c : cases) {
+    SCOPED_TRACE(c.text + "  " + c.why);
+    const ReadResult read = ReadWith(ReadPreorder, c.text);
+    EXPECT_EQ(read.shape, c.shape);
+    EXPECT_EQ(read.rest, c.rest);
+  }
+}
+
+TEST(PreorderReader, NeverMakesMoreNodesThanItReads) {
+  TermText text(std::string(255, '+'));
+  const auto tree = ReadPreorder(text);
+  EXPECT_EQ(NodeCount(tree.get()), 255);
+  EXPECT_TRUE(text.IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds Zelkor twice and runs every test in both builds: a normal build with
+# g++, then a clang build with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer that also holds the bounded fuzz run.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/packages.sh
+tools/ensure-packages.sh "${TEST_PACKAGES[@]}"
+
+jobs=$(nproc)
+
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/release -j "$jobs"
+ctest --test-dir build/release --output-on-failure -j "$jobs"
+
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DZELKOR_SANITIZE=ON -DZELKOR_FUZZ=ON
+cmake --build build/sanitize -j "$jobs"
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

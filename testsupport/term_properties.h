@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Reads `bytes` (its first 255) with each of the three readers and sends every
+// tree through the writers, the evaluator and the drawing, checking what holds
+// for any text at all. Returns a description of the first property broken, or
+// the empty string.
+std::string BrokenTermProperty(std::string_view bytes);
