@@ -43,18 +43,18 @@ int TreeHeight(const TBinBaum* tree) {
 }
 
 std::int64_t Power(std::int64_t base, int exponent) {
-  if (exponent <= 0 || base == 1) return 1;
-  if (base == 0) return 0;
-  if (base == -1) return exponent % 2 == 0 ? 1 : -1;
+  if (exponent <= 0) return 1;
+  // Squaring keeps the cost at the number of the exponent's bits, so the
+  // drawing spends no more on a deep node than on the root.
   std::int64_t result = 1;
-  for (int step = 0; step < exponent; ++step) {
-    if (__builtin_mul_overflow(result, base, &result)) {
-      // |base| >= 2 here, so the loop would stay beyond the range; the sign of
-      // the true power decides which end.
-      const bool negative = base < 0 && exponent % 2 == 1;
-      return negative ? std::numeric_limits<std::int64_t>::min()
-                      : std::numeric_limits<std::int64_t>::max();
-    }
+  std::int64_t factor = base;
+  for (int remaining = exponent;; remaining /= 2) {
+    if (remaining % 2 == 1 && __builtin_mul_overflow(result, factor, &result)) break;
+    if (remaining == 1) return result;
+    // The rest of the exponent multiplies at least factor^2 in.
+    if (__builtin_mul_overflow(factor, factor, &factor)) break;
   }
-  return result;
+  const bool negative = base < 0 && exponent % 2 == 1;
+  return negative ? std::numeric_limits<std::int64_t>::min()
+                  : std::numeric_limits<std::int64_t>::max();
 }

@@ -9,7 +9,19 @@ TermText::TermText(std::string_view text) {
   end_ = static_cast<unsigned char>(length);
 }
 
-std::string_view TermText::View() const { return {chars_.data() + begin_, Length()}; }
+TermText& TermText::operator=(const TermText& other) {
+  if (this != &other) {
+    const std::string_view text = other.View();
+    std::copy(text.begin(), text.end(), chars_.data());
+    begin_ = 0;
+    end_ = static_cast<unsigned char>(text.size());
+  }
+  return *this;
+}
+
+std::string_view TermText::View() const {
+  return {reinterpret_cast<const char*>(chars_.data()) + begin_, Length()};
+}
 
 void TermText::Append(unsigned char character) {
   if (Length() == MaxLength) return;
@@ -19,10 +31,10 @@ void TermText::Append(unsigned char character) {
     end_ = static_cast<unsigned char>(Length());
     begin_ = 0;
   }
-  chars_[end_++] = static_cast<char>(character);
+  chars_[end_++] = character;
 }
 
 unsigned char TakeFirst(TermText& text) {
   if (text.IsEmpty()) return 0;
-  return static_cast<unsigned char>(text.chars_[text.begin_++]);
+  return text.chars_[text.begin_++];
 }

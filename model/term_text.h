@@ -13,6 +13,9 @@ class TermText {
   TermText() = default;
   // Keeps the first 255 bytes of `text`.
   explicit TermText(std::string_view text);
+  // Copies only the characters of the text, not the whole buffer.
+  TermText(const TermText& other) : TermText(other.View()) {}
+  TermText& operator=(const TermText& other);
 
   std::string_view View() const;
   std::size_t Length() const { return end_ - begin_; }
@@ -28,8 +31,9 @@ class TermText {
   friend unsigned char TakeFirst(TermText& text);
 
   // Taking from the front only moves begin_, so a reader's consumption costs
-  // O(1) a character.
-  std::array<char, MaxLength> chars_{};
+  // O(1) a character. The buffer is left uninitialised: only [begin_, end_)
+  // is ever read, and a node's text is made for every node drawn.
+  std::array<unsigned char, MaxLength> chars_;
   unsigned char begin_ = 0;
   unsigned char end_ = 0;
 };

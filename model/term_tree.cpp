@@ -1,5 +1,7 @@
 #include "model/term_tree.h"
 
+#include <typeinfo>
+
 TBinBaum::~TBinBaum() = default;
 
 TermText TZelkor::NodeText() const {
@@ -18,4 +20,9 @@ void SetLeft(TBinBaum& node, std::unique_ptr<TBinBaum> tree) { node.Left = std::
 
 void SetRight(TBinBaum& node, std::unique_ptr<TBinBaum> tree) { node.Right = std::move(tree); }
 
-const TZelkor& AsZelkor(const TBinBaum& node) { return dynamic_cast<const TZelkor&>(node); }
+const TZelkor& AsZelkor(const TBinBaum& node) {
+  // Comparing the type is cheaper than a dynamic_cast and settles every node
+  // the readers make; classes derived from TZelkor take the long way.
+  if (typeid(node) == typeid(TZelkor)) return static_cast<const TZelkor&>(node);
+  return dynamic_cast<const TZelkor&>(node);
+}

@@ -1,12 +1,18 @@
 #include "notation/tree_stack.h"
 
+#include <typeinfo>
+
 namespace zelkor_notation {
 
 namespace {
 
 TBinBaum* TopTree(const TStack& stack) {
-  // Only TBaumElement is ever pushed here, so the conversion cannot fail.
-  return stack.IsEmpty() ? nullptr : dynamic_cast<TBaumElement&>(*stack.Top()).Tree;
+  if (stack.IsEmpty()) return nullptr;
+  // Only TBaumElement is ever pushed here; the type check is the cheap form
+  // of a dynamic_cast for exactly that class.
+  TElement& top = *stack.Top();
+  if (typeid(top) != typeid(TBaumElement)) throw std::bad_cast();
+  return static_cast<TBaumElement&>(top).Tree;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "notation/preorder_reader.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
-#include "testsupport/recording_paint_box.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -16,23 +15,50 @@ struct Reading {
   Reader reader;
 };
 
+// Counts the texts drawn and checks that every point drawn to lies on the
+// surface: x within the width, y within the height, lines included.
+class TBoundsCheckingPaintBox : public TPaintBox {
+ public:
+  TBoundsCheckingPaintBox(int width, int height) : width_(width), height_(height) {}
+
+  void Refresh() override { texts = 0; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  int TextWidth(const TermText& text) const override { return 7 * static_cast<int>(text.Length()); }
+  int TextHeight(const TermText&) const override { return 16; }
+  void TextOut(int x, int y, const TermText& text) override {
+    ++texts;
+    Check(x + TextWidth(text) / 2, y);
+  }
+  void MoveTo(int x, int) override { Check(x, 0); }
+  void LineTo(int x, int y) override { Check(x, y); }
+
+  int texts = 0;
+  bool outside = false;
+
+ private:
+  void Check(int x, int y) { outside |= x < 0 || x > width_ || y < 0 || y > height_; }
+
+  int width_;
+  int height_;
+};
+
 std::string CheckTree(const char* name, const TBinBaum* tree, std::size_t consumed) {
   const std::string prefix = std::string(name) + ": ";
-  if (static_cast<std::size_t>(NodeCount(tree)) > consumed) return prefix + "more nodes than read";
+  const int nodes = NodeCount(tree);
+  if (static_cast<std::size_t>(nodes) > consumed) return prefix + "more nodes than read";
   if (TreeHeight(tree) > static_cast<int>(consumed)) return prefix + "more levels than read";
   for (const TermText& written : {PreorderText(tree), InorderText(tree), PostorderText(tree)}) {
     if (written.Length() > TermText::MaxLength) return prefix + "text longer than 255";
-    if (written.Length() != static_cast<std::size_t>(NodeCount(tree)))
-      return prefix + "a writer lost a node";
+    if (written.Length() != static_cast<std::size_t>(nodes)) return prefix + "a writer lost a node";
   }
   Evaluate(tree);
   // A surface of a real size, one lower than the tree, and a degenerate one.
   for (const auto& [width, height] : {std::pair{736, 443}, std::pair{5, 3}, std::pair{0, 0}}) {
-    TRecordingPaintBox box(width, height);
+    TBoundsCheckingPaintBox box(width, height);
     DrawTree(tree, box);
-    std::size_t texts = 0;
-    for (const std::string& call : box.Calls()) texts += call.starts_with("TextOut");
-    if (texts != static_cast<std::size_t>(NodeCount(tree))) return prefix + "drawing lost a node";
+    if (box.texts != nodes) return prefix + "drawing lost a node";
+    if (box.outside) return prefix + "drawing left the surface";
   }
   return "";
 }
