@@ -1,0 +1,168 @@
+// The cost of each step of a read command on the largest texts a pupil can
+// type, and of the whole command.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "drawing/tree_drawing.h"
+#include "notation/inorder_reader.h"
+#include "notation/postorder_reader.h"
+#include "notation/preorder_reader.h"
+#include "notation/term_evaluator.h"
+#include "notation/term_writers.h"
+
+namespace {
+
+// Records each drawing call into memory reserved once, so that the drawing's
+// own work is what is measured.
+class TMemoryPaintBox : public TPaintBox {
+ public:
+  struct Call {
+    char operation;
+    int x;
+    int y;
+  };
+
+  TMemoryPaintBox() { calls_.reserve(2048); }
+
+  void Refresh() override { calls_.clear(); }
+  int Width() const override { return 1904; }
+  int Height() const override { return 1009; }
+  int TextWidth(const TermText& text) const override { return 7 * static_cast<int>(text.Length()); }
+  int TextHeight(const TermText&) const override { return 16; }
+  void TextOut(int x, int y, const TermText&) override { calls_.push_back({'T', x, y}); }
+  void MoveTo(int x, int y) override { calls_.push_back({'M', x, y}); }
+  void LineTo(int x, int y) override { calls_.push_back({'L', x, y}); }
+
+ private:
+  std::vector<Call> calls_;
+};
+
+using Reader = std::unique_ptr<TBinBaum> (*)(TermText&);
+
+// A random term of `operators` operators and one operand more, in preorder.
+std::string RandomPreorderTerm(std::mt19937& random, int operators) {
+  static const std::string operandChars = "0123456789abcxyz";
+  static const std::string operatorChars = "+-*/^";
+  if (operators == 0) return std::string(1, operandChars[random() % operandChars.size()]);
+  const int left = static_cast<int>(random() % operators);
+  return operatorChars[random() % operatorChars.size()] + RandomPreorderTerm(random, left) +
+         RandomPreorderTerm(random, operators - 1 - left);
+}
+
+std::string Ones(int count) {
+  std::string ones = "1";
+  for (int i = 1; i < count; ++i) ones += "+1";
+  return ones;
+}
+
+struct Input {
+  const char* name;
+  std::string text;
+  Reader reader;  // the notation the text is written in
+};
+
+const std::vector<Input>& Inputs() {
+  static const std::vector<Input> inputs = [] {
+    std::mt19937 random(255);
+    return std::vector<Input>{
+        {"inorder 128 ones", Ones(128), ReadInorder},
+        {"preorder 254 pluses", std::string(254, '+') + "1", ReadPreorder},
+        {"random preorder term", RandomPreorderTerm(random, 127), ReadPreorder},
+    };
+  }();
+  return inputs;
+}
+
+void Read(benchmark::State& state, Reader reader) {
+  const Input& input = Inputs()[state.range(0)];
+  state.SetLabel(input.name);
+  const TermText text(input.text);
+  for (auto _ : state) {
+    TermText consumed = text;
+    auto tree = reader(consumed);
+    benchmark::DoNotOptimize(tree.get());
+  }
+}
+
+template <typename Work>
+void OnTree(benchmark::State& state, Work work) {
+  const Input& input = Inputs()[state.range(0)];
+  state.SetLabel(input.name);
+  TermText text(input.text);
+  const auto tree = input.reader(text);
+  for (auto _ : state) work(tree.get());
+}
+
+void BM_ReadPreorder(benchmark::State& state) { Read(state, ReadPreorder); }
+void BM_ReadPostorder(benchmark::State& state) { Read(state, ReadPostorder); }
+void BM_ReadInorder(benchmark::State& state) { Read(state, ReadInorder); }
+
+void BM_PreorderText(benchmark::State& state) {
+  OnTree(state, [](const TBinBaum* tree) { benchmark::DoNotOptimize(PreorderText(tree)); });
+}
+void BM_InorderText(benchmark::State& state) {
+  OnTree(state, [](const TBinBaum* tree) { benchmark::DoNotOptimize(InorderText(tree)); });
+}
+void BM_PostorderText(benchmark::State& state) {
+  OnTree(state, [](const TBinBaum* tree) { benchmark::DoNotOptimize(PostorderText(tree)); });
+}
+void BM_Evaluate(benchmark::State& state) {
+  OnTree(state, [](const TBinBaum* tree) { benchmark::DoNotOptimize(Evaluate(tree)); });
+}
+void BM_DrawTree(benchmark::State& state) {
+  TMemoryPaintBox box;
+  OnTree(state, [&box](const TBinBaum* tree) { DrawTree(tree, box); });
+}
+
+// Read, draw, then what the show and evaluate commands compute.
+void ReadCommand(benchmark::State& state, const TermText& text, Reader reader) {
+  TMemoryPaintBox box;
+  for (auto _ : state) {
+    TermText consumed = text;
+    const auto tree = reader(consumed);
+    DrawTree(tree.get(), box);
+    benchmark::DoNotOptimize(PreorderText(tree.get()));
+    benchmark::DoNotOptimize(InorderText(tree.get()));
+    benchmark::DoNotOptimize(PostorderText(tree.get()));
+    benchmark::DoNotOptimize(Evaluate(tree.get()));
+  }
+}
+
+void BM_ReadCommand(benchmark::State& state) {
+  const Input& input = Inputs()[state.range(0)];
+  state.SetLabel(input.name);
+  ReadCommand(state, TermText(input.text), input.reader);
+}
+
+// The whole command on the inorder text of n ones, so that the cost can be
+// read off as the text grows.
+void BM_ReadCommandByLength(benchmark::State& state) {
+  const TermText text(Ones(static_cast<int>(state.range(0))));
+  state.SetLabel(std::to_string(text.Length()) + " characters");
+  ReadCommand(state, text, ReadInorder);
+}
+
+const bool registered = [] {
+  // Each over the three inputs, so that their costs stand side by side.
+  const std::pair<const char*, void (*)(benchmark::State&)> onInputs[] = {
+      {"ReadPreorder", BM_ReadPreorder}, {"ReadPostorder", BM_ReadPostorder},
+      {"ReadInorder", BM_ReadInorder},   {"PreorderText", BM_PreorderText},
+      {"InorderText", BM_InorderText},   {"PostorderText", BM_PostorderText},
+      {"Evaluate", BM_Evaluate},         {"DrawTree", BM_DrawTree},
+      {"ReadCommand", BM_ReadCommand},
+  };
+  for (const auto& [name, function] : onInputs)
+    benchmark::RegisterBenchmark(name, function)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("ReadCommandByLength", BM_ReadCommandByLength)
+      ->RangeMultiplier(2)
+      ->Range(8, 128)
+      ->Unit(benchmark::kMicrosecond);
+  return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
