@@ -1,0 +1,159 @@
+// The whole program as a user meets it: the real window and menu, the real
+// dialog answered by typing, and the picture on the paint box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "io/main_window.h"
+#include "platform/paint_box_widget.h"
+#include "platform/term_dialogs.h"
+#include "testsupport/dialog_driver.h"
+
+namespace {
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    paintBox = window.findChild<TPaintBoxWidget*>("PB_Baum");
+    ASSERT_NE(paintBox, nullptr);
+    ASSERT_EQ(paintBox->size(), QSize(736, 443));
+  }
+
+  void Trigger(const char* item) {
+    QAction* action = window.findChild<QAction*>(item);
+    ASSERT_NE(action, nullptr) << item;
+    action->trigger();
+  }
+
+  // Chooses a read command and types `text` into its dialog, then OK or Abbruch.
+  void Type(const char* item, const QString& text, bool confirm = true) {
+    WhenDialogOpens([text, confirm](QWidget& dialog) {
+      if (QLineEdit* edit = EditOf(dialog)) TypeText(*edit, text);
+      QTest::keyClick(&dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    Trigger(item);
+  }
+
+  // Chooses a show command and returns what its dialog showed.
+  QString Shown(const char* item) {
+    QString shown = "<no dialog>";
+    WhenDialogOpens([&shown](QWidget& dialog) {
+      if (QLineEdit* edit = EditOf(dialog)) shown = edit->text();
+      QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    Trigger(item);
+    return shown;
+  }
+
+  QImage Picture() const { return paintBox->grab().toImage(); }
+  int TextHeight() const { return paintBox->TextHeight(TermText("*")); }
+
+  TStandardDialogs dialogs;
+  TF_Baum window{dialogs};
+  TPaintBoxWidget* paintBox = nullptr;
+};
+
+bool IsBlack(QColor colour) { return colour.lightness() < 64; }
+
+// How many pixels of `area` differ from the background colour.
+int InkIn(const QImage& picture, QRect area, QColor background) {
+  int ink = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ink += picture.pixelColor(x, y) != background;
+  return ink;
+}
+
+// Whether every point a third and two thirds of the way along the line is
+// black, give or take a pixel.
+bool LineDrawn(const QImage& picture, QPoint from, QPoint to) {
+  for (const double t : {1.0 / 3, 0.5, 2.0 / 3}) {
+    const QPointF point = QPointF(from) + t * QPointF(to - from);
+    bool black = false;
+    for (int dx = -1; dx <= 1; ++dx)
+      black |= IsBlack(picture.pixelColor(qRound(point.x()) + dx, qRound(point.y())));
+    if (!black) return false;
+  }
+  return true;
+}
+
+TEST_F(Program, DrawsTheTreeWhereTheLayoutPutsIt) {
+  Type("MI_PreOrder", "*+12-34");
+  const QImage picture = Picture();
+  const QColor background = window.palette().color(QPalette::Button);
+  EXPECT_EQ(picture.pixelColor(5, 400), background);
+  // Each node's text centred on its x, its top at its level's y (147 apart).
+  const QPoint nodes[] = {{368, 0},   {184, 147}, {552, 147}, {92, 294},
+                          {276, 294}, {460, 294}, {644, 294}};
+  for (const QPoint node : nodes) {
+    SCOPED_TRACE(node.x());
+    EXPECT_GT(InkIn(picture, QRect(node.x() - 5, node.y(), 11, TextHeight()), background), 5);
+  }
+  // Each line from the bottom centre of the parent's text to the top centre
+  // of the child's; the text height is the font's (Liberation Sans gives 15).
+  const int h = TextHeight();
+  const QPoint lines[][2] = {{{368, h}, {184, 147}},       {{184, 147 + h}, {92, 294}},
+                             {{184, 147 + h}, {276, 294}}, {{368, h}, {552, 147}},
+                             {{552, 147 + h}, {460, 294}}, {{552, 147 + h}, {644, 294}}};
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line[1].x());
+    EXPECT_TRUE(LineDrawn(picture, line[0], line[1]));
+  }
+  // Nothing below the deepest level's texts.
+  EXPECT_EQ(InkIn(picture, QRect(0, 320, 736, 123), background), 0);
+}
+
+TEST_F(Program, ShowsWhatWasTypedInEveryNotation) {
+  Type("MI_Inorder", "(1+2)*3");
+  EXPECT_EQ(Shown("PostorderNotation1"), "12+3*");
+  EXPECT_EQ(Shown("InorderNotation1"), "1+2*3");
+  EXPECT_EQ(Shown("ZelkorTermauswertung1"), "9");
+}
+
+TEST_F(Program, CancelKeepsTheTreeAndItsPicture) {
+  Type("MI_PreOrder", "+12");
+  const QImage before = Picture();
+  Type("MI_PostOrder", "9", false);
+  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(Shown("PreorderNotation1"), "+12");
+}
+
+TEST_F(Program, NewLeavesOnlyTheBackground) {
+  Type("MI_PreOrder", "+12");
+  Trigger("MI_Neu");
+  const QColor background = window.palette().color(QPalette::Button);
+  EXPECT_EQ(InkIn(Picture(), QRect(0, 0, 736, 443), background), 0);
+  EXPECT_EQ(Shown("ZelkorTermauswertung1"), "0");
+}
+
+TEST_F(Program, UmlautsReachTheTreeAndComeBack) {
+  Type("MI_PreOrder", "+ä中");
+  EXPECT_EQ(Shown("PreorderNotation1"), "+ä?");
+}
+
+TEST_F(Program, AResizeLaysTheTreeOutAgain) {
+  Type("MI_PreOrder", "+12");
+  window.resize(400, 300 + window.menuBar()->height());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(paintBox->size(), QSize(400, 300));
+  const QImage picture = Picture();
+  EXPECT_TRUE(LineDrawn(picture, {200, TextHeight()}, {100, 150}));
+  EXPECT_TRUE(LineDrawn(picture, {200, TextHeight()}, {300, 150}));
+}
+
+TEST_F(Program, QuitEndsTheProgram) {
+  Type("MI_PreOrder", "+12");
+  Trigger("MI_Beenden");
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.CurrentTree(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+
+// The modal dialog behind InputQuery and InputBox: a one-line prompt, an edit
+// field of at most 255 characters holding the given text, all of it selected,
+// and the buttons "OK" (Enter) and "Abbruch" (Escape, or closing the window).
+// The children are named "Prompt", "Edit", "OK" and "Abbruch".
+class TInputDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  TInputDialog(const QString& caption, const QString& prompt, const QString& text,
+               QWidget* parent = nullptr);
+
+  QString Text() const;
+
+ private:
+  QLineEdit* edit_;
+};
+
+// Shows the dialog with `text` in its field. After OK, returns true and the
+// edited text in `text`; otherwise returns false and leaves `text` alone.
+bool InputQuery(const QString& caption, const QString& prompt, QString& text);
+
+// Shows the dialog with `defaultText` in its field. Returns the edited text
+// after OK, `defaultText` otherwise.
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include "drawing/paint_box.h"
+
+// The paint box PB_Baum: the drawing goes into an image of the widget's size,
+// and painting the widget only shows that image, so whatever covered it (a
+// dialog, another window) leaves the drawing intact. The colour is the
+// palette's Window role, the text colour its WindowText role, the font the
+// widget's font.
+//
+// A resize clears the image and emits Resized(); whoever draws on the box
+// lays the drawing out anew for the new size. Before the widget has been
+// shown it has no image, and drawing does nothing.
+class TPaintBoxWidget : public QWidget, public TPaintBox {
+  Q_OBJECT
+
+ public:
+  explicit TPaintBoxWidget(QWidget* parent = nullptr);
+
+  void Refresh() override;
+  int Width() const override;
+  int Height() const override;
+  int TextWidth(const TermText& text) const override;
+  int TextHeight(const TermText& text) const override;
+  void TextOut(int x, int y, const TermText& text) override;
+  void MoveTo(int x, int y) override;
+  // Draws a solid black line, one pixel wide and not antialiased, that
+  // includes both end points.
+  void LineTo(int x, int y) override;
+
+ signals:
+  void Resized();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QColor Background() const;
+  void AllocateImage();
+
+  QImage image_;
+  QPoint pen_;
+};

@@ -1,0 +1,155 @@
+#include "platform/paint_box_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QColor Background(200, 220, 240);
+const QColor Ink(255, 0, 0);
+
+// Every pixel of `area` in `picture` that is not `colour`.
+int PixelsOtherThan(const QImage& picture, QRect area, QColor colour) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) count += picture.pixelColor(x, y) != colour;
+  return count;
+}
+
+class PaintBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QPalette colours = box.palette();
+    colours.setColor(QPalette::Window, Background);
+    colours.setColor(QPalette::WindowText, Ink);
+    box.setPalette(colours);
+    QFont arial("Arial");
+    arial.setPixelSize(13);
+    box.setFont(arial);
+    box.resize(200, 100);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    box.Refresh();
+  }
+
+  QImage Picture() { return box.grab().toImage(); }
+
+  TPaintBoxWidget box;
+};
+
+TEST_F(PaintBox, RefreshLeavesOnlyTheBackground) {
+  box.MoveTo(0, 0);
+  box.LineTo(199, 99);
+  box.TextOut(20, 20, TermText("*+12"));
+  box.Refresh();
+  EXPECT_EQ(PixelsOtherThan(Picture(), box.rect(), Background), 0);
+}
+
+TEST_F(PaintBox, LinesAreBlackOnePixelWideAndReachBothEnds) {
+  box.MoveTo(10, 10);
+  box.LineTo(60, 40);
+  box.LineTo(60, 90);  // from where the last line ended
+  const QImage picture = Picture();
+  for (const QPoint point : {QPoint(10, 10), QPoint(35, 25), QPoint(60, 40), QPoint(60, 90)}) {
+    EXPECT_EQ(picture.pixelColor(point), Qt::black) << point.x() << "," << point.y();
+  }
+  // One black pixel in each column of the shallow line, and no grey ones.
+  for (int x = 10; x < 60; ++x) {
+    EXPECT_EQ(PixelsOtherThan(picture, QRect(x, 0, 1, 100), Background), 1) << x;
+  }
+  EXPECT_EQ(PixelsOtherThan(picture, QRect(60, 0, 1, 100), Qt::black), 100 - 51);
+}
+
+TEST_F(PaintBox, MoveToDrawsNothing) {
+  box.MoveTo(50, 50);
+  box.MoveTo(150, 20);
+  EXPECT_EQ(PixelsOtherThan(Picture(), box.rect(), Background), 0);
+}
+
+TEST_F(PaintBox, TextCoversItsCellAndNothingElse) {
+  box.MoveTo(0, 25);
+  box.LineTo(199, 25);
+  const TermText blank(" ");
+  const QRect cell(50, 20, box.TextWidth(blank), box.TextHeight(blank));
+  box.TextOut(cell.x(), cell.y(), blank);
+  const QImage picture = Picture();
+  EXPECT_EQ(PixelsOtherThan(picture, cell, Background), 0) << "the line shows through";
+  EXPECT_EQ(picture.pixelColor(cell.left() - 1, 25), Qt::black);
+  EXPECT_EQ(picture.pixelColor(cell.right() + 1, 25), Qt::black);
+}
+
+TEST_F(PaintBox, WritesInTheTextColourBelowAndRightOfItsPoint) {
+  const TermText text("W\xe4");
+  const QRect cell(30, 40, box.TextWidth(text), box.TextHeight(text));
+  box.TextOut(cell.x(), cell.y(), text);
+  const QImage picture = Picture();
+  // Antialiasing may let a glyph's edge spill one pixel beyond the cell.
+  const QRect inked = cell.adjusted(-1, -1, 1, 1);
+  EXPECT_EQ(PixelsOtherThan(picture, box.rect(), Background),
+            PixelsOtherThan(picture, inked, Background))
+      << "ink away from the cell";
+  int ink = 0;
+  for (int y = inked.top(); y <= inked.bottom(); ++y) {
+    for (int x = inked.left(); x <= inked.right(); ++x) {
+      const QColor pixel = picture.pixelColor(x, y);
+      if (pixel == Background) continue;
+      ++ink;
+      // Text blended onto the background moves each channel towards the text colour.
+      EXPECT_TRUE(pixel.red() >= Background.red() && pixel.green() <= Background.green() &&
+                  pixel.blue() <= Background.blue())
+          << "not the text colour at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(ink, 20);
+}
+
+TEST_F(PaintBox, MeasuresInItsOwnFontThroughTheCodePage) {
+  QFont large("Arial");
+  large.setPixelSize(30);
+  box.setFont(large);
+  const QFontMetrics metrics(large);
+  const std::pair<const char*, QString> texts[] = {{"*", "*"}, {"\x80\xe4", "€ä"}, {"", ""}};
+  for (const auto& [bytes, unicode] : texts) {
+    SCOPED_TRACE(bytes);
+    EXPECT_EQ(box.TextWidth(TermText(bytes)), metrics.horizontalAdvance(unicode));
+    EXPECT_EQ(box.TextHeight(TermText(bytes)), metrics.height());
+  }
+}
+
+TEST_F(PaintBox, AResizeClearsTheBoxAndTellsSo) {
+  QSignalSpy resized(&box, &TPaintBoxWidget::Resized);
+  box.MoveTo(0, 0);
+  box.LineTo(199, 99);
+  box.resize(320, 150);
+  EXPECT_EQ(resized.count(), 1);
+  EXPECT_EQ(box.Width(), 320);
+  EXPECT_EQ(box.Height(), 150);
+  const QImage picture = Picture();
+  EXPECT_EQ(picture.size(), QSize(320, 150));
+  EXPECT_EQ(PixelsOtherThan(picture, box.rect(), Background), 0);
+}
+
+TEST(PaintBoxBeforeShown, DrawingDoesNoHarm) {
+  TPaintBoxWidget box;
+  box.resize(120, 80);
+  EXPECT_EQ(box.Width(), 120);
+  EXPECT_EQ(box.Height(), 80);
+  const auto draw = [&box] {
+    box.Refresh();
+    box.TextOut(10, 10, TermText("+"));
+    box.MoveTo(0, 0);
+    box.LineTo(50, 50);
+  };
+  draw();
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  box.resize(0, 0);
+  draw();
+  EXPECT_EQ(box.Width(), 0);
+}
+
+}  // namespace

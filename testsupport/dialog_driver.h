@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// Runs `answer` on the modal dialog that opens next, from inside the dialog's
+// own event loop. Fails the test if none opened.
+void WhenDialogOpens(std::function<void(QWidget& dialog)> answer);
+
+// The dialog's edit field; fails the test and returns null if there is none.
+QLineEdit* EditOf(QWidget& dialog);
+
+// Types `text` into `edit` over its selection: key by key where the keyboard
+// has the keys (Latin-1), otherwise as an input method commits it, since no
+// key types 中.
+void TypeText(QLineEdit& edit, const QString& text);
