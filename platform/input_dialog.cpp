@@ -1,7 +1,7 @@
 #include "platform/input_dialog.h"
 
+#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +44,10 @@ QPushButton* AddButton(QWidget* dialog, const QString& text) {
 TInputDialog::TInputDialog(const QString& caption, const QString& prompt, const QString& text,
                            QWidget* parent)
     : QDialog(parent), edit_(new QLineEdit(text, this)) {
+  // A fixed-size dialog: a title and a close button, nothing to minimise or
+  // maximise.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setWindowTitle(caption);
   setFont(DialogFont());
 
@@ -82,7 +86,9 @@ TInputDialog::TInputDialog(const QString& caption, const QString& prompt, const 
 QString TInputDialog::Text() const { return edit_->text(); }
 
 bool InputQuery(const QString& caption, const QString& prompt, QString& text) {
-  TInputDialog dialog(caption, prompt, text);
+  // Owned by the active window, so the window manager keeps the dialog above
+  // it and treats it as that window's dialog.
+  TInputDialog dialog(caption, prompt, text, QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return false;
   text = dialog.Text();
   return true;

@@ -57,6 +57,9 @@ TEST_F(ShownDialog, LaysOutPromptFieldAndButtons) {
   EXPECT_EQ(cancel, ok.translated(77 + 10, 0));
   EXPECT_EQ(dialog.size(), QSize(280, ok.bottom() + 1 + 10));
   EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+  EXPECT_FALSE(dialog.windowFlags() &
+               (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(ShownDialog, StandsInTheMiddleOfTheScreen) {
