@@ -5,6 +5,10 @@
 #include "platform/term_dialogs.h"
 
 int main(int argc, char* argv[]) {
+  // The menu belongs in the window, above the paint box, also on desktops
+  // that offer a global menu bar; asking the session bus for one also slows
+  // the start.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelkor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("zelkor"));

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 
@@ -12,8 +13,12 @@ class TFirstPaintWatch : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_) {
       seen_ = true;
-      // Quit once this paint has reached the screen.
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      // Once this paint has been handed to the window system, the start is
+      // over; ending without tearing down keeps the teardown out of the time.
+      QTimer::singleShot(0, qApp, [] {
+        QCoreApplication::processEvents();
+        std::_Exit(0);
+      });
     }
     return QObject::eventFilter(watched, event);
   }

@@ -2,6 +2,6 @@
 
 class QWidget;
 
-// Shows `window` maximized, runs the event loop until the first paint of any
-// widget has been handled, and returns the loop's exit code.
+// Shows `window` maximized and runs the event loop until the first paint of
+// any widget has been handled; then ends the process at once.
 int ExecUntilFirstPaint(QWidget& window);
