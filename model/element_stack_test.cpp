@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/term_tree.h"
+#include "testsupport/counted_node.h"
 
 namespace {
 
@@ -11,15 +12,6 @@ class TCountedElement : public TBaumElement {
  public:
   TCountedElement(TBinBaum* tree, int& released) : TBaumElement(tree), released_(released) {}
   ~TCountedElement() override { ++released_; }
-
- private:
-  int& released_;
-};
-
-class TCountedNode : public TZelkor {
- public:
-  TCountedNode(unsigned char value, int& released) : TZelkor(value), released_(released) {}
-  ~TCountedNode() override { ++released_; }
 
  private:
   int& released_;

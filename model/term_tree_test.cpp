@@ -4,17 +4,9 @@
 
 #include <typeinfo>
 
+#include "testsupport/counted_node.h"
+
 namespace {
-
-// A node that counts its releases.
-class TCountedNode : public TZelkor {
- public:
-  TCountedNode(unsigned char value, int& released) : TZelkor(value), released_(released) {}
-  ~TCountedNode() override { ++released_; }
-
- private:
-  int& released_;
-};
 
 TEST(TermTree, NewNodeIsALeafHoldingItsCharacter) {
   TZelkor node('7');

@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "testsupport/tree_shape.h"
+#include "testsupport/reader_cases.h"
 
 namespace {
-
-struct ReaderCase {
-  std::string text;
-  std::string shape;
-  std::string rest;
-  const char* why = "";
-};
 
 TEST(InorderReader, ReadsTrees) {
   const ReaderCase cases[] = {
@@ -41,12 +34,7 @@ TEST(InorderReader, ReadsTrees) {
       {"1++2", "+(+(_,1),2)", ""},
       {"()+1", "+(_,1)", ""},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.text + "  " + c.why);
-    const ReadResult read = ReadWith(ReadInorder, c.text);
-    EXPECT_EQ(read.shape, c.shape);
-    EXPECT_EQ(read.rest, c.rest);
-  }
+  ExpectReads(ReadInorder, cases);
 }
 
 }  // namespace

@@ -2,16 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "testsupport/tree_shape.h"
+#include "testsupport/reader_cases.h"
 
 namespace {
-
-struct ReaderCase {
-  std::string text;
-  std::string shape;
-  std::string rest;
-  const char* why = "";
-};
 
 TEST(PreorderReader, ReadsTrees) {
   const ReaderCase cases[] = {
@@ -27,12 +20,7 @@ TEST(PreorderReader, ReadsTrees) {
       {"++1", "+(+(1,_),_)", ""},
       {std::string("\0+", 2), "\\x00", "+", "NUL is a leaf like any other byte"},
   };
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.text + "  " + c.why);
-    const ReadResult read = ReadWith(ReadPreorder, c.text);
-    EXPECT_EQ(read.shape, c.shape);
-    EXPECT_EQ(read.rest, c.rest);
-  }
+  ExpectReads(ReadPreorder, cases);
 }
 
 TEST(PreorderReader, NeverMakesMoreNodesThanItReads) {

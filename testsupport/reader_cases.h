@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "testsupport/tree_shape.h"
+
+// One row of a reader's table: the text, the tree it gives and what it leaves
+// unread, and why the row is there when that is not plain.
+struct ReaderCase {
+  std::string text;
+  std::string shape;
+  std::string rest;
+  const char* why = "";
+};
+
+// Reads every row's text with `reader` and expects its tree and rest.
+void ExpectReads(Reader reader, std::span<const ReaderCase> cases);
