@@ -3,30 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <string>
+
+#include "testsupport/dialog_driver.h"
 
 namespace {
 
 // Enters `typed` into the next dialog over what it showed, which it records in
-// `shown`, then presses Enter or Escape. The text arrives the way an input
-// method delivers it, since no key on the keyboard types 中.
+// `shown`, then presses Enter or Escape.
 void AnswerNextDialog(QString typed, bool confirm, QString& shown) {
-  QTimer::singleShot(0, [typed, confirm, &shown] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    QLineEdit* edit = dialog ? dialog->findChild<QLineEdit*>("Edit") : nullptr;
+  WhenDialogOpens([typed, confirm, &shown](QWidget& dialog) {
+    QLineEdit* edit = EditOf(dialog);
     if (!edit) {
-      ADD_FAILURE() << "no dialog with an edit field";
-      if (dialog) dialog->close();
+      dialog.close();
       return;
     }
     shown = edit->text();
-    QInputMethodEvent input;
-    input.setCommitString(typed);
-    QApplication::sendEvent(edit, &input);
+    TypeText(*edit, typed);
     QTest::keyClick(edit, confirm ? Qt::Key_Return : Qt::Key_Escape);
   });
 }
