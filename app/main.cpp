@@ -1,8 +1,8 @@
 #include <QApplication>
 
 #include "io/main_window.h"
+#include "io/term_dialogs.h"
 #include "platform/application.h"
-#include "platform/term_dialogs.h"
 
 int main(int argc, char* argv[]) {
   // The menu belongs in the window, above the paint box, also on desktops

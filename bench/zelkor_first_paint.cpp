@@ -3,8 +3,8 @@
 
 #include "bench/first_paint.h"
 #include "io/main_window.h"
+#include "io/term_dialogs.h"
 #include "platform/application.h"
-#include "platform/term_dialogs.h"
 
 int main(int argc, char* argv[]) {
   // The menu belongs in the window, above the paint box, also on desktops

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "drawing/tree_drawing.h"
+#include "io/term_dialogs.h"
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
@@ -14,7 +15,6 @@
 #include "notation/term_writers.h"
 #include "platform/number_text.h"
 #include "platform/paint_box_widget.h"
-#include "platform/term_dialogs.h"
 
 namespace {
 

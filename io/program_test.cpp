@@ -12,8 +12,8 @@
 #include <functional>
 
 #include "io/main_window.h"
+#include "io/term_dialogs.h"
 #include "platform/paint_box_widget.h"
-#include "platform/term_dialogs.h"
 #include "testsupport/dialog_driver.h"
 
 namespace {

@@ -14,6 +14,7 @@
 
 #include "drawing/tree_drawing.h"
 #include "io/main_window.h"
+#include "io/term_dialogs.h"
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
@@ -22,7 +23,6 @@
 #include "platform/code_page.h"
 #include "platform/number_text.h"
 #include "platform/paint_box_widget.h"
-#include "platform/term_dialogs.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/tree_shape.h"
 

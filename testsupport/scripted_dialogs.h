@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/term_dialogs.h"
+#include "io/term_dialogs.h"
 
 // Dialogs answered from a script: each InputQuery takes the next answer (a
 // text confirmed with OK, or nullopt for "Abbruch"); each InputBox is

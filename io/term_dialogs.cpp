@@ -1,4 +1,4 @@
-#include "platform/term_dialogs.h"
+#include "io/term_dialogs.h"
 
 #include "platform/code_page.h"
 #include "platform/input_dialog.h"
