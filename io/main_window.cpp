@@ -18,7 +18,8 @@
 
 namespace {
 
-// The size of the client area when the window is not maximized.
+// Where the window stands when it is not maximized, and the size its paint
+// box then has below the menu bar; the window manager's frame comes on top.
 constexpr QPoint RestoredPosition(200, 99);
 constexpr QSize RestoredClientSize(736, 443);
 
