@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "notation/term_writers.h"
+#include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
 #include "testsupport/tree_shape.h"
@@ -24,11 +25,7 @@ const QString ReadPostorderPrompt = "Geben Sie einen arithmetischen Term in Post
 // client size.
 class MainWindow : public ::testing::Test {
  protected:
-  void Trigger(const char* item) {
-    QAction* action = window.findChild<QAction*>(item);
-    ASSERT_NE(action, nullptr) << item;
-    action->trigger();
-  }
+  void Trigger(const char* item) { ChooseMenuItem(window, item); }
 
   void Read(const char* item, std::optional<std::string> answer) {
     dialogs.Answer(std::move(answer));

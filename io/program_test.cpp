@@ -2,7 +2,6 @@
 // dialog answered by typing, and the picture on the paint box.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -11,28 +10,19 @@
 #include <QTimer>
 #include <functional>
 
-#include "io/main_window.h"
-#include "io/term_dialogs.h"
-#include "platform/paint_box_widget.h"
 #include "testsupport/dialog_driver.h"
+#include "testsupport/shown_window.h"
 
 namespace {
 
-class Program : public ::testing::Test {
+class Program : public TShownWindowTest {
  protected:
   void SetUp() override {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    paintBox = window.findChild<TPaintBoxWidget*>("PB_Baum");
-    ASSERT_NE(paintBox, nullptr);
+    TShownWindowTest::SetUp();
     ASSERT_EQ(paintBox->size(), QSize(736, 443));
   }
 
-  void Trigger(const char* item) {
-    QAction* action = window.findChild<QAction*>(item);
-    ASSERT_NE(action, nullptr) << item;
-    action->trigger();
-  }
+  void Trigger(const char* item) { ChooseMenuItem(window, item); }
 
   // Chooses a read command and types `text` into its dialog, then OK or Abbruch.
   void Type(const char* item, const QString& text, bool confirm = true) {
@@ -56,10 +46,6 @@ class Program : public ::testing::Test {
 
   QImage Picture() const { return paintBox->grab().toImage(); }
   int TextHeight() const { return paintBox->TextHeight(TermText("*")); }
-
-  TStandardDialogs dialogs;
-  TF_Baum window{dialogs};
-  TPaintBoxWidget* paintBox = nullptr;
 };
 
 bool IsBlack(QColor colour) { return colour.lightness() < 64; }

@@ -3,7 +3,6 @@
 // agree with a tree read independently from the same text.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include "platform/number_text.h"
 #include "platform/paint_box_widget.h"
 #include "testsupport/dialog_driver.h"
+#include "testsupport/shown_window.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -52,15 +52,8 @@ const ShowItem ShowItems[] = {{"PreorderNotation1", PreorderText},
 
 enum class Answer { Ok, Cancel, Close };
 
-class Soak : public ::testing::Test {
+class Soak : public TShownWindowTest {
  protected:
-  void SetUp() override {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    paintBox = window.findChild<TPaintBoxWidget*>("PB_Baum");
-    ASSERT_NE(paintBox, nullptr);
-  }
-
   QString RandomText() {
     static const QString termChars = "0123456789abcxyz+-*/^() AZ%";
     const int length = static_cast<int>(random() % 300);  // beyond the field's 255 too
@@ -93,7 +86,7 @@ class Soak : public ::testing::Test {
       if (answer == Answer::Close) dialog.close();
       answered = true;
     });
-    window.findChild<QAction*>(item)->trigger();
+    ChooseMenuItem(window, item);
     ASSERT_TRUE(answered) << item;
   }
 
@@ -132,9 +125,6 @@ class Soak : public ::testing::Test {
   }
 
   std::mt19937 random{20261222};
-  TStandardDialogs dialogs;
-  TF_Baum window{dialogs};
-  TPaintBoxWidget* paintBox = nullptr;
   std::unique_ptr<TBinBaum> expected;
 };
 
@@ -147,7 +137,7 @@ TEST_F(Soak, RandomCommandsKeepWindowAndTreeInStep) {
     } else if (choice < 7) {
       Show(ShowItems[choice - 3]);
     } else if (choice == 7) {
-      window.findChild<QAction*>("MI_Neu")->trigger();
+      ChooseMenuItem(window, "MI_Neu");
       expected.reset();
     } else {
       window.resize(200 + static_cast<int>(random() % 900), 100 + static_cast<int>(random() % 700));
@@ -157,7 +147,7 @@ TEST_F(Soak, RandomCommandsKeepWindowAndTreeInStep) {
     CheckPicture();
     if (HasFatalFailure()) return;
   }
-  window.findChild<QAction*>("MI_Beenden")->trigger();
+  ChooseMenuItem(window, "MI_Beenden");
   EXPECT_FALSE(window.isVisible());
   EXPECT_EQ(window.CurrentTree(), nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -24,6 +25,15 @@ QLineEdit* EditOf(QWidget& dialog) {
   QLineEdit* edit = dialog.findChild<QLineEdit*>();
   if (!edit) ADD_FAILURE() << "the dialog has no edit field";
   return edit;
+}
+
+void ChooseMenuItem(QWidget& window, const char* item) {
+  QAction* action = window.findChild<QAction*>(item);
+  if (!action) {
+    ADD_FAILURE() << "no menu item " << item;
+    return;
+  }
+  action->trigger();
 }
 
 void TypeText(QLineEdit& edit, const QString& text) {
