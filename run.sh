@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
 tools/ensure-packages.sh "${RUN_PACKAGES[@]}"
-cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELKOR_TESTS=OFF
+cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build build/app
 exec build/app/app/zelkor

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Builds Zelkor twice and runs every test in both builds: a normal build with
 # g++, then a clang build with AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer that also holds the bounded fuzz run.
+# UndefinedBehaviorSanitizer that also holds the bounded fuzz run. Warnings
+# are errors here, not in a user's build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
 tools/ensure-packages.sh "${TEST_PACKAGES[@]}"
+tools/ensure-packages.sh "$(clang_runtime_package)"
 
 jobs=$(nproc)
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-  -DZELKOR_SANITIZE=ON -DZELKOR_FUZZ=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZELKOR_SANITIZE=ON -DZELKOR_FUZZ=ON
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

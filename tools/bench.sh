@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 tools/ensure-packages.sh "${TEST_PACKAGES[@]}"
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELKOR_TESTS=OFF -DZELKOR_BENCH=ON -DZELKOR_GUI=ON
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZELKOR_BENCH=ON -DZELKOR_GUI=ON
 cmake --build build/bench --target core_bench
 build/bench/bench/core_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
   --benchmark_filter="${1:-.}" | grep -E '^(Benchmark|-|.*_median)'

@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 tools/ensure-packages.sh "${TEST_PACKAGES[@]}"
+tools/ensure-packages.sh "$(clang_runtime_package)"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DZELKOR_SANITIZE=ON -DZELKOR_FUZZ=ON
 cmake --build build/sanitize --target reader_fuzzer

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 tools/ensure-packages.sh "${TEST_PACKAGES[@]}" hyperfine xvfb xauth
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELKOR_TESTS=OFF -DZELKOR_BENCH=ON -DZELKOR_GUI=ON
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZELKOR_BENCH=ON -DZELKOR_GUI=ON
 cmake --build build/bench --target zelkor_first_paint empty_first_paint
 timed=(hyperfine --warmup 5 --runs "${RUNS:-40}" -N
        build/bench/bench/empty_first_paint build/bench/bench/zelkor_first_paint)

@@ -1,0 +1,98 @@
+# The layers point one way: app -> io -> platform -> drawing -> notation -> model.
+# Every library and test program says which layer it belongs to, and its
+# sources may include only from that layer and the ones below it (tests also
+# from testsupport/). A wrong include fails the build with the file and line.
+set(ZELKOR_LAYERS model notation drawing platform io app)
+# The layers built on the C++ standard library alone.
+set(ZELKOR_CORE_LAYERS model notation drawing)
+
+# The layers `layer` may include from: itself and everything below it.
+function(zelkor_layers_below layer out)
+  list(FIND ZELKOR_LAYERS ${layer} index)
+  if(index LESS 0)
+    message(FATAL_ERROR "unknown layer ${layer}")
+  endif()
+  list(SUBLIST ZELKOR_LAYERS 0 ${index} below)
+  list(APPEND below ${layer})
+  set(${out} ${below} PARENT_SCOPE)
+endfunction()
+
+# Checks the sources of `target` against `layer` whenever one of them changes.
+# Extra arguments name further directories its sources may include from.
+function(zelkor_check_layer target layer)
+  zelkor_layers_below(${layer} allowed)
+  list(APPEND allowed ${ARGN})
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(files)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.(cpp|h)$")
+      if(NOT IS_ABSOLUTE "${source}")
+        set(source "${source_dir}/${source}")
+      endif()
+      list(APPEND files "${source}")
+    endif()
+  endforeach()
+  set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}.layers")
+  string(REPLACE ";" "|" allowed_arg "${allowed}")
+  string(REPLACE ";" "|" files_arg "${files}")
+  add_custom_command(
+    OUTPUT "${stamp}"
+    COMMAND ${CMAKE_COMMAND} "-DLAYER=${layer}" "-DALLOWED=${allowed_arg}"
+            "-DFILES=${files_arg}" "-DSTAMP=${stamp}" -P "${PROJECT_SOURCE_DIR}/cmake/CheckLayer.cmake"
+    DEPENDS ${files} "${PROJECT_SOURCE_DIR}/cmake/CheckLayer.cmake"
+    COMMENT "Checking the includes of ${target} against the layer ${layer}"
+    VERBATIM)
+  add_custom_target(${target}_layers DEPENDS "${stamp}")
+  add_dependencies(${target} ${target}_layers)
+endfunction()
+
+# A library of one layer: its sources, the layer below it to link, and the
+# include root that lets its users write "layer/header.h".
+function(zelkor_layer_library target layer)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;LINKS")
+  add_library(${target} STATIC ${arg_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(arg_LINKS)
+    target_link_libraries(${target} PUBLIC ${arg_LINKS})
+  endif()
+  zelkor_check_layer(${target} ${layer})
+  # The fuzz target compiles the core once more with its own instrumentation.
+  if(layer IN_LIST ZELKOR_CORE_LAYERS)
+    foreach(source IN LISTS arg_SOURCES)
+      if(source MATCHES "\\.cpp$")
+        set_property(GLOBAL APPEND PROPERTY ZELKOR_CORE_SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+# A GoogleTest program of one layer, registered with CTest test by test. No
+# test may hang the suite: each gets a time limit.
+function(zelkor_add_tests target layer)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "SOURCES;LINKS")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 60)
+  endif()
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LINKS})
+  zelkor_check_layer(${target} ${layer} testsupport)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT ${arg_TIMEOUT})
+endfunction()
+
+# A test program that drives Qt widgets, on the offscreen test main. Under the
+# sanitizers it learns where the suppressions for the libraries' own leaks are.
+function(zelkor_add_gui_tests target layer)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "SOURCES;LINKS")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 60)
+  endif()
+  zelkor_add_tests(${target} ${layer} TIMEOUT ${arg_TIMEOUT} SOURCES ${arg_SOURCES}
+                   LINKS ${arg_LINKS} zelkor_qt_testsupport)
+  if(ZELKOR_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport/sanitizer_options.cpp)
+    target_compile_definitions(${target} PRIVATE
+      ZELKOR_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/lsan.supp")
+  endif()
+endfunction()
