@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Zelkor twice and runs every test in both builds: a normal build with
-# g++, then a clang build with AddressSanitizer, LeakSanitizer and
+# g++ that also builds the web page and runs its browser tests in headless
+# Chromium, then a clang build with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer that also holds the bounded fuzz run. Warnings
 # are errors here, not in a user's build.
 set -euo pipefail
@@ -12,7 +13,7 @@ tools/ensure-packages.sh "$(clang_runtime_package)"
 jobs=$(nproc)
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZELKOR_WEB=ON
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 

@@ -1,0 +1,173 @@
+// The page's window: the menu bar, the paint box below it, the dialogs, and
+// the commands that join them to the core. The current tree lives in the
+// WebAssembly session; this module only forwards.
+import createZelkor from './zelkor.js';
+import { inputBox, inputQuery } from './dialogs.js';
+import { MenuBar } from './menu.js';
+import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
+
+const TermCaption = 'Term';
+
+// The zoom factors of "Vergrößern" and "Verkleinern"; 1 is the paint box in
+// the size of the page. A surface never gets larger than a canvas can hold
+// and paint quickly.
+const ZoomFactors = [1, 1.5, 2, 3, 4, 6, 8, 12, 16];
+const MaxSurfaceDevicePixels = 16384;
+
+const area = document.getElementById('paintArea');
+const canvas = document.getElementById('PB_Baum');
+
+await document.fonts.load(`${FontSize}px ${FontFamily}`);
+const zelkor = await createZelkor();
+const session = new zelkor.Session();
+const metrics = new TextMetrics();
+
+let zoomIndex = 0;
+let surface = { width: 0, height: 0, ratio: 1 };
+
+// The surface DrawTree lays the tree out on: the visible area, or a multiple
+// of it when zoomed in. Whole CSS pixels, as the desktop's paint box has.
+function surfaceSize() {
+  const ratio = window.devicePixelRatio || 1;
+  const factor = ZoomFactors[zoomIndex];
+  return {
+    width: Math.floor(area.clientWidth * factor),
+    height: Math.floor(area.clientHeight * factor),
+    ratio,
+  };
+}
+
+function fits(size) {
+  return Math.max(size.width, size.height) * size.ratio <= MaxSurfaceDevicePixels;
+}
+
+function drawTree() {
+  const box = new CanvasPaintBox(
+    canvas, surface.width, surface.height, surface.ratio, metrics, paintColours(area));
+  session.draw(box);
+  canvas.dispatchEvent(new CustomEvent('zelkor-drawn'));
+}
+
+// A new size needs a new layout: the tree is drawn anew, not scaled.
+function layOut() {
+  const size = surfaceSize();
+  surface = size;
+  canvas.style.width = `${size.width}px`;
+  canvas.style.height = `${size.height}px`;
+  canvas.width = Math.max(1, Math.round(size.width * size.ratio));
+  canvas.height = Math.max(1, Math.round(size.height * size.ratio));
+  drawTree();
+}
+
+function setZoom(index) {
+  const bounded = Math.max(0, Math.min(ZoomFactors.length - 1, index));
+  if (bounded === zoomIndex) return;
+  const previous = zoomIndex;
+  zoomIndex = bounded;
+  if (bounded > previous && !fits(surfaceSize())) {
+    zoomIndex = previous;
+    return;
+  }
+  layOut();
+}
+
+async function readTerm(notation, promptText) {
+  // The dialog never shows the previous term.
+  const text = await inputQuery(TermCaption, promptText, '');
+  if (text === null) return;
+  session[`read${notation}`](text);
+  drawTree();
+}
+
+function savePicture(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+function saveSvg() {
+  const colours = paintColours(area);
+  const svg = session.svg(surface.width, surface.height, metrics, colours.background, colours.text);
+  savePicture(new Blob([svg], { type: 'image/svg+xml' }), 'zelkor.svg');
+}
+
+function savePng() {
+  canvas.toBlob((blob) => savePicture(blob, 'zelkor.png'), 'image/png');
+}
+
+const commands = {
+  MI_Neu: () => {
+    session.clear();
+    drawTree();
+  },
+  MI_BildSvg: saveSvg,
+  MI_BildPng: savePng,
+  MI_PreOrder: () => readTerm('Preorder',
+    'Geben Sie einen arithmetischen Term in Preorder-Notation an:'),
+  MI_Inorder: () => readTerm('Inorder',
+    'Geben Sie einen arithmetischen Term in Inorder-Notation an:'),
+  MI_PostOrder: () => readTerm('Postorder',
+    'Geben Sie einen arithmetischen Term in Postorder-Notation an:'),
+  PreorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Präfixterm lautet:',
+    session.preorderText()),
+  InorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Infixterm lautet:',
+    session.inorderText()),
+  PostorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Postfixterm lautet:',
+    session.postorderText()),
+  ZelkorTermauswertung1: () => inputBox('Termauswertung', 'Die Auswertung des Zelkors ergibt:',
+    session.valueText()),
+  MI_Vergroessern: () => setZoom(zoomIndex + 1),
+  MI_Verkleinern: () => setZoom(zoomIndex - 1),
+  MI_Originalgroesse: () => setZoom(0),
+};
+
+canvas.tabIndex = 0;
+new MenuBar(document.getElementById('menubar'), commands, canvas);
+
+// The zoom shortcuts, which the page takes from the browser's own zoom.
+window.addEventListener('keydown', (event) => {
+  if (!event.ctrlKey || event.altKey || event.metaKey) return;
+  if (document.querySelector('dialog[open]')) return;
+  const zoom = { '+': 'MI_Vergroessern', '=': 'MI_Vergroessern', '-': 'MI_Verkleinern',
+    '0': 'MI_Originalgroesse' }[event.key];
+  if (!zoom) return;
+  event.preventDefault();
+  commands[zoom]();
+});
+area.addEventListener('wheel', (event) => {
+  if (!event.ctrlKey) return;
+  event.preventDefault();
+  setZoom(zoomIndex + (event.deltaY < 0 ? 1 : -1));
+}, { passive: false });
+
+// Any change of the visible area's size, and of the device pixel ratio (a
+// browser zoom, another screen), lays the tree out anew.
+let pending = false;
+function scheduleLayOut() {
+  if (pending) return;
+  pending = true;
+  requestAnimationFrame(() => {
+    pending = false;
+    const size = surfaceSize();
+    if (size.width !== surface.width || size.height !== surface.height ||
+        size.ratio !== surface.ratio) {
+      layOut();
+    }
+  });
+}
+new ResizeObserver(scheduleLayOut).observe(area);
+function watchRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+    .addEventListener('change', () => {
+      scheduleLayOut();
+      watchRatio();
+    }, { once: true });
+}
+watchRatio();
+matchMedia('(prefers-color-scheme: dark)').addEventListener('change', drawTree);
+
+layOut();
+performance.mark('zelkor-first-draw');
+document.documentElement.dataset.ready = 'true';

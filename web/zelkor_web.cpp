@@ -1,0 +1,220 @@
+// The page's way into the core: the readers, writers, evaluator and DrawTree,
+// compiled unchanged, behind one object that holds the current tree. Texts
+// cross the border as UTF-8 and are converted here through code page 1252,
+// so the page computes nothing of its own.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "drawing/paint_box.h"
+#include "drawing/tree_drawing.h"
+#include "model/code_page_1252.h"
+#include "model/term_text.h"
+#include "model/term_tree.h"
+#include "notation/inorder_reader.h"
+#include "notation/postorder_reader.h"
+#include "notation/preorder_reader.h"
+#include "notation/term_evaluator.h"
+#include "notation/term_writers.h"
+
+using emscripten::val;
+
+namespace {
+
+std::string Utf8(const TermText& text) { return ToUtf8(text.View()); }
+
+// Forwards the eight operations to a JavaScript object with the methods
+// refresh, width, height, textWidth, textHeight, textOut, moveTo and lineTo;
+// texts go out as UTF-8 strings. The page's canvas is one such object, a
+// test's recorder another.
+class TScriptPaintBox : public TPaintBox {
+ public:
+  explicit TScriptPaintBox(val target) : target_(std::move(target)) {}
+
+  void Refresh() override { target_.call<void>("refresh"); }
+  int Width() const override { return target_.call<int>("width"); }
+  int Height() const override { return target_.call<int>("height"); }
+  int TextWidth(const TermText& text) const override {
+    return target_.call<int>("textWidth", Utf8(text));
+  }
+  int TextHeight(const TermText& text) const override {
+    return target_.call<int>("textHeight", Utf8(text));
+  }
+  void TextOut(int x, int y, const TermText& text) override {
+    target_.call<void>("textOut", x, y, Utf8(text));
+  }
+  void MoveTo(int x, int y) override { target_.call<void>("moveTo", x, y); }
+  void LineTo(int x, int y) override { target_.call<void>("lineTo", x, y); }
+
+ private:
+  val target_;
+};
+
+// Text as SVG character data. XML 1.0 has no way to write the C0 controls
+// (not even as references), and a term may contain any byte, so they become
+// the replacement character; the picture stays a well-formed file.
+std::string EscapedForXml(std::string_view utf8) {
+  std::string escaped;
+  for (const char c : utf8) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          escaped += "\xEF\xBF\xBD";
+        } else {
+          escaped += c;
+        }
+    }
+  }
+  return escaped;
+}
+
+// Writes what DrawTree draws as SVG elements, measuring texts with the page's
+// font through `metrics` (an object with textWidth, textHeight and ascent),
+// so that the file shows exactly the canvas's layout.
+class TSvgPaintBox : public TPaintBox {
+ public:
+  TSvgPaintBox(int width, int height, val metrics, std::string background, std::string text)
+      : width_(width),
+        height_(height),
+        metrics_(std::move(metrics)),
+        background_(EscapedForXml(background)),
+        text_(EscapedForXml(text)) {}
+
+  void Refresh() override {
+    body_.clear();
+    AddRect(0, 0, width_, height_);
+  }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  int TextWidth(const TermText& text) const override {
+    return metrics_.call<int>("textWidth", Utf8(text));
+  }
+  int TextHeight(const TermText& text) const override {
+    return metrics_.call<int>("textHeight", Utf8(text));
+  }
+  void TextOut(int x, int y, const TermText& text) override {
+    AddRect(x, y, TextWidth(text), TextHeight(text));
+    const int baseline = y + metrics_.call<int>("ascent");
+    body_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(baseline) + "\">" +
+             EscapedForXml(Utf8(text)) + "</text>\n";
+  }
+  void MoveTo(int x, int y) override {
+    penX_ = x;
+    penY_ = y;
+  }
+  void LineTo(int x, int y) override {
+    // Half a pixel in, so that a line one pixel wide covers whole pixels.
+    body_ += "<line x1=\"" + Half(penX_) + "\" y1=\"" + Half(penY_) + "\" x2=\"" + Half(x) +
+             "\" y2=\"" + Half(y) + "\"/>\n";
+    MoveTo(x, y);
+  }
+
+  std::string Document() const {
+    const std::string w = std::to_string(width_);
+    const std::string h = std::to_string(height_);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+           "\">\n"
+           "<title>Zelkor</title>\n"
+           "<g font-family=\"'Liberation Sans', Arial, sans-serif\" font-size=\"13px\" fill=\"" +
+           text_ + "\" stroke=\"none\">\n" + body_ + "</g>\n</svg>\n";
+  }
+
+ private:
+  static std::string Half(int value) { return std::to_string(value) + ".5"; }
+
+  void AddRect(int x, int y, int width, int height) {
+    body_ += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+             std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" +
+             background_ + "\"/>\n";
+  }
+
+  int width_;
+  int height_;
+  val metrics_;
+  std::string background_;
+  std::string text_;
+  std::string body_;
+  int penX_ = 0;
+  int penY_ = 0;
+};
+
+using Reader = std::unique_ptr<TBinBaum> (*)(TermText&);
+using Writer = TermText (*)(const TBinBaum*);
+
+// The page's current tree and the commands on it, as the desktop window has
+// them.
+class TWebSession {
+ public:
+  // Replaces the current tree with what the reader makes of the typed text.
+  void ReadPreorder(const std::string& utf8) { Read(::ReadPreorder, utf8); }
+  void ReadInorder(const std::string& utf8) { Read(::ReadInorder, utf8); }
+  void ReadPostorder(const std::string& utf8) { Read(::ReadPostorder, utf8); }
+  void Clear() { tree_.reset(); }
+  bool IsEmpty() const { return ::IsEmpty(tree_.get()); }
+
+  std::string PreorderText() const { return Utf8(::PreorderText(tree_.get())); }
+  std::string InorderText() const { return Utf8(::InorderText(tree_.get())); }
+  std::string PostorderText() const { return Utf8(::PostorderText(tree_.get())); }
+  // The value as the desktop shows it: decimal, a leading '-', no grouping.
+  std::string ValueText() const { return std::to_string(Evaluate(tree_.get())); }
+
+  void Draw(val paintBox) const {
+    TScriptPaintBox box(std::move(paintBox));
+    DrawTree(tree_.get(), box);
+  }
+
+  std::string Svg(int width, int height, val metrics, std::string background,
+                  std::string text) const {
+    TSvgPaintBox box(width, height, std::move(metrics), std::move(background), std::move(text));
+    DrawTree(tree_.get(), box);
+    return box.Document();
+  }
+
+ private:
+  void Read(Reader reader, const std::string& utf8) {
+    TermText text = TermTextFromUtf8(utf8);
+    tree_ = reader(text);
+  }
+
+  std::unique_ptr<TBinBaum> tree_;
+};
+
+// What the code page makes of a typed text, as the readers get it, shown
+// back in UTF-8.
+std::string AsTyped(const std::string& utf8) { return Utf8(TermTextFromUtf8(utf8)); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(zelkor) {
+  emscripten::class_<TWebSession>("Session")
+      .constructor<>()
+      .function("readPreorder", &TWebSession::ReadPreorder)
+      .function("readInorder", &TWebSession::ReadInorder)
+      .function("readPostorder", &TWebSession::ReadPostorder)
+      .function("clear", &TWebSession::Clear)
+      .function("isEmpty", &TWebSession::IsEmpty)
+      .function("preorderText", &TWebSession::PreorderText)
+      .function("inorderText", &TWebSession::InorderText)
+      .function("postorderText", &TWebSession::PostorderText)
+      .function("valueText", &TWebSession::ValueText)
+      .function("draw", &TWebSession::Draw)
+      .function("svg", &TWebSession::Svg);
+  emscripten::function("asTyped", &AsTyped);
+}
