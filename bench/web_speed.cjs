@@ -58,17 +58,17 @@ async function readOnCanvas() {
     const metrics = new TextMetrics();
     const colours = { background: '#f0f0f0', text: '#000', lines: '#000' };
     const inputs = [
-      ['128 ones', 'readInorder', Array(128).fill('1').join('+')],
-      ['254 pluses', 'readPreorder', `${'+'.repeat(254)}1`],
+      ['128 ones', zelkor.Notation.Inorder, Array(128).fill('1').join('+')],
+      ['254 pluses', zelkor.Notation.Preorder, `${'+'.repeat(254)}1`],
     ];
     const out = [];
-    for (const [name, reader, text] of inputs) {
+    for (const [name, notation, text] of inputs) {
       const rounds = [];
       for (let round = 0; round < 15; ++round) {
         const commands = 50;
         const start = performance.now();
         for (let i = 0; i < commands; ++i) {
-          session[reader](text);
+          session.read(notation, text);
           session.draw(new CanvasPaintBox(canvas, 1904, 1009, 1, metrics, colours));
           session.preorderText();
           session.inorderText();

@@ -16,9 +16,7 @@
 #include "drawing/tree_drawing.h"
 #include "model/code_page_1252.h"
 #include "model/term_text.h"
-#include "notation/inorder_reader.h"
-#include "notation/postorder_reader.h"
-#include "notation/preorder_reader.h"
+#include "notation/notation.h"
 
 namespace {
 
@@ -80,14 +78,14 @@ class TCallLog : public TPaintBox {
   std::ostream& out_;
 };
 
-std::unique_ptr<TBinBaum> Read(char notation, TermText& text) {
-  switch (notation) {
+Notation NotationOf(char letter) {
+  switch (letter) {
     case 'P':
-      return ReadPreorder(text);
+      return Notation::Preorder;
     case 'I':
-      return ReadInorder(text);
+      return Notation::Inorder;
     default:
-      return ReadPostorder(text);
+      return Notation::Postorder;
   }
 }
 
@@ -103,7 +101,7 @@ int main() {
     std::string hex;
     request >> notation >> width >> height >> hex;
     TermText text = TermTextFromUtf8(FromHex(hex));
-    const std::unique_ptr<TBinBaum> tree = Read(notation, text);
+    const std::unique_ptr<TBinBaum> tree = ReaderOf(NotationOf(notation))(text);
     TCallLog log(width, height, std::cout);
     DrawTree(tree.get(), log);
     std::cout << ".\n";

@@ -14,9 +14,7 @@
 #include "model/code_page_1252.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
-#include "notation/inorder_reader.h"
-#include "notation/postorder_reader.h"
-#include "notation/preorder_reader.h"
+#include "notation/notation.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 
@@ -155,17 +153,16 @@ class TSvgPaintBox : public TPaintBox {
   int penY_ = 0;
 };
 
-using Reader = std::unique_ptr<TBinBaum> (*)(TermText&);
-using Writer = TermText (*)(const TBinBaum*);
-
 // The page's current tree and the commands on it, as the desktop window has
 // them.
 class TWebSession {
  public:
-  // Replaces the current tree with what the reader makes of the typed text.
-  void ReadPreorder(const std::string& utf8) { Read(::ReadPreorder, utf8); }
-  void ReadInorder(const std::string& utf8) { Read(::ReadInorder, utf8); }
-  void ReadPostorder(const std::string& utf8) { Read(::ReadPostorder, utf8); }
+  // Replaces the current tree with what the notation's reader makes of the
+  // typed text.
+  void Read(Notation notation, const std::string& utf8) {
+    TermText text = TermTextFromUtf8(utf8);
+    tree_ = ReaderOf(notation)(text);
+  }
   void Clear() { tree_.reset(); }
   bool IsEmpty() const { return ::IsEmpty(tree_.get()); }
 
@@ -188,11 +185,6 @@ class TWebSession {
   }
 
  private:
-  void Read(Reader reader, const std::string& utf8) {
-    TermText text = TermTextFromUtf8(utf8);
-    tree_ = reader(text);
-  }
-
   std::unique_ptr<TBinBaum> tree_;
 };
 
@@ -203,11 +195,13 @@ std::string AsTyped(const std::string& utf8) { return Utf8(TermTextFromUtf8(utf8
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
+  emscripten::enum_<Notation>("Notation")
+      .value("Preorder", Notation::Preorder)
+      .value("Inorder", Notation::Inorder)
+      .value("Postorder", Notation::Postorder);
   emscripten::class_<TWebSession>("Session")
       .constructor<>()
-      .function("readPreorder", &TWebSession::ReadPreorder)
-      .function("readInorder", &TWebSession::ReadInorder)
-      .function("readPostorder", &TWebSession::ReadPostorder)
+      .function("read", &TWebSession::Read)
       .function("clear", &TWebSession::Clear)
       .function("isEmpty", &TWebSession::IsEmpty)
       .function("preorderText", &TWebSession::PreorderText)

@@ -75,7 +75,7 @@ async function readTerm(notation, promptText) {
   // The dialog never shows the previous term.
   const text = await inputQuery(TermCaption, promptText, '');
   if (text === null) return;
-  session[`read${notation}`](text);
+  session.read(zelkor.Notation[notation], text);
   drawTree();
 }
 

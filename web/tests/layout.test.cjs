@@ -63,7 +63,8 @@ function browserCalls(page, requests) {
     const encoder = new TextEncoder();
     const hex = (text) => [...encoder.encode(text)].map((b) => b.toString(16).padStart(2, '0'))
       .join('');
-    const readers = { P: 'readPreorder', I: 'readInorder', O: 'readPostorder' };
+    const notations = { P: zelkor.Notation.Preorder, I: zelkor.Notation.Inorder,
+      O: zelkor.Notation.Postorder };
     const drawings = [];
     for (const request of requests) {
       const calls = [];
@@ -78,7 +79,7 @@ function browserCalls(page, requests) {
         moveTo: (x, y) => calls.push(`MoveTo ${x} ${y}`),
         lineTo: (x, y) => calls.push(`LineTo ${x} ${y}`),
       };
-      session[readers[request.notation]](request.text);
+      session.read(notations[request.notation], request.text);
       session.draw(recorder);
       drawings.push(calls);
     }
