@@ -8,11 +8,12 @@ import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from 
 
 const TermCaption = 'Term';
 
-// The zoom factors of "Vergrößern" and "Verkleinern"; 1 is the paint box in
-// the size of the page. A surface never gets larger than a canvas can hold
-// and paint quickly.
+// The zoom factors of "Vergrößern" and "Verkleinern", the desktop's; 1 is the
+// paint box in the size of the page. A surface never gets larger than a
+// canvas can hold and fill quickly, in device pixels.
 const ZoomFactors = [1, 1.5, 2, 3, 4, 6, 8, 12, 16];
-const MaxSurfaceDevicePixels = 16384;
+const MaxSurfaceSide = 16384;
+const MaxSurfacePixels = 2 ** 25;
 
 const area = document.getElementById('paintArea');
 const canvas = document.getElementById('PB_Baum');
@@ -27,18 +28,18 @@ let surface = { width: 0, height: 0, ratio: 1 };
 
 // The surface DrawTree lays the tree out on: the visible area, or a multiple
 // of it when zoomed in. Whole CSS pixels, as the desktop's paint box has.
+// Where the cap does not let the surface grow to the zoom level's factor, it
+// takes the largest factor below that fits.
 function surfaceSize() {
   const ratio = window.devicePixelRatio || 1;
-  const factor = ZoomFactors[zoomIndex];
-  return {
-    width: Math.floor(area.clientWidth * factor),
-    height: Math.floor(area.clientHeight * factor),
-    ratio,
-  };
-}
-
-function fits(size) {
-  return Math.max(size.width, size.height) * size.ratio <= MaxSurfaceDevicePixels;
+  for (let level = zoomIndex; ; --level) {
+    const factor = ZoomFactors[level];
+    const width = Math.floor(area.clientWidth * factor);
+    const height = Math.floor(area.clientHeight * factor);
+    const fits = Math.max(width, height) * ratio <= MaxSurfaceSide &&
+      width * height * ratio * ratio <= MaxSurfacePixels;
+    if (fits || level === 0) return { width, height, ratio };
+  }
 }
 
 function drawTree() {
@@ -61,11 +62,14 @@ function layOut() {
 
 function setZoom(index) {
   const bounded = Math.max(0, Math.min(ZoomFactors.length - 1, index));
-  if (bounded === zoomIndex) return;
+  const before = surfaceSize();
   const previous = zoomIndex;
   zoomIndex = bounded;
-  if (bounded > previous && !fits(surfaceSize())) {
-    zoomIndex = previous;
+  const after = surfaceSize();
+  if (after.width === before.width && after.height === before.height) {
+    // A step in beyond the cap shows nothing new and is not taken, so that
+    // the next step out is seen at once.
+    if (bounded > previous) zoomIndex = previous;
     return;
   }
   layOut();

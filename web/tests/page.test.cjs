@@ -241,7 +241,13 @@ describe('the page', () => {
       const area = page.locator('#paintArea');
       await choose(page, 'Ansicht', 'Vergrößern');
       assert.ok(await area.evaluate((element) => element.scrollWidth > element.clientWidth));
-      await page.keyboard.press('Control+=');
+      // However far in, the surface stays within what a canvas fills quickly.
+      for (let step = 0; step < 12; ++step) await page.keyboard.press('Control+=');
+      const largest = await page.getByRole('img', { name: 'Zelkor' })
+        .evaluate((canvas) => [canvas.width, canvas.height]);
+      assert.ok(Math.max(...largest) <= 16384 && largest[0] * largest[1] <= 2 ** 25,
+        `${largest}`);
+      assert.ok(largest[0] > 744 * 6, `${largest}`);
       await choose(page, 'Ansicht', 'Originalgröße');
       assert.ok(await area.evaluate((element) => element.scrollWidth === element.clientWidth));
       assert.equal(await canvasPixels(page), normal);
