@@ -11,7 +11,7 @@ WEB_PACKAGES=(emscripten node-acorn nodejs fonts-liberation2 python3)
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" clang libgtest-dev libbenchmark-dev clang-format
-               "${WEB_PACKAGES[@]}" chromium)
+               poppler-utils "${WEB_PACKAGES[@]}" chromium)
 
 # The sanitizer and libFuzzer runtime of the clang that is installed, whatever
 # its version (libclang-rt-14-dev for Debian 12's clang 14).
