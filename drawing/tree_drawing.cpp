@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "notation/exact_arithmetic.h"
+
 namespace {
 
 // One drawing: the paint box and the band height, fixed when it starts.
@@ -43,17 +45,7 @@ int TreeHeight(const TBinBaum* tree) {
 }
 
 std::int64_t Power(std::int64_t base, int exponent) {
-  if (exponent <= 0) return 1;
-  // Squaring keeps the cost at the number of the exponent's bits, so the
-  // drawing spends no more on a deep node than on the root.
-  std::int64_t result = 1;
-  std::int64_t factor = base;
-  for (int remaining = exponent;; remaining /= 2) {
-    if (remaining % 2 == 1 && __builtin_mul_overflow(result, factor, &result)) break;
-    if (remaining == 1) return result;
-    // The rest of the exponent multiplies at least factor^2 in.
-    if (__builtin_mul_overflow(factor, factor, &factor)) break;
-  }
+  if (const auto power = CheckedPower(base, exponent)) return *power;
   const bool negative = base < 0 && exponent % 2 == 1;
   return negative ? std::numeric_limits<std::int64_t>::min()
                   : std::numeric_limits<std::int64_t>::max();
