@@ -5,16 +5,20 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drawing/paint_box.h"
 #include "drawing/tree_drawing.h"
+#include "drawing/tree_layout.h"
 #include "model/code_page_1252.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/notation.h"
+#include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 
@@ -153,17 +157,25 @@ class TSvgPaintBox : public TPaintBox {
   int penY_ = 0;
 };
 
+// The minus sign, not the hyphen, as the tooltip writes it.
+std::string NumberText(std::int16_t value) {
+  std::string text = std::to_string(value);
+  if (value < 0) text.replace(0, 1, "\u2212");
+  return text;
+}
+
 // The page's current tree and the commands on it, as the desktop window has
-// them.
+// them, and what pointing at the drawn tree needs: its layout as last drawn
+// and the value of every subterm.
 class TWebSession {
  public:
   // Replaces the current tree with what the notation's reader makes of the
   // typed text.
   void Read(Notation notation, const std::string& utf8) {
     TermText text = TermTextFromUtf8(utf8);
-    tree_ = ReaderOf(notation)(text);
+    SetTree(ReaderOf(notation)(text));
   }
-  void Clear() { tree_.reset(); }
+  void Clear() { SetTree(nullptr); }
   bool IsEmpty() const { return ::IsEmpty(tree_.get()); }
 
   std::string PreorderText() const { return Utf8(::PreorderText(tree_.get())); }
@@ -177,6 +189,13 @@ class TWebSession {
     DrawTree(tree_.get(), box);
   }
 
+  // Where Draw on the same paint box puts the nodes, kept for NodeAt and
+  // Node. Apart from Draw, so that a drawing makes exactly DrawTree's calls.
+  void LayOut(val paintBox) {
+    const TScriptPaintBox box(std::move(paintBox));
+    layout_ = LayOutTree(tree_.get(), box);
+  }
+
   std::string Svg(int width, int height, val metrics, std::string background,
                   std::string text) const {
     TSvgPaintBox box(width, height, std::move(metrics), std::move(background), std::move(text));
@@ -184,8 +203,69 @@ class TWebSession {
     return box.Document();
   }
 
+  // The nodes of the last drawing, in preorder; -1 (NoNode) stands for none.
+  int NodeCount() const { return static_cast<int>(layout_.nodes.size()); }
+  int NodeAt(int x, int y) const { return ::NodeAt(layout_, x, y); }
+
+  // Everything the page needs to mark a node and its subtree, or to write
+  // its value beside it.
+  val Node(int index) const {
+    if (!Valid(index)) return val::null();
+    val node = val::object();
+    const LaidOutNode& laidOut = layout_.nodes[index];
+    const TBinBaum& tree = *laidOut.node;
+    node.set("text", Utf8(tree.NodeText()));
+    node.set("left", laidOut.cell.left);
+    node.set("top", laidOut.cell.top);
+    node.set("width", laidOut.cell.width);
+    node.set("height", laidOut.cell.height);
+    node.set("parent", laidOut.parent);
+    node.set("subtreeEnd", laidOut.subtreeEnd);
+    val edge = val::array();
+    edge.call<void>("push", laidOut.edge.from.x, laidOut.edge.from.y, laidOut.edge.to.x,
+                    laidOut.edge.to.y);
+    node.set("edge", edge);
+    // Operators carry a value worth showing; a leaf's is its own digit.
+    const bool isOperator = OperatorChars.Contains(AsZelkor(tree).Value) ||
+                            !::IsEmpty(GetLeft(tree)) || !::IsEmpty(GetRight(tree));
+    node.set("isOperator", isOperator);
+    const SubtermValue& value = values_[index];
+    node.set("valueLabel", NumberText(value.value) + (value.overflowed ? "!" : ""));
+    node.set("overflowed", value.overflowed);
+    node.set("leftChild", ChildIndex(index, GetLeft(tree)));
+    node.set("rightChild", ChildIndex(index, GetRight(tree)));
+    return node;
+  }
+
+  // The subterm in the three notations and its value, for the tooltip.
+  std::string Tooltip(int index) const {
+    return Valid(index) ? SubtermTooltip(layout_.nodes[index].node) : std::string();
+  }
+
  private:
+  void SetTree(std::unique_ptr<TBinBaum> tree) {
+    layout_ = TreeLayout();
+    tree_ = std::move(tree);
+    values_ = ValuesInPreorder(tree_.get());
+  }
+
+  bool Valid(int index) const {
+    // The values belong to the tree, the layout to its last drawing: both
+    // must know the node.
+    return index >= 0 && index < NodeCount() && index < static_cast<int>(values_.size());
+  }
+
+  int ChildIndex(int index, const TBinBaum* child) const {
+    if (::IsEmpty(child)) return NoNode;
+    for (int i = index + 1; i < layout_.nodes[index].subtreeEnd; ++i) {
+      if (layout_.nodes[i].node == child) return i;
+    }
+    return NoNode;
+  }
+
   std::unique_ptr<TBinBaum> tree_;
+  std::vector<SubtermValue> values_;
+  TreeLayout layout_;
 };
 
 // What the code page makes of a typed text, as the readers get it, shown
@@ -209,6 +289,11 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("postorderText", &TWebSession::PostorderText)
       .function("valueText", &TWebSession::ValueText)
       .function("draw", &TWebSession::Draw)
-      .function("svg", &TWebSession::Svg);
+      .function("layOut", &TWebSession::LayOut)
+      .function("svg", &TWebSession::Svg)
+      .function("nodeCount", &TWebSession::NodeCount)
+      .function("nodeAt", &TWebSession::NodeAt)
+      .function("node", &TWebSession::Node)
+      .function("tooltip", &TWebSession::Tooltip);
   emscripten::function("asTyped", &AsTyped);
 }

@@ -3,6 +3,7 @@
 // WebAssembly session; this module only forwards.
 import createZelkor from './zelkor.js';
 import { inputBox, inputQuery } from './dialogs.js';
+import { TreeExplorer } from './explorer.js';
 import { MenuBar } from './menu.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
@@ -46,8 +47,11 @@ function drawTree() {
   const box = new CanvasPaintBox(
     canvas, surface.width, surface.height, surface.ratio, metrics, paintColours(area));
   session.draw(box);
-  canvas.dispatchEvent(new CustomEvent('zelkor-drawn'));
+  session.layOut(box);
+  explorer.paintOver(box);
 }
+
+const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree);
 
 // A new size needs a new layout: the tree is drawn anew, not scaled.
 function layOut() {
@@ -58,6 +62,7 @@ function layOut() {
   canvas.width = Math.max(1, Math.round(size.width * size.ratio));
   canvas.height = Math.max(1, Math.round(size.height * size.ratio));
   drawTree();
+  updateZoomItems();
 }
 
 function setZoom(index) {
@@ -75,11 +80,25 @@ function setZoom(index) {
   layOut();
 }
 
+function updateZoomItems() {
+  const zoomIn = document.getElementById('MI_Vergroessern');
+  const zoomOut = document.getElementById('MI_Verkleinern');
+  const current = surfaceSize();
+  const previous = zoomIndex;
+  zoomIndex = Math.min(previous + 1, ZoomFactors.length - 1);
+  const larger = surfaceSize();
+  zoomIndex = previous;
+  zoomIn.setAttribute('aria-disabled', String(larger.width === current.width &&
+    larger.height === current.height));
+  zoomOut.setAttribute('aria-disabled', String(zoomIndex === 0));
+}
+
 async function readTerm(notation, promptText) {
   // The dialog never shows the previous term.
   const text = await inputQuery(TermCaption, promptText, '');
   if (text === null) return;
   session.read(zelkor.Notation[notation], text);
+  explorer.treeChanged();
   drawTree();
 }
 
@@ -104,6 +123,7 @@ function savePng() {
 const commands = {
   MI_Neu: () => {
     session.clear();
+    explorer.treeChanged();
     drawTree();
   },
   MI_BildSvg: saveSvg,
@@ -122,6 +142,11 @@ const commands = {
     session.postorderText()),
   ZelkorTermauswertung1: () => inputBox('Termauswertung', 'Die Auswertung des Zelkors ergibt:',
     session.valueText()),
+  MI_Teilergebnisse: (item) => {
+    const show = item.getAttribute('aria-checked') !== 'true';
+    item.setAttribute('aria-checked', String(show));
+    explorer.setShowValues(show);
+  },
   MI_Vergroessern: () => setZoom(zoomIndex + 1),
   MI_Verkleinern: () => setZoom(zoomIndex - 1),
   MI_Originalgroesse: () => setZoom(0),

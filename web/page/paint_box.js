@@ -10,9 +10,10 @@ export const FontSize = 13;
 // font metrics round them: a width is the rounded advance, the height the
 // rounded ascent plus the rounded descent.
 export class TextMetrics {
-  constructor() {
+  constructor(size = FontSize) {
     const context = new OffscreenCanvas(1, 1).getContext('2d');
-    context.font = `${FontSize}px ${FontFamily}`;
+    context.font = `${size}px ${FontFamily}`;
+    this.size = size;
     this.context = context;
     const probe = context.measureText('Hg');
     this.ascentPixels = Math.round(probe.fontBoundingBoxAscent);
@@ -40,6 +41,10 @@ export function paintColours(element) {
     background: style.backgroundColor,
     text: style.color,
     lines: style.getPropertyValue('--paint-lines').trim(),
+    highlight: style.getPropertyValue('--paint-highlight').trim(),
+    highlightText: style.getPropertyValue('--paint-highlight-text').trim(),
+    quiet: style.getPropertyValue('--paint-quiet').trim(),
+    overflow: style.getPropertyValue('--paint-overflow').trim(),
   };
 }
 
@@ -61,10 +66,6 @@ export class CanvasPaintBox {
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.font = `${FontSize * ratio}px ${FontFamily}`;
     context.textBaseline = 'alphabetic';
-    // A line one pixel wide at 96 dpi is as many device pixels wide as the
-    // ratio says, and never thinner than one.
-    this.lineWidth = Math.max(1, Math.round(ratio));
-    context.lineWidth = this.lineWidth;
     context.lineCap = 'square';
   }
 
@@ -94,15 +95,9 @@ export class CanvasPaintBox {
   }
 
   textOut(x, y, text) {
-    const context = this.context;
-    const left = this.device(x);
-    const top = this.device(y);
-    const right = this.device(x + this.metrics.textWidth(text));
-    const bottom = this.device(y + this.metrics.textHeight(text));
-    context.fillStyle = this.colours.background;
-    context.fillRect(left, top, right - left, bottom - top);
-    context.fillStyle = this.colours.text;
-    context.fillText(text, left, this.device(y + this.metrics.ascent()));
+    const metrics = this.metrics;
+    this.fillCell(x, y, metrics.textWidth(text), metrics.textHeight(text), this.colours.background);
+    this.text(x, y, text, this.colours.text);
   }
 
   moveTo(x, y) {
@@ -111,14 +106,40 @@ export class CanvasPaintBox {
   }
 
   lineTo(x, y) {
-    const context = this.context;
-    // A pixel's centre, so that a straight line covers whole device pixels.
-    const half = this.lineWidth / 2;
-    context.strokeStyle = this.colours.lines;
-    context.beginPath();
-    context.moveTo(this.device(this.penX) + half, this.device(this.penY) + half);
-    context.lineTo(this.device(x) + half, this.device(y) + half);
-    context.stroke();
+    this.line(this.penX, this.penY, x, y, this.colours.lines, 1);
     this.moveTo(x, y);
+  }
+
+  // What is painted over the tree (a highlight, the values beside the
+  // nodes) goes through these, in the drawing's coordinates.
+
+  line(fromX, fromY, toX, toY, colour, width) {
+    const context = this.context;
+    // `width` pixels at 96 dpi are as many device pixels as the ratio says,
+    // and never fewer than one.
+    const deviceWidth = Math.max(1, Math.round(width * this.ratio));
+    // A pixel's centre, so that a straight line covers whole device pixels.
+    const half = deviceWidth / 2;
+    context.lineWidth = deviceWidth;
+    context.strokeStyle = colour;
+    context.beginPath();
+    context.moveTo(this.device(fromX) + half, this.device(fromY) + half);
+    context.lineTo(this.device(toX) + half, this.device(toY) + half);
+    context.stroke();
+  }
+
+  fillCell(left, top, width, height, colour) {
+    const x = this.device(left);
+    const y = this.device(top);
+    this.context.fillStyle = colour;
+    this.context.fillRect(x, y, this.device(left + width) - x, this.device(top + height) - y);
+  }
+
+  text(left, top, text, colour, metrics = this.metrics) {
+    const context = this.context;
+    context.font = `${metrics.size * this.ratio}px ${FontFamily}`;
+    context.fillStyle = colour;
+    context.fillText(text, this.device(left), this.device(top + metrics.ascent()));
+    context.font = `${FontSize * this.ratio}px ${FontFamily}`;
   }
 }

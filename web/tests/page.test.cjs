@@ -270,6 +270,82 @@ describe('the page', () => {
     assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
   });
 
+  // A point on a node's text, by the drawing's rules: the root's text is
+  // centred at W / 2 with its top at 0, a child W / 2^(depth + 2) beside its
+  // parent, a level H / height further down.
+  async function pointAtNode(path, levels) {
+    const canvas = page.getByRole('img', { name: 'Zelkor' });
+    const box = await canvas.boundingBox();
+    const size = await canvas.evaluate((element) => [element.clientWidth, element.clientHeight]);
+    let x = Math.floor(size[0] / 2);
+    [...path].forEach((side, depth) => {
+      const offset = Math.floor(size[0] / 2 ** (depth + 2));
+      x += side === 'L' ? -offset : offset;
+    });
+    const y = path.length * Math.floor(size[1] / levels) + 8;
+    return { x: box.x + x, y: box.y + y };
+  }
+
+  const tip = () => page.getByRole('tooltip');
+
+  test('pointing at a node tells its subterm and value, and marks its subtree', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*3');
+    const plain = await canvasPixels(page);
+    const plus = await pointAtNode('L', 3);
+    await page.mouse.move(plus.x, plus.y);
+    await tip().waitFor();
+    assert.equal(await tip().textContent(), 'Präfix: +12   Infix: 1+2   Postfix: 12+\nWert: 3');
+    assert.notEqual(await canvasPixels(page), plain);
+    // Off the tree: no tip, no mark.
+    const canvasBox = await page.getByRole('img', { name: 'Zelkor' }).boundingBox();
+    await page.mouse.move(canvasBox.x + 5, canvasBox.y + canvasBox.height - 5);
+    await tip().waitFor({ state: 'hidden' });
+    assert.equal(await canvasPixels(page), plain);
+
+    await readTerm(page, 'Postorder', '99^');
+    const root = await pointAtNode('', 2);
+    await page.mouse.move(root.x, root.y);
+    await tip().waitFor();
+    assert.equal(await tip().textContent(),
+      'Präfix: ^99   Infix: 9^9   Postfix: 99^\nWert: −28343\n' +
+      'Überlauf: exakt 387420489, in 16 Bit −28343');
+    await page.mouse.move(canvasBox.x + 5, canvasBox.y + canvasBox.height - 5);
+  });
+
+  test('a click keeps the mark, the keys move it, Ctrl+C copies its text', async () => {
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+    await readTerm(page, 'Preorder', '*+12-34');
+    const minus = await pointAtNode('R', 3);
+    await page.mouse.click(minus.x, minus.y);
+    const canvasBox = await page.getByRole('img', { name: 'Zelkor' }).boundingBox();
+    await page.mouse.move(canvasBox.x + 5, canvasBox.y + canvasBox.height - 5);
+    await page.keyboard.press('Control+c');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+      'Präfix: -34   Infix: 3-4   Postfix: 34-\nWert: −1');
+
+    await page.keyboard.press('ArrowUp');
+    assert.match(await tip().textContent(), /^Präfix: \*\+12-34 /);
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowRight');
+    assert.match(await tip().textContent(), /^Präfix: 2 /);
+    await page.keyboard.press('Escape');
+    await tip().waitFor({ state: 'hidden' });
+  });
+
+  test('"Teilergebnisse" writes the operators\' values beside them, and goes again', async () => {
+    await readTerm(page, 'Preorder', '*+12-34');
+    const plain = await canvasPixels(page);
+    const item = () => page.getByRole('menuitemcheckbox', { name: 'Teilergebnisse' });
+    await choose(page, 'Ansicht');
+    assert.equal(await item().getAttribute('aria-checked'), 'false');
+    await item().click();
+    assert.notEqual(await canvasPixels(page), plain);
+    await choose(page, 'Ansicht');
+    assert.equal(await item().getAttribute('aria-checked'), 'true');
+    await item().click();
+    assert.equal(await canvasPixels(page), plain);
+  });
+
   test('loads nothing from any other host and reports no error', async () => {
     assert.ok(zelkor.site.requests.includes('/zelkor.wasm'));
     assert.ok(zelkor.site.requests.includes('/fonts/LiberationSans-Regular.ttf'));
