@@ -346,6 +346,22 @@ describe('the page', () => {
     assert.equal(await canvasPixels(page), plain);
   });
 
+  test('measures texts as the desktop does, with the served font', async () => {
+    // QFontMetrics of Liberation Sans at 13 pixels, the desktop window's font:
+    // the rounded advance, and the rounded ascent plus the rounded descent.
+    const expected = { '*': 5, '+': 8, '1': 7, 'W': 12, 'i': 3, 'ä': 7, '€': 7, 'm': 11 };
+    const measured = await page.evaluate(async (texts) => {
+      const { TextMetrics } = await import('/paint_box.js');
+      const metrics = new TextMetrics();
+      return {
+        height: metrics.textHeight('1'),
+        ascent: metrics.ascent(),
+        widths: Object.fromEntries(texts.map((text) => [text, metrics.textWidth(text)])),
+      };
+    }, Object.keys(expected));
+    assert.deepEqual(measured, { height: 15, ascent: 12, widths: expected });
+  });
+
   test('loads nothing from any other host and reports no error', async () => {
     assert.ok(zelkor.site.requests.includes('/zelkor.wasm'));
     assert.ok(zelkor.site.requests.includes('/fonts/LiberationSans-Regular.ttf'));
