@@ -35,7 +35,3 @@ export async function inputBox(captionText, promptText, text) {
   const edited = await inputQuery(captionText, promptText, text);
   return edited === null ? text : edited;
 }
-
-export function isOpen() {
-  return dialog.open;
-}

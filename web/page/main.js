@@ -116,8 +116,15 @@ function saveSvg() {
   savePicture(new Blob([svg], { type: 'image/svg+xml' }), 'zelkor.svg');
 }
 
+// The tree alone, as DrawTree draws it at the paint box's size and the
+// screen's resolution, without a mark or the values painted over it.
 function savePng() {
-  canvas.toBlob((blob) => savePicture(blob, 'zelkor.png'), 'image/png');
+  const picture = document.createElement('canvas');
+  picture.width = canvas.width;
+  picture.height = canvas.height;
+  session.draw(new CanvasPaintBox(
+    picture, surface.width, surface.height, surface.ratio, metrics, paintColours(area)));
+  picture.toBlob((blob) => savePicture(blob, 'zelkor.png'), 'image/png');
 }
 
 const commands = {

@@ -14,6 +14,11 @@ async function choose(page, menu, item) {
   }
 }
 
+async function toggleValues(page) {
+  await choose(page, 'Ansicht');
+  await page.getByRole('menuitemcheckbox', { name: 'Teilergebnisse' }).click();
+}
+
 async function readTerm(page, notation, text) {
   await choose(page, 'Term ---> Zelkor', `${notation}-Notation`);
   const dialog = page.getByRole('dialog', { name: 'Term' });
@@ -264,10 +269,27 @@ describe('the page', () => {
     }
     assert.equal((svg.match(/<line /g) || []).length, 6);
 
+    // The PNG is the canvas's picture, at its size, without what is painted
+    // over the tree.
+    await toggleValues(page);
     const pngDownload = page.waitForEvent('download');
     await choose(page, 'Datei', 'Bild als PNG speichern');
     const png = fs.readFileSync(await (await pngDownload).path());
+    await toggleValues(page);
     assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
+    const size = await page.getByRole('img', { name: 'Zelkor' })
+      .evaluate((canvas) => [canvas.width, canvas.height]);
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], size);
+    const shown = await canvasPixels(page);
+    const saved = await page.evaluate(async (bytes) => {
+      const image = await createImageBitmap(new Blob([new Uint8Array(bytes)]));
+      const copy = document.createElement('canvas');
+      copy.width = image.width;
+      copy.height = image.height;
+      copy.getContext('2d').drawImage(image, 0, 0);
+      return copy.toDataURL();
+    }, [...png]);
+    assert.equal(saved, shown);
   });
 
   // A point on a node's text, by the drawing's rules: the root's text is
