@@ -19,6 +19,7 @@
 
 #include "io/main_window.h"
 #include "platform/paint_box_widget.h"
+#include "platform/tree_picture.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/pdf_text.h"
 #include "testsupport/scripted_dialogs.h"
@@ -161,6 +162,17 @@ TEST_F(PictureCommands, ThePngIsThePictureInTheWindow) {
   EXPECT_TRUE(small.convertToFormat(QImage::Format_RGB32) == WindowPicture());
 }
 
+TEST_F(PictureCommands, APictureWithoutTheWindowIsTheWindowsPicture) {
+  Read("*+12-34");
+  const TPictureStyle style = WindowPictureStyle(paintBox->devicePixelRatioF());
+  EXPECT_EQ(style.font, paintBox->font());
+  EXPECT_EQ(style.colours.background, paintBox->Colours().background);
+  EXPECT_EQ(style.colours.text, paintBox->Colours().text);
+  EXPECT_EQ(style.colours.lines, paintBox->Colours().lines);
+  const QImage alone = TreeImage(window.CurrentTree(), paintBox->size(), style);
+  EXPECT_TRUE(alone.convertToFormat(QImage::Format_RGB32) == WindowPicture());
+}
+
 TEST_F(PictureCommands, TheFormatFollowsTheExtensionOrElseTheChosenFilter) {
   Read("-^23/84");
   Save("a.SVG");
@@ -225,6 +237,19 @@ TEST_F(PictureCommands, CopyPutsTheImageAndTheSvgOnTheClipboard) {
   const QByteArray svg = copied->data("image/svg+xml");
   EXPECT_TRUE(QSvgRenderer(svg).isValid());
   EXPECT_EQ(SvgTexts(svg), QStringList({"*", "+", "1", "2", "-", "3", "4"}));
+}
+
+TEST_F(PictureCommands, TheShortcutsReachTheCommands) {
+  Read("+12");
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage()) << "Ctrl+C";
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.fileDialogs.size(), 1u) << "Ctrl+S";
+  QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.printDialogs, std::vector<QString>({"Drucken"})) << "Ctrl+P";
 }
 
 TEST_F(PictureCommands, PrintGivesTheSolutionSheetAndTheWorksheetTheEmptyLines) {
