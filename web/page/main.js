@@ -118,13 +118,28 @@ function saveSvg() {
 
 // The tree alone, as DrawTree draws it at the paint box's size and the
 // screen's resolution, without a mark or the values painted over it.
-function savePng() {
+function pngPicture() {
   const picture = document.createElement('canvas');
   picture.width = canvas.width;
   picture.height = canvas.height;
   session.draw(new CanvasPaintBox(
     picture, surface.width, surface.height, surface.ratio, metrics, paintColours(area)));
-  picture.toBlob((blob) => savePicture(blob, 'zelkor.png'), 'image/png');
+  return new Promise((resolve) => picture.toBlob(resolve, 'image/png'));
+}
+
+async function savePng() {
+  savePicture(await pngPicture(), 'zelkor.png');
+}
+
+async function copyPicture() {
+  // The browser asks the user or refuses where the page may not write to
+  // the clipboard; nothing else is to be done then.
+  try {
+    const picture = await pngPicture();
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture })]);
+  } catch (error) {
+    console.warn(`Bild kopieren: ${error.message}`);
+  }
 }
 
 const commands = {
@@ -135,6 +150,7 @@ const commands = {
   },
   MI_BildSvg: saveSvg,
   MI_BildPng: savePng,
+  MI_BildKopieren: copyPicture,
   MI_PreOrder: () => readTerm('Preorder',
     'Geben Sie einen arithmetischen Term in Preorder-Notation an:'),
   MI_Inorder: () => readTerm('Inorder',
@@ -171,6 +187,16 @@ window.addEventListener('keydown', (event) => {
   if (!zoom) return;
   event.preventDefault();
   commands[zoom]();
+});
+// Ctrl+C copies the picture when nothing else claims it: no text is selected
+// and no node is (the explorer copies a selected node's text).
+document.addEventListener('copy', (event) => {
+  if (event.defaultPrevented || document.querySelector('dialog[open]')) return;
+  const selection = getSelection();
+  if (selection && !selection.isCollapsed) return;
+  // Without preventDefault: the copy with nothing selected writes nothing,
+  // where a prevented one would empty the clipboard after the picture.
+  copyPicture();
 });
 area.addEventListener('wheel', (event) => {
   if (!event.ctrlKey) return;

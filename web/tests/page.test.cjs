@@ -83,6 +83,7 @@ describe('the page', () => {
   before(async () => {
     zelkor = await openZelkor();
     page = zelkor.page;
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
   });
   after(async () => {
     await zelkor.close();
@@ -290,6 +291,26 @@ describe('the page', () => {
       return copy.toDataURL();
     }, [...png]);
     assert.equal(saved, shown);
+
+    // "Bild kopieren" and Ctrl+C with nothing selected put the picture on the
+    // clipboard.
+    const pictureOnClipboard = async () => {
+      // Writing an image to the clipboard takes the browser a moment.
+      for (let attempt = 0; attempt < 50; ++attempt) {
+        const types = await page.evaluate(async () =>
+          (await navigator.clipboard.read()).flatMap((item) => item.types));
+        if (types.includes('image/png')) return true;
+        await page.waitForTimeout(100);
+      }
+      return false;
+    };
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await choose(page, 'Datei', 'Bild kopieren');
+    assert.ok(await pictureOnClipboard(), 'Bild kopieren');
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await page.getByRole('img', { name: 'Zelkor' }).focus();
+    await page.keyboard.press('Control+c');
+    assert.ok(await pictureOnClipboard(), 'Ctrl+C');
   });
 
   // A point on a node's text, by the drawing's rules: the root's text is
@@ -335,7 +356,6 @@ describe('the page', () => {
   });
 
   test('a click keeps the mark, the keys move it, Ctrl+C copies its text', async () => {
-    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
     await readTerm(page, 'Preorder', '*+12-34');
     const minus = await pointAtNode('R', 3);
     await page.mouse.click(minus.x, minus.y);
