@@ -50,6 +50,10 @@ export class TreeExplorer {
     this.hideTip();
   }
 
+  hasSelection() {
+    return this.selected >= 0;
+  }
+
   setShowValues(show) {
     this.showValues = show;
     this.redraw();

@@ -189,13 +189,15 @@ window.addEventListener('keydown', (event) => {
   commands[zoom]();
 });
 // Ctrl+C copies the picture when nothing else claims it: no text is selected
-// and no node is (the explorer copies a selected node's text).
-document.addEventListener('copy', (event) => {
-  if (event.defaultPrevented || document.querySelector('dialog[open]')) return;
+// and no node is (the explorer copies a selected node's text). Taken at the
+// key, before the browser's own copy, which would write the clipboard after
+// the picture.
+window.addEventListener('keydown', (event) => {
+  if (!event.ctrlKey || event.altKey || event.metaKey || event.key.toLowerCase() !== 'c') return;
+  if (document.querySelector('dialog[open]') || explorer.hasSelection()) return;
   const selection = getSelection();
   if (selection && !selection.isCollapsed) return;
-  // Without preventDefault: the copy with nothing selected writes nothing,
-  // where a prevented one would empty the clipboard after the picture.
+  event.preventDefault();
   copyPicture();
 });
 area.addEventListener('wheel', (event) => {

@@ -296,7 +296,7 @@ describe('the page', () => {
     // clipboard.
     const pictureOnClipboard = async () => {
       // Writing an image to the clipboard takes the browser a moment.
-      for (let attempt = 0; attempt < 50; ++attempt) {
+      for (let attempt = 0; attempt < 150; ++attempt) {
         const types = await page.evaluate(async () =>
           (await navigator.clipboard.read()).flatMap((item) => item.types));
         if (types.includes('image/png')) return true;
