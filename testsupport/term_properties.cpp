@@ -79,11 +79,20 @@ std::string BrokenLayout(const TBinBaum* tree, const TBoundsCheckingPaintBox& dr
     if (node.parent != NoNode) {
       if (line >= drawn.lines.size() || drawn.lines[line++] != node.edge)
         return "a line is drawn elsewhere than the layout has it";
-      if (node.parent >= i || layout.nodes[node.parent].subtreeEnd < node.subtreeEnd)
+      const LaidOutNode& parent = layout.nodes[node.parent];
+      if (node.parent >= i || parent.subtreeEnd < node.subtreeEnd)
         return "a subtree is not within its parent's";
+      if (GetLeft(*parent.node) != node.node && GetRight(*parent.node) != node.node)
+        return "a node's parent is not the node it hangs from";
+      // The next sibling follows the subtree at once.
+      if (node.subtreeEnd < parent.subtreeEnd &&
+          layout.nodes[node.subtreeEnd].parent != node.parent)
+        return "a subtree range ends elsewhere than its next sibling starts";
     }
     if (node.subtreeEnd <= i || node.subtreeEnd > count) return "a subtree range is wrong";
-    if (node.subtreeEnd - i != NodeCount(node.node)) return "a subtree range misses nodes";
+    const bool leaf = IsEmpty(GetLeft(*node.node)) && IsEmpty(GetRight(*node.node));
+    if (leaf != (node.subtreeEnd == i + 1)) return "a leaf's range is not itself alone";
+    if (!leaf && layout.nodes[i + 1].parent != i) return "a first child does not follow its parent";
     const int x = node.x;
     const int y = node.cell.top + node.cell.height / 2;
     const int hit = NodeAt(layout, x, y);
