@@ -1,5 +1,6 @@
 #include "drawing/tree_layout.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "drawing/tree_walk.h"
