@@ -1,13 +1,35 @@
 #!/usr/bin/env bash
-# Fails when a C++ file differs from what the repository's .clang-format makes of it.
+# Fails when a C++ source differs from what the repository's .clang-format
+# makes of it. Only the project's own sources are checked, never what a build
+# tree generated (moc_*.cpp and the like), wherever that tree lies.
+#
+# The sources are formatted with clang-format 14; another major version lays
+# out some constructs differently, so there the check is skipped (exit code 77,
+# which CTest reports as skipped) instead of failing on the tool.
 set -euo pipefail
 clang_format=${1:-clang-format}
+formatted_with=14
 cd "$(dirname "$0")/.."
+
+version=$("$clang_format" --version)
+major=$(sed -n 's/.*clang-format version \([0-9][0-9]*\).*/\1/p' <<<"$version")
+if [ "$major" != "$formatted_with" ]; then
+  echo "Skipped: the sources are formatted with clang-format $formatted_with," \
+    "this is ${version:-an unknown version}."
+  exit 77
+fi
+
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+  # Tracked files only: whatever is untracked is not the project's (yet).
+  mapfile -t files < <(git ls-files --cached -- '*.cpp' '*.h')
 else
-  mapfile -t files < <(find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+  # An unpacked source archive: the source directories themselves, skipping
+  # any build tree placed inside one of them.
+  mapfile -t files < <(find app io platform drawing notation model testsupport fuzz bench \
+    -name CMakeFiles -prune -o -name '*_autogen' -prune -o \
+    \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null)
 fi
 existing=()
 for file in "${files[@]}"; do [ -f "$file" ] && existing+=("$file"); done
+[ ${#existing[@]} -eq 0 ] && exit 0
 "$clang_format" --dry-run -Werror "${existing[@]}"
