@@ -19,17 +19,22 @@ if [ "$major" != "$formatted_with" ]; then
   exit 77
 fi
 
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  # Tracked files only: whatever is untracked is not the project's (yet).
-  mapfile -t files < <(git ls-files --cached -- '*.cpp' '*.h')
-else
-  # An unpacked source archive: the source directories themselves, skipping
-  # any build tree placed inside one of them.
-  mapfile -t files < <(find app io platform drawing notation model testsupport fuzz bench \
-    -name CMakeFiles -prune -o -name '*_autogen' -prune -o \
-    \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null)
-fi
-existing=()
-for file in "${files[@]}"; do [ -f "$file" ] && existing+=("$file"); done
-[ ${#existing[@]} -eq 0 ] && exit 0
-"$clang_format" --dry-run -Werror "${existing[@]}"
+# Read line by line rather than with mapfile, which the bash 3 of macOS lacks.
+files=()
+list_sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    # Tracked files only: whatever is untracked is not the project's (yet).
+    git ls-files --cached -- '*.cpp' '*.h'
+  else
+    # An unpacked source archive: the source directories themselves, skipping
+    # any build tree placed inside one of them.
+    find app io platform drawing notation model testsupport fuzz bench \
+      -name CMakeFiles -prune -o -name '*_autogen' -prune -o \
+      \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null || true
+  fi
+}
+while IFS= read -r file; do
+  [ -f "$file" ] && files+=("$file")
+done < <(list_sources)
+[ ${#files[@]} -eq 0 ] && exit 0
+"$clang_format" --dry-run -Werror "${files[@]}"
