@@ -1,7 +1,6 @@
 #include "platform/paint_box_widget.h"
 
 #include <QFontMetrics>
-#include <QPainter>
 #include <QResizeEvent>
 
 #include "platform/code_page.h"
@@ -20,6 +19,7 @@ TPaintBoxWidget::TPaintBoxWidget(QWidget* parent) : QWidget(parent) {
 QColor TPaintBoxWidget::Background() const { return palette().color(QPalette::Window); }
 
 void TPaintBoxWidget::AllocateImage() {
+  EndDrawing();
   const qreal ratio = devicePixelRatioF();
   image_ = QImage(size() * ratio, QImage::Format_RGB32);
   image_.setDevicePixelRatio(ratio);
@@ -30,9 +30,25 @@ void TPaintBoxWidget::AllocateImage() {
   image_.fill(Background());
 }
 
+TPainterPaintBox* TPaintBoxWidget::Drawing() {
+  if (image_.isNull()) return nullptr;
+  if (!drawing_) {
+    painter_.emplace(&image_);
+    drawing_.emplace(*painter_, size(), font(), fontMetrics(),
+                     TPaintColours{Background(), palette().color(QPalette::WindowText), Qt::black});
+    // Whatever is drawn now shows at the next paint.
+    update();
+  }
+  return &*drawing_;
+}
+
+void TPaintBoxWidget::EndDrawing() {
+  drawing_.reset();
+  painter_.reset();
+}
+
 void TPaintBoxWidget::Refresh() {
-  image_.fill(Background());
-  repaint();
+  if (TPainterPaintBox* drawing = Drawing()) drawing->Refresh();
 }
 
 int TPaintBoxWidget::Width() const { return width(); }
@@ -46,31 +62,21 @@ int TPaintBoxWidget::TextWidth(const TermText& text) const {
 int TPaintBoxWidget::TextHeight(const TermText&) const { return fontMetrics().height(); }
 
 void TPaintBoxWidget::TextOut(int x, int y, const TermText& text) {
-  if (image_.isNull()) return;
-  const QString string = ToUnicode(text);
-  const QFontMetrics metrics = fontMetrics();
-  QPainter painter(&image_);
-  painter.fillRect(x, y, metrics.horizontalAdvance(string), metrics.height(), Background());
-  painter.setFont(font());
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(x, y + metrics.ascent(), string);
-  update();
+  if (TPainterPaintBox* drawing = Drawing()) drawing->TextOut(x, y, text);
 }
 
 void TPaintBoxWidget::MoveTo(int x, int y) { pen_ = QPoint(x, y); }
 
 void TPaintBoxWidget::LineTo(int x, int y) {
-  const QPoint to(x, y);
-  if (!image_.isNull()) {
-    QPainter painter(&image_);
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
-    painter.drawLine(pen_, to);
-    update();
+  if (TPainterPaintBox* drawing = Drawing()) {
+    drawing->MoveTo(pen_.x(), pen_.y());
+    drawing->LineTo(x, y);
   }
-  pen_ = to;
+  pen_ = QPoint(x, y);
 }
 
 void TPaintBoxWidget::paintEvent(QPaintEvent*) {
+  EndDrawing();
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), image_);
 }

@@ -1,16 +1,23 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QWidget>
+#include <optional>
 
 #include "drawing/paint_box.h"
+#include "platform/painter_paint_box.h"
 
 // The paint box PB_Baum: the drawing goes into an image of the widget's size,
 // and painting the widget only shows that image, so whatever covered it (a
 // dialog, another window) leaves the drawing intact. The colour is the
 // palette's Window role, the text colour its WindowText role, the font the
 // widget's font.
+//
+// One painter serves a whole drawing: the first call after a paint opens it
+// on the image, and the next paint event closes it and shows the image, so
+// that a drawing costs one repaint however many calls it makes.
 //
 // A resize clears the image and emits Resized(); whoever draws on the box
 // lays the drawing out anew for the new size. Before the widget has been
@@ -42,7 +49,13 @@ class TPaintBoxWidget : public QWidget, public TPaintBox {
  private:
   QColor Background() const;
   void AllocateImage();
+  // The paint box on the image, with the painter opened if it is not yet;
+  // null while there is no image.
+  TPainterPaintBox* Drawing();
+  void EndDrawing();
 
   QImage image_;
   QPoint pen_;
+  std::optional<QPainter> painter_;
+  std::optional<TPainterPaintBox> drawing_;
 };

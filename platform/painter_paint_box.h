@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPoint>
+#include <QSize>
+
+#include "drawing/paint_box.h"
+
+class QPainter;
+
+// The colours a tree is drawn in.
+struct TPaintColours {
+  QColor background;
+  QColor text;
+  QColor lines;
+};
+
+// A paint box that draws through a QPainter that is already active on any
+// paint device: the window's image, a PNG, an SVG generator, a PDF writer, a
+// printer. Every picture of a tree goes through DrawTree on one of these, so
+// that all of them show the same layout by the same rules.
+//
+// Coordinates are the logical pixels of a surface of `size`; the painter's
+// transformation maps them onto its device. Texts are measured with
+// `metrics`, the screen's measure of `font`, so that a tree is laid out on
+// paper exactly as in the window.
+class TPainterPaintBox : public TPaintBox {
+ public:
+  TPainterPaintBox(QPainter& painter, QSize size, const QFont& font, const QFontMetrics& metrics,
+                   const TPaintColours& colours);
+
+  void Refresh() override;
+  int Width() const override { return size_.width(); }
+  int Height() const override { return size_.height(); }
+  int TextWidth(const TermText& text) const override;
+  int TextHeight(const TermText& text) const override;
+  // The cell behind the text, as wide as its advance and as high as a line,
+  // is filled with the background first.
+  void TextOut(int x, int y, const TermText& text) override;
+  void MoveTo(int x, int y) override { pen_ = QPoint(x, y); }
+  // A solid line one pixel wide, not antialiased, that includes both end points.
+  void LineTo(int x, int y) override;
+
+ private:
+  QPainter& painter_;
+  QSize size_;
+  QFont font_;
+  QFontMetrics metrics_;
+  TPaintColours colours_;
+  QPoint pen_;
+};
