@@ -20,6 +20,8 @@ std::string Repeat(std::string_view piece, int times) {
   return text;
 }
 
+// The texts are built by appending: a literal put before a temporary string
+// ("1" + Repeat(...)) draws GCC 12's false -Wrestrict warning at -O3.
 TEST(AnyText, HoldsForTheLargestTexts) {
   const std::string texts[] = {
       Repeat("+", 254) + "1",  Repeat("1+", 127) + "1", Repeat("(", 255),  Repeat(")", 255),
