@@ -81,15 +81,21 @@ function(zelkor_add_tests target layer)
                        PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
-# A test program that drives Qt widgets, on the offscreen test main. Under the
+# A test program that drives Qt widgets, on the offscreen test main; with
+# OWN_MAIN its sources bring their own, which calls RunQtTests. Under the
 # sanitizers it learns where the suppressions for the libraries' own leaks are.
 function(zelkor_add_gui_tests target layer)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "SOURCES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "OWN_MAIN" "TIMEOUT" "SOURCES;LINKS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 60)
   endif()
+  if(arg_OWN_MAIN)
+    set(test_main zelkor_qt_testsupport)
+  else()
+    set(test_main zelkor_qt_test_main)
+  endif()
   zelkor_add_tests(${target} ${layer} TIMEOUT ${arg_TIMEOUT} SOURCES ${arg_SOURCES}
-                   LINKS ${arg_LINKS} zelkor_qt_testsupport)
+                   LINKS ${arg_LINKS} ${test_main})
   if(ZELKOR_SANITIZE)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport/sanitizer_options.cpp)
     target_compile_definitions(${target} PRIVATE
