@@ -5,7 +5,7 @@
 
 bool TStandardDialogs::InputQuery(const QString& caption, const QString& prompt, TermText& text) {
   QString edited = ToUnicode(text);
-  if (!::InputQuery(caption, prompt, edited)) return false;
+  if (!::InputQuery(caption, prompt, edited, owner_)) return false;
   text = ToTermText(edited);
   return true;
 }

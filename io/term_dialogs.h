@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "model/term_text.h"
 
@@ -17,13 +19,23 @@ class TTermDialogs {
   // Returns the edited text after OK, `defaultText` otherwise.
   virtual TermText InputBox(const QString& caption, const QString& prompt,
                             const TermText& defaultText) = 0;
+  // The window the dialogs are asked for, to own them from now on; null for
+  // none. Dialogs that show no window ignore it.
+  virtual void SetOwner(QWidget* /*window*/) {}
 };
 
 // The real modal input dialog; texts pass through code page 1252, so a
 // character the code page lacks arrives as '?'.
+// Each dialog belongs to the owner's window, so that the window manager keeps
+// it above that window even while the program is not the active one.
 class TStandardDialogs final : public TTermDialogs {
  public:
   bool InputQuery(const QString& caption, const QString& prompt, TermText& text) override;
   TermText InputBox(const QString& caption, const QString& prompt,
                     const TermText& defaultText) override;
+  void SetOwner(QWidget* window) override { owner_ = window; }
+
+ private:
+  // Null again once the window is gone.
+  QPointer<QWidget> owner_;
 };

@@ -1,5 +1,6 @@
 #include "platform/paint_box_widget.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QResizeEvent>
 
@@ -35,7 +36,8 @@ TPainterPaintBox* TPaintBoxWidget::Drawing() {
   if (!drawing_) {
     painter_.emplace(&image_);
     drawing_.emplace(*painter_, size(), font(), fontMetrics(),
-                     TPaintColours{Background(), palette().color(QPalette::WindowText), Qt::black});
+                     TPaintColours{Background(), palette().color(QPalette::WindowText),
+                                   palette().color(QPalette::WindowText)});
     // Whatever is drawn now shows at the next paint.
     update();
   }
@@ -75,7 +77,16 @@ void TPaintBoxWidget::LineTo(int x, int y) {
   pen_ = QPoint(x, y);
 }
 
+void TPaintBoxWidget::StartAfresh() {
+  AllocateImage();
+  emit NeedsDrawing();
+}
+
 void TPaintBoxWidget::paintEvent(QPaintEvent*) {
+  // Qt 6.4 tells a widget of no change in its device pixel ratio, but a move
+  // to another screen repaints the window; an image of the old ratio would
+  // show blurred or at half its size.
+  if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF()) StartAfresh();
   EndDrawing();
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), image_);
@@ -83,6 +94,13 @@ void TPaintBoxWidget::paintEvent(QPaintEvent*) {
 
 void TPaintBoxWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  AllocateImage();
-  emit Resized();
+  StartAfresh();
+}
+
+void TPaintBoxWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  const bool looksDifferent = event->type() == QEvent::PaletteChange ||
+                              event->type() == QEvent::StyleChange ||
+                              event->type() == QEvent::FontChange;
+  if (looksDifferent && !image_.isNull()) StartAfresh();
 }
