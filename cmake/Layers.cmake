@@ -102,3 +102,21 @@ function(zelkor_add_gui_tests target layer)
       ZELKOR_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/lsan.supp")
   endif()
 endfunction()
+
+# Runs all of the GUI test program `target` once more on a real X server
+# (Xvfb) under the openbox window manager, on the xcb platform, where the
+# program meets focus, stacking and the libraries that offscreen never loads.
+# Without xvfb-run and openbox the test reports itself skipped.
+function(zelkor_add_x_desktop_test name target)
+  find_program(ZELKOR_XVFB_RUN xvfb-run)
+  find_program(ZELKOR_OPENBOX openbox)
+  if(ZELKOR_XVFB_RUN AND ZELKOR_OPENBOX)
+    add_test(NAME ${name}
+             COMMAND ${ZELKOR_XVFB_RUN} -a -s "-screen 0 1920x1080x24"
+                     ${PROJECT_SOURCE_DIR}/tools/on-x-desktop.sh $<TARGET_FILE:${target}>)
+  else()
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "needs xvfb-run and openbox")
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "needs xvfb-run")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+endfunction()
