@@ -19,6 +19,11 @@ TPaintBoxWidget::TPaintBoxWidget(QWidget* parent) : QWidget(parent) {
 
 QColor TPaintBoxWidget::Background() const { return palette().color(QPalette::Window); }
 
+TPaintColours TPaintBoxWidget::Colours() const {
+  const QColor ink = palette().color(QPalette::WindowText);
+  return {Background(), ink, ink};
+}
+
 void TPaintBoxWidget::AllocateImage() {
   EndDrawing();
   const qreal ratio = devicePixelRatioF();
@@ -35,9 +40,7 @@ TPainterPaintBox* TPaintBoxWidget::Drawing() {
   if (image_.isNull()) return nullptr;
   if (!drawing_) {
     painter_.emplace(&image_);
-    drawing_.emplace(*painter_, size(), font(), fontMetrics(),
-                     TPaintColours{Background(), palette().color(QPalette::WindowText),
-                                   palette().color(QPalette::WindowText)});
+    drawing_.emplace(*painter_, size(), font(), fontMetrics(), Colours());
     // Whatever is drawn now shows at the next paint.
     update();
   }
