@@ -60,11 +60,17 @@ int TPaintBoxWidget::Width() const { return width(); }
 
 int TPaintBoxWidget::Height() const { return height(); }
 
+// While a drawing is open, its paint box measures: in the same font, and it
+// keeps what it measured for the text that is written next.
 int TPaintBoxWidget::TextWidth(const TermText& text) const {
+  if (drawing_) return drawing_->TextWidth(text);
   return fontMetrics().horizontalAdvance(ToUnicode(text));
 }
 
-int TPaintBoxWidget::TextHeight(const TermText&) const { return fontMetrics().height(); }
+int TPaintBoxWidget::TextHeight(const TermText& text) const {
+  if (drawing_) return drawing_->TextHeight(text);
+  return fontMetrics().height();
+}
 
 void TPaintBoxWidget::TextOut(int x, int y, const TermText& text) {
   if (TPainterPaintBox* drawing = Drawing()) drawing->TextOut(x, y, text);

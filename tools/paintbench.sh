@@ -10,6 +10,7 @@ tools/ensure-packages.sh "${TEST_PACKAGES[@]}"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZELKOR_BENCH=ON -DZELKOR_GUI=ON
 cmake --build build/bench --target paint_bench
 xvfb-run -a -s "-screen 0 1920x1080x24" tools/on-x-desktop.sh \
-  build/bench/bench/paint_bench --benchmark_repetitions="${RUNS:-10}" \
-  --benchmark_report_aggregates_only=true --benchmark_min_time=0.5 \
+  build/bench/bench/paint_bench --benchmark_repetitions="${RUNS:-20}" \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_min_time=0.2 \
   | grep -E '^(Benchmark|-|.*_median)'
