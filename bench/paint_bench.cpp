@@ -64,6 +64,10 @@ class TOkAtOnce : public TTermDialogs {
   TermText InputBox(const QString&, const QString&, const TermText& defaultText) override {
     return defaultText;
   }
+  // The benchmark neither saves nor prints.
+  QString SaveFileName(const QString&, const QStringList&, QString&) override { return QString(); }
+  bool PrintSetup(const QString&, QPrinter&) override { return false; }
+  void ShowError(const QString&, const QString&) override {}
 };
 
 // Counts the paints `watched` has handled.
