@@ -20,9 +20,9 @@
 // that a drawing costs one repaint however many calls it makes.
 //
 // Whatever makes the image stale clears it and emits NeedsDrawing(): a
-// resize, a change of palette or style, and a move to a screen with another
-// device pixel ratio. Whoever draws on the box then draws anew. Before the
-// widget has been shown it has no image, and drawing does nothing.
+// resize, a change of palette, style or font, and a move to a screen with a
+// device pixel ratio of its own. Whoever draws on the box then draws anew.
+// Before the widget has been shown it has no image, and drawing does nothing.
 class TPaintBoxWidget : public QWidget, public TPaintBox {
   Q_OBJECT
 
