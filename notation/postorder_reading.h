@@ -15,17 +15,21 @@ std::unique_ptr<TBinBaum> ReadPostorderObserved(TermText& text, Observer& observ
   while (!text.IsEmpty()) {
     const unsigned char character = TakeFirst(text);
     auto node = std::make_unique<TZelkor>(character);
-    if (OperandChars.Contains(character)) {
-      trees.Push(std::move(node));
-      observer.PostorderOperand(character);
-    } else {
-      const bool hadRight = !trees.IsEmpty();
+    const bool operand = OperandChars.Contains(character);
+    bool hadRight = false;
+    bool hadLeft = false;
+    if (!operand) {
+      hadRight = !trees.IsEmpty();
       auto right = trees.Pop();
-      const bool hadLeft = !trees.IsEmpty();
+      hadLeft = !trees.IsEmpty();
       auto left = trees.Pop();
       SetLeft(*node, std::move(left));
       SetRight(*node, std::move(right));
-      trees.Push(std::move(node));
+    }
+    trees.Push(std::move(node));
+    if (operand) {
+      observer.PostorderOperand(character);
+    } else {
       observer.PostorderOperator(character, hadRight, hadLeft);
     }
   }
