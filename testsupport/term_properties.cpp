@@ -6,6 +6,7 @@
 #include "notation/preorder_reader.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "testsupport/step_properties.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 struct Reading {
   const char* name;
   Reader reader;
+  TermNotation notation;
 };
 
 // Counts the texts drawn and checks that every point drawn to lies on the
@@ -68,8 +70,9 @@ std::string CheckTree(const char* name, const TBinBaum* tree, std::size_t consum
 std::string BrokenTermProperty(std::string_view bytes) {
   const TermText input(bytes);
   const std::string_view all = input.View();
-  const Reading readings[] = {
-      {"preorder", ReadPreorder}, {"postorder", ReadPostorder}, {"inorder", ReadInorder}};
+  const Reading readings[] = {{"preorder", ReadPreorder, TermNotation::Preorder},
+                              {"postorder", ReadPostorder, TermNotation::Postorder},
+                              {"inorder", ReadInorder, TermNotation::Inorder}};
   for (const Reading& reading : readings) {
     TermText text = input;
     const auto tree = reading.reader(text);
@@ -78,6 +81,8 @@ std::string BrokenTermProperty(std::string_view bytes) {
     const std::size_t consumed = all.size() - rest.size();
     const std::string broken = CheckTree(reading.name, tree.get(), consumed);
     if (!broken.empty()) return broken;
+    const std::string brokenStep = BrokenStepProperty(reading.notation, bytes);
+    if (!brokenStep.empty()) return std::string(reading.name) + ": " + brokenStep;
     if (reading.reader == ReadPreorder &&
         PreorderText(tree.get()).View() != all.substr(0, consumed))
       return "preorder: written text differs from what was read";
