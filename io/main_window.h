@@ -3,10 +3,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "drawing/paint_box.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
+#include "platform/sheet_layout.h"
+#include "platform/tree_picture.h"
 
 class QAction;
 class QCloseEvent;
@@ -39,6 +42,10 @@ class TF_Baum : public QMainWindow {
   void InorderNotation1Click();
   void PostorderNotation1Click();
   void ZelkorTermauswertung1Click();
+  void MI_BildSpeichernClick();
+  void MI_BildKopierenClick();
+  void MI_DruckenClick();
+  void MI_ArbeitsblattDruckenClick();
   void FormClose();
 
  protected:
@@ -55,10 +62,19 @@ class TF_Baum : public QMainWindow {
   void ReadTerm(const QString& prompt, Reader reader);
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumResize();
+  // The picture as the window lays it out now, in the paint box's size, font
+  // and colours, at its screen's device pixel ratio.
+  QSize PictureSize() const;
+  TPictureStyle PictureStyle() const;
+  // The picture and print items have nothing to show while the tree is empty.
+  void EnablePictureItems();
+  void PrintSheet(const QString& caption, TSheetAnswers answers);
 
   TTermDialogs& dialogs_;
   TPaintBoxWidget* PB_Baum;
   QMenuBar* MM_Baum;
   TPaintBox& paintTarget_;
   std::unique_ptr<TBinBaum> Baum;
+  std::vector<QAction*> pictureItems_;
+  QString pictureFilter_;
 };
