@@ -162,15 +162,15 @@ void BM_ReadCommandByLength(benchmark::State& state) {
 struct StepsInput {
   const char* name;
   std::string text;
-  TermNotation notation;
+  Notation notation;
 };
 
 const std::vector<StepsInput>& StepsInputs() {
   static const std::vector<StepsInput> inputs = {
-      {"inorder 128 ones", Ones(128), TermNotation::Inorder},
-      {"preorder 254 pluses", std::string(254, '+') + "1", TermNotation::Preorder},
-      {"postorder 255 ones", std::string(255, '1'), TermNotation::Postorder},
-      {"inorder 255 '('", std::string(255, '('), TermNotation::Inorder},
+      {"inorder 128 ones", Ones(128), Notation::Inorder},
+      {"preorder 254 pluses", std::string(254, '+') + "1", Notation::Preorder},
+      {"postorder 255 ones", std::string(255, '1'), Notation::Postorder},
+      {"inorder 255 '('", std::string(255, '('), Notation::Inorder},
   };
   return inputs;
 }

@@ -35,13 +35,13 @@ class StepRecorder {
     steps_.levels_.reserve(4 * TermText::MaxLength);
     steps_.sentences_.reserve(256 * 64);
     switch (steps_.notation_) {
-      case TermNotation::Preorder:
+      case Notation::Preorder:
         Say("Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.");
         break;
-      case TermNotation::Postorder:
+      case Notation::Postorder:
         Say("Der Postorder-Leser beginnt mit einem leeren Stapel.");
         break;
-      case TermNotation::Inorder:
+      case Notation::Inorder:
         Say("Der Inorder-Leser beginnt mit leerem Operanden- und Operatorstapel.");
         OpenLevel();
         break;
@@ -180,11 +180,11 @@ class StepRecorder {
 
   // The reader has returned, leaving `unread` characters.
   void Finish(std::size_t unread) {
-    if (steps_.notation_ == TermNotation::Postorder) {
+    if (steps_.notation_ == Notation::Postorder) {
       steps_.result_ = stack_ == ReadingSteps::NoCell ? NoStepNode : Pop(stack_);
       Release(stack_);
       stack_ = ReadingSteps::NoCell;
-    } else if (steps_.notation_ == TermNotation::Inorder) {
+    } else if (steps_.notation_ == Notation::Inorder) {
       steps_.result_ = levelResult_;
     } else if (!steps_.nodes_.empty()) {
       steps_.result_ = 0;
@@ -194,7 +194,7 @@ class StepRecorder {
 
     Say("Das Lesen ist beendet: das Ergebnis ist ");
     SayTree(steps_.result_, false);
-    if (steps_.notation_ == TermNotation::Postorder && steps_.result_ != NoStepNode)
+    if (steps_.notation_ == Notation::Postorder && steps_.result_ != NoStepNode)
       Say(", der Baum des letzten Zeichens");
     Say(".");
     if (unread > 0) {
@@ -404,13 +404,13 @@ class StepRecorder {
     step.sentenceEnd = static_cast<std::uint32_t>(steps_.sentences_.size());
     step.placeRight = false;
     switch (steps_.notation_) {
-      case TermNotation::Postorder:
+      case Notation::Postorder:
         step.state = stack_;
         break;
-      case TermNotation::Inorder:
+      case Notation::Inorder:
         step.state = level_;
         break;
-      case TermNotation::Preorder:
+      case Notation::Preorder:
         if (treeComplete_) {
           step.state = ReadingSteps::NoCell;
         } else if (frames_.empty()) {
@@ -444,19 +444,19 @@ class StepRecorder {
 
 }  // namespace zelkor_notation
 
-ReadingSteps ReadSteps(TermNotation notation, const TermText& text) {
+ReadingSteps ReadSteps(Notation notation, const TermText& text) {
   ReadingSteps steps(notation, text);
   zelkor_notation::StepRecorder recorder(steps);
   TermText consumed = text;
   std::unique_ptr<TBinBaum> tree;
   switch (notation) {
-    case TermNotation::Preorder:
+    case Notation::Preorder:
       tree = zelkor_notation::ReadPreorderObserved(consumed, recorder);
       break;
-    case TermNotation::Postorder:
+    case Notation::Postorder:
       tree = zelkor_notation::ReadPostorderObserved(consumed, recorder);
       break;
-    case TermNotation::Inorder:
+    case Notation::Inorder:
       tree = zelkor_notation::ReadInorderObserved(consumed, recorder);
       break;
   }
@@ -483,12 +483,12 @@ std::vector<StepTree> ReadingSteps::StackAt(std::uint32_t top, StepNodeIndex vis
 }
 
 std::vector<StepTree> ReadingSteps::Stack(std::size_t step) const {
-  if (notation_ != TermNotation::Postorder) return {};
+  if (notation_ != Notation::Postorder) return {};
   return StackAt(steps_[step].state, steps_[step].visible);
 }
 
 std::vector<StepLevel> ReadingSteps::Levels(std::size_t step) const {
-  if (notation_ != TermNotation::Inorder) return {};
+  if (notation_ != Notation::Inorder) return {};
   std::vector<StepLevel> levels;
   const StepNodeIndex visible = steps_[step].visible;
   for (std::uint32_t level = steps_[step].state; level != NoCell; level = levels_[level].outer)
@@ -499,12 +499,12 @@ std::vector<StepLevel> ReadingSteps::Levels(std::size_t step) const {
 }
 
 StepTree ReadingSteps::PreorderTree(std::size_t step) const {
-  if (notation_ != TermNotation::Preorder) return {};
+  if (notation_ != Notation::Preorder) return {};
   return TreeAt(0, steps_[step].visible);
 }
 
 std::optional<StepPlace> ReadingSteps::Place(std::size_t step) const {
-  if (notation_ != TermNotation::Preorder || steps_[step].state == NoCell) return std::nullopt;
+  if (notation_ != Notation::Preorder || steps_[step].state == NoCell) return std::nullopt;
   return StepPlace{static_cast<StepNodeIndex>(steps_[step].state), steps_[step].placeRight};
 }
 

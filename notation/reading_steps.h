@@ -10,6 +10,7 @@
 
 #include "model/term_text.h"
 #include "model/term_tree.h"
+#include "notation/notation.h"
 
 // The reading of one text, step by step, as the reader itself did it: the
 // readers report to a recording observer, so these are their own steps. What
@@ -18,8 +19,6 @@
 namespace zelkor_notation {
 class StepRecorder;
 }
-
-enum class TermNotation { Preorder, Inorder, Postorder };
 
 // A node in the node table that all steps of one reading share.
 using StepNodeIndex = std::uint16_t;
@@ -80,7 +79,7 @@ class ReadingSteps {
   ReadingSteps(ReadingSteps&&) = default;
   ReadingSteps& operator=(ReadingSteps&&) = default;
 
-  TermNotation Notation() const { return notation_; }
+  Notation TextNotation() const { return notation_; }
   // The text as the reader got it, code page 1252.
   std::string_view Text() const { return text_.View(); }
 
@@ -111,7 +110,7 @@ class ReadingSteps {
 
  private:
   friend class zelkor_notation::StepRecorder;
-  friend ReadingSteps ReadSteps(TermNotation notation, const TermText& text);
+  friend ReadingSteps ReadSteps(Notation notation, const TermText& text);
 
   static constexpr std::uint32_t NoCell = 0xFFFFFFFF;
   // The stacks are persistent lists, so that a step keeps its state in one
@@ -135,13 +134,13 @@ class ReadingSteps {
     bool placeRight;
   };
 
-  ReadingSteps(TermNotation notation, const TermText& text) : notation_(notation), text_(text) {}
+  ReadingSteps(Notation notation, const TermText& text) : notation_(notation), text_(text) {}
   StepTree TreeAt(StepNodeIndex root, StepNodeIndex visible) const {
     return {nodes_.data(), root, visible};
   }
   std::vector<StepTree> StackAt(std::uint32_t top, StepNodeIndex visible) const;
 
-  TermNotation notation_;
+  Notation notation_;
   TermText text_;
   std::vector<StepNode> nodes_;
   std::vector<StackCell> cells_;
@@ -154,4 +153,4 @@ class ReadingSteps {
 };
 
 // Reads `text` in `notation` with the real reader and records every step.
-ReadingSteps ReadSteps(TermNotation notation, const TermText& text);
+ReadingSteps ReadSteps(Notation notation, const TermText& text);

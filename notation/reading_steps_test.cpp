@@ -43,12 +43,12 @@ std::string StepSummary(const ReadingSteps& steps, std::size_t step) {
   std::string out;
   if (const auto taken = steps.Taken(step)) out += steps.Text()[*taken];
   out += '|';
-  switch (steps.Notation()) {
-    case TermNotation::Postorder:
+  switch (steps.TextNotation()) {
+    case Notation::Postorder:
       return out + Shapes(steps.Stack(step));
-    case TermNotation::Preorder:
+    case Notation::Preorder:
       return out + Sketch(steps.PreorderTree(step), steps.Place(step));
-    case TermNotation::Inorder:
+    case Notation::Inorder:
       break;
   }
   const std::vector<StepLevel> levels = steps.Levels(step);
@@ -68,7 +68,7 @@ struct StepsCase {
   const char* why = "";
 };
 
-void ExpectSteps(TermNotation notation, const std::vector<StepsCase>& cases) {
+void ExpectSteps(Notation notation, const std::vector<StepsCase>& cases) {
   for (const StepsCase& c : cases) {
     SCOPED_TRACE(c.text + "  " + c.why);
     const ReadingSteps steps = ReadSteps(notation, TermText(c.text));
@@ -84,7 +84,7 @@ void ExpectSteps(TermNotation notation, const std::vector<StepsCase>& cases) {
 
 TEST(ReadingSteps, FollowThePreorderReader) {
   ExpectSteps(
-      TermNotation::Preorder,
+      Notation::Preorder,
       {
           {"*+12-34",
            {"|@", "*|*(@,_)", "+|*(+(@,_),_)", "1|*(+(1,@),_)", "2|*(+(1,2),@)",
@@ -119,7 +119,7 @@ TEST(ReadingSteps, FollowThePreorderReader) {
 }
 
 TEST(ReadingSteps, FollowThePostorderReader) {
-  ExpectSteps(TermNotation::Postorder,
+  ExpectSteps(Notation::Postorder,
               {
                   {"12+34-*",
                    {"|", "1|1", "2|1 2", "+|+(1,2)", "3|+(1,2) 3", "4|+(1,2) 3 4",
@@ -138,7 +138,7 @@ TEST(ReadingSteps, FollowThePostorderReader) {
 }
 
 TEST(ReadingSteps, FollowTheInorderReader) {
-  ExpectSteps(TermNotation::Inorder,
+  ExpectSteps(Notation::Inorder,
               {
                   {"(1+2)*(3-4)",
                    {"|;", "(|; / ;", "1|; / 1;", "+|; / 1;+", "2|; / 1 2;+", ")|; / 1 2;+",
@@ -223,58 +223,57 @@ TEST(ReadingSteps, FollowTheInorderReader) {
 // The sentences name what the reader does in its own terms.
 TEST(ReadingSteps, SayWhatTheReaderDoes) {
   struct SentenceCase {
-    TermNotation notation;
+    Notation notation;
     std::string text;
     std::size_t step;
     std::string sentence;
   };
   const SentenceCase cases[] = {
-      {TermNotation::Inorder, "1+2*3", 4,
+      {Notation::Inorder, "1+2*3", 4,
        "'*' hat die Priorität 2, höher als '+' oben auf dem Operatorstapel: '*' kommt auf den "
        "Operatorstapel."},
-      {TermNotation::Inorder, "1+2", 4,
+      {Notation::Inorder, "1+2", 4,
        "Reduce: '+' nimmt '2' als rechten und '1' als linken Operanden."},
-      {TermNotation::Inorder, "1+", 3,
+      {Notation::Inorder, "1+", 3,
        "Reduce: '+' nimmt '1' als rechten Operanden. Dem Operator '+' fehlt ein Operand: der "
        "linke Teilbaum bleibt leer."},
-      {TermNotation::Inorder, "+", 2,
+      {Notation::Inorder, "+", 2,
        "Reduce: Dem Operator '+' fehlen beide Operanden: beide Teilbäume bleiben leer."},
-      {TermNotation::Inorder, "2*3+4", 4,
+      {Notation::Inorder, "2*3+4", 4,
        "'+' hat die Priorität 1, nicht höher als '*' oben auf dem Operatorstapel: zuerst Reduce."},
-      {TermNotation::Inorder, "2*3+4", 6,
+      {Notation::Inorder, "2*3+4", 6,
        "Der Operatorstapel ist jetzt leer: '+' kommt auf den Operatorstapel."},
-      {TermNotation::Inorder, "1-2*3+4", 8,
+      {Notation::Inorder, "1-2*3+4", 8,
        "'+' hat keine höhere Priorität als '-', das jetzt oben auf dem Operatorstapel liegt: "
        "noch einmal Reduce."},
-      {TermNotation::Inorder, "1A2", 2,
+      {Notation::Inorder, "1A2", 2,
        "'A' ist weder Operand noch Klammer, also ein Operator mit der Priorität 0, der "
        "Operatorstapel ist leer: 'A' kommt auf den Operatorstapel."},
-      {TermNotation::Inorder, "(1)", 4,
+      {Notation::Inorder, "(1)", 4,
        "Die Klammerebene ist fertig: ihr Ergebnis, '1', kommt auf den Operandenstapel der Ebene "
        "darüber."},
-      {TermNotation::Inorder, "(12", 4,
+      {Notation::Inorder, "(12", 4,
        "Der Text endet ohne ')': die Klammerebene ist trotzdem fertig: ihr Ergebnis, '2', kommt "
        "auf den Operandenstapel der Ebene darüber. Zu ihrem Ergebnis gehört '1' nicht."},
-      {TermNotation::Inorder, "1+2)*3", 6,
+      {Notation::Inorder, "1+2)*3", 6,
        "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '+'. '*3' bleibt "
        "ungelesen."},
-      {TermNotation::Preorder, "+1", 3,
+      {Notation::Preorder, "+1", 3,
        "Der Text ist zu Ende. Dem Operator '+' fehlt ein Operand: der rechte Teilbaum bleibt "
        "leer."},
-      {TermNotation::Preorder, "+1", 2,
-       "'1' ist kein Operator: ein Blatt als linker Operand von '+'."},
-      {TermNotation::Preorder, "\a", 1, "'␇' ist kein Operator: ein Blatt als Wurzel des Baums."},
-      {TermNotation::Postorder, "12 ", 3,
+      {Notation::Preorder, "+1", 2, "'1' ist kein Operator: ein Blatt als linker Operand von '+'."},
+      {Notation::Preorder, "\a", 1, "'␇' ist kein Operator: ein Blatt als Wurzel des Baums."},
+      {Notation::Postorder, "12 ", 3,
        "'␣' ist kein Operand, also ein Operator: er nimmt '2' als rechten und '1' als linken "
        "Operanden vom Stapel. Sein Baum kommt auf den Stapel."},
-      {TermNotation::Postorder, "12+3", 5,
+      {Notation::Postorder, "12+3", 5,
        "Das Lesen ist beendet: das Ergebnis ist '3', der Baum des letzten Zeichens. Zum Ergebnis "
        "gehört der Baum mit der Wurzel '+' nicht."},
-      {TermNotation::Postorder, "\xE4", 1,
+      {Notation::Postorder, "\xE4", 1,
        "'ä' ist kein Operand, also ein Operator, aber der "
        "Stapel ist leer. Dem Operator 'ä' fehlen beide Operanden: beide Teilbäume bleiben leer. "
        "Sein Baum kommt auf den Stapel."},
-      {TermNotation::Postorder, "12345", 6,
+      {Notation::Postorder, "12345", 6,
        "Das Lesen ist beendet: das Ergebnis ist '5', der Baum des letzten Zeichens. Zum Ergebnis "
        "gehören 4 weitere Bäume nicht."},
   };
@@ -289,11 +288,11 @@ TEST(ReadingSteps, SayWhatTheReaderDoes) {
 // A view of an earlier step does not see the nodes added after it, even
 // where the preorder reader links them into a node it made before.
 TEST(ReadingSteps, EarlierStepsKeepTheirState) {
-  const ReadingSteps steps = ReadSteps(TermNotation::Preorder, TermText("+12"));
+  const ReadingSteps steps = ReadSteps(Notation::Preorder, TermText("+12"));
   EXPECT_EQ(Shape(ToTree(steps.PreorderTree(1)).get()), "+");
   EXPECT_EQ(Shape(ToTree(steps.PreorderTree(2)).get()), "+(1,_)");
   EXPECT_EQ(Shape(ToTree(steps.PreorderTree(3)).get()), "+(1,2)");
-  ReadingSteps moved = ReadSteps(TermNotation::Postorder, TermText("12+"));
+  ReadingSteps moved = ReadSteps(Notation::Postorder, TermText("12+"));
   const StepTree result = moved.Result();
   const ReadingSteps kept = std::move(moved);
   EXPECT_EQ(Shape(ToTree(result).get()), "+(1,2)") << "a move keeps the views valid";
@@ -302,8 +301,7 @@ TEST(ReadingSteps, EarlierStepsKeepTheirState) {
 TEST(ReadingSteps, AgreeWithThePlainReadersOnAnyText) {
   std::mt19937 random(8);
   const std::string alphabets[] = {"0123456789+-*/^()", "19az+-*/^() AZ%", ""};
-  const TermNotation notations[] = {TermNotation::Preorder, TermNotation::Inorder,
-                                    TermNotation::Postorder};
+  const Notation notations[] = {Notation::Preorder, Notation::Inorder, Notation::Postorder};
   for (std::size_t length = 0; length <= TermText::MaxLength; ++length) {
     for (const std::string& alphabet : alphabets) {
       std::string text(length, '\0');
@@ -312,8 +310,7 @@ TEST(ReadingSteps, AgreeWithThePlainReadersOnAnyText) {
                              : alphabet[random() % alphabet.size()];
       }
       SCOPED_TRACE(text);
-      for (const TermNotation notation : notations)
-        ASSERT_EQ(BrokenStepProperty(notation, text), "");
+      for (const Notation notation : notations) ASSERT_EQ(BrokenStepProperty(notation, text), "");
     }
   }
 }

@@ -77,14 +77,14 @@ std::string TreesText(const std::vector<StepTree>& trees) {
 }
 
 void AppendStateText(std::string& out, const ReadingSteps& steps, std::size_t step) {
-  switch (steps.Notation()) {
-    case TermNotation::Preorder:
+  switch (steps.TextNotation()) {
+    case Notation::Preorder:
       out += "Baum: " + PreorderTreeText(steps, step) + "\n";
       break;
-    case TermNotation::Postorder:
+    case Notation::Postorder:
       out += "Stapel: " + TreesText(steps.Stack(step)) + "\n";
       break;
-    case TermNotation::Inorder: {
+    case Notation::Inorder: {
       const std::vector<StepLevel> levels = steps.Levels(step);
       for (std::size_t i = 0; i < levels.size(); ++i) {
         out += "Ebene " + std::to_string(i + 1);
@@ -164,8 +164,8 @@ bool FindPath(StepTree tree, StepNodeIndex node, std::string& path) {
 }
 
 void AppendStateJson(std::string& out, const ReadingSteps& steps, std::size_t step) {
-  switch (steps.Notation()) {
-    case TermNotation::Preorder: {
+  switch (steps.TextNotation()) {
+    case Notation::Preorder: {
       const StepTree tree = steps.PreorderTree(step);
       out += ",\"tree\":";
       AppendTreeJson(out, tree);
@@ -183,11 +183,11 @@ void AppendStateJson(std::string& out, const ReadingSteps& steps, std::size_t st
       AppendJsonString(out, path);
       break;
     }
-    case TermNotation::Postorder:
+    case Notation::Postorder:
       out += ",\"stack\":";
       AppendTreesJson(out, steps.Stack(step));
       break;
-    case TermNotation::Inorder: {
+    case Notation::Inorder: {
       out += ",\"levels\":[";
       const std::vector<StepLevel> levels = steps.Levels(step);
       for (std::size_t i = 0; i < levels.size(); ++i) {

@@ -180,52 +180,52 @@ std::string Utf8Shape(const TBinBaum* tree) {
 
 TEST(StepTexts, WriteTheGermanText) {
   struct TextCase {
-    TermNotation notation;
+    Notation notation;
     std::string text;
     std::size_t step;
     std::string block;
   };
   const TextCase cases[] = {
-      {TermNotation::Inorder, "1+2*3", 4,
+      {Notation::Inorder, "1+2*3", 4,
        "Schritt 5 von 9\n"
        "Text: 1+2*3\n"
        "      ---^\n"
        "'*' hat die Priorität 2, höher als '+' oben auf dem Operatorstapel: '*' kommt auf den "
        "Operatorstapel.\n"
        "Ebene 1, innerste: Operanden: 1 2 | Operatoren: + *\n"},
-      {TermNotation::Inorder, "(1", 2,
+      {Notation::Inorder, "(1", 2,
        "Schritt 3 von 5\n"
        "Text: (1\n"
        "      -^\n"
        "'1' ist ein Operand: sein Blatt kommt auf den Operandenstapel.\n"
        "Ebene 1: Operanden: leer | Operatoren: leer\n"
        "Ebene 2, innerste: Operanden: 1 | Operatoren: leer\n"},
-      {TermNotation::Preorder, "++1", 4,
+      {Notation::Preorder, "++1", 4,
        "Schritt 5 von 7\n"
        "Text: ++1\n"
        "      ---\n"
        "Der Text ist zu Ende. Dem Operator '+' fehlt ein Operand: der rechte Teilbaum bleibt "
        "leer.\n"
        "Baum: +(+(1,∅),□)\n"},
-      {TermNotation::Preorder, "++1", 2,
+      {Notation::Preorder, "++1", 2,
        "Schritt 3 von 7\n"
        "Text: ++1\n"
        "      -^\n"
        "'+' ist ein Operator: ein Knoten als linker Operand von '+'; es folgen sein linker und "
        "sein rechter Operand.\n"
        "Baum: +(+(□,…),…)\n"},
-      {TermNotation::Preorder, "", 0,
+      {Notation::Preorder, "", 0,
        "Schritt 1 von 3\n"
        "Text: \n"
        "Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.\n"
        "Baum: □\n"},
-      {TermNotation::Postorder, "1 2\t", 3,
+      {Notation::Postorder, "1 2\t", 3,
        "Schritt 4 von 6\n"
        "Text: 1␣2␉\n"
        "      --^\n"
        "'2' ist ein Operand: sein Blatt kommt auf den Stapel.\n"
        "Stapel: ␣(∅,1) 2\n"},
-      {TermNotation::Postorder, "12+3", 5,
+      {Notation::Postorder, "12+3", 5,
        "Schritt 6 von 6\n"
        "Text: 12+3\n"
        "      ----\n"
@@ -233,7 +233,7 @@ TEST(StepTexts, WriteTheGermanText) {
        "gehört der Baum mit der Wurzel '+' nicht.\n"
        "Ergebnis: 3\n"
        "Nicht im Ergebnis: +(1,2)\n"},
-      {TermNotation::Inorder, "1)\xA0", 3,
+      {Notation::Inorder, "1)\xA0", 3,
        "Schritt 4 von 4\n"
        "Text: 1)⍽\n"
        "      --\n"
@@ -246,13 +246,13 @@ TEST(StepTexts, WriteTheGermanText) {
     const ReadingSteps steps = ReadSteps(c.notation, TermText(c.text));
     EXPECT_EQ(StepText(steps, c.step), c.block);
   }
-  const ReadingSteps steps = ReadSteps(TermNotation::Postorder, TermText("1"));
+  const ReadingSteps steps = ReadSteps(Notation::Postorder, TermText("1"));
   EXPECT_EQ(StepsText(steps),
             StepText(steps, 0) + "\n" + StepText(steps, 1) + "\n" + StepText(steps, 2));
 }
 
 TEST(StepTexts, WriteJsonLines) {
-  const ReadingSteps steps = ReadSteps(TermNotation::Postorder, TermText("12+"));
+  const ReadingSteps steps = ReadSteps(Notation::Postorder, TermText("12+"));
   EXPECT_EQ(StepsJsonLines(steps),
             "{\"taken\":null,\"position\":null,\"sentence\":\"Der Postorder-Leser beginnt mit "
             "einem leeren Stapel.\",\"stack\":[]}\n"
@@ -271,24 +271,24 @@ TEST(StepTexts, WriteJsonLines) {
 
 TEST(StepTexts, WriteTheStateOfEachReaderInJson) {
   struct JsonCase {
-    TermNotation notation;
+    Notation notation;
     std::string text;
     std::size_t step;
     std::string object;
   };
   const JsonCase cases[] = {
-      {TermNotation::Preorder, "++1", 4,
+      {Notation::Preorder, "++1", 4,
        "{\"taken\":null,\"position\":null,\"sentence\":\"Der Text ist zu Ende. Dem Operator '+' "
        "fehlt ein Operand: der rechte Teilbaum bleibt leer.\",\"tree\":[\"+\",[\"+\",[\"1\",null,"
        "null],null],null],\"place\":\"r\"}"},
-      {TermNotation::Preorder, "+-1", 3,
+      {Notation::Preorder, "+-1", 3,
        "{\"taken\":\"1\",\"position\":2,\"sentence\":\"'1' ist kein Operator: ein Blatt als "
        "linker Operand von '-'.\",\"tree\":[\"+\",[\"-\",[\"1\",null,null],null],null],"
        "\"place\":\"lr\"}"},
-      {TermNotation::Preorder, "1", 0,
+      {Notation::Preorder, "1", 0,
        "{\"taken\":null,\"position\":null,\"sentence\":\"Der Preorder-Leser beginnt: das erste "
        "Zeichen wird die Wurzel des Baums.\",\"tree\":null,\"place\":\"\"}"},
-      {TermNotation::Inorder, "(1+", 3,
+      {Notation::Inorder, "(1+", 3,
        "{\"taken\":\"+\",\"position\":2,\"sentence\":\"'+' hat die Priorität 1, der "
        "Operatorstapel ist leer: '+' kommt auf den Operatorstapel.\",\"levels\":[{\"operands\":[],"
        "\"operators\":[]},{\"operands\":[[\"1\",null,null]],\"operators\":[\"+\"]}]}"},
@@ -304,7 +304,7 @@ TEST(StepTexts, WriteTheStateOfEachReaderInJson) {
 // characters arrive as themselves.
 TEST(StepTexts, EscapeEveryCharacterJsonNeedsEscaped) {
   const std::string text = std::string("\"\\\x01\n\x1F\x7F\x80\xE4\0", 9);
-  const ReadingSteps steps = ReadSteps(TermNotation::Postorder, TermText(text));
+  const ReadingSteps steps = ReadSteps(Notation::Postorder, TermText(text));
   const std::vector<Json> lines = ReadLines(StepsJsonLines(steps));
   ASSERT_EQ(lines.size(), steps.Count());
   std::string taken;
@@ -317,9 +317,9 @@ TEST(StepTexts, EscapeEveryCharacterJsonNeedsEscaped) {
 TEST(StepTexts, JsonLinesReadBackForAnyText) {
   std::mt19937 random(11);
   const std::string alphabets[] = {"0123456789+-*/^()", "19az+-*/^() AZ%\"\\", ""};
-  const std::pair<TermNotation, Reader> readings[] = {{TermNotation::Preorder, ReadPreorder},
-                                                      {TermNotation::Inorder, ReadInorder},
-                                                      {TermNotation::Postorder, ReadPostorder}};
+  const std::pair<Notation, Reader> readings[] = {{Notation::Preorder, ReadPreorder},
+                                                  {Notation::Inorder, ReadInorder},
+                                                  {Notation::Postorder, ReadPostorder}};
   for (int round = 0; round < 150; ++round) {
     const std::string& alphabet = alphabets[round % 3];
     std::string text(random() % 256, '\0');

@@ -1,24 +1,9 @@
 #include "testsupport/step_properties.h"
 
-#include "notation/inorder_reader.h"
-#include "notation/postorder_reader.h"
-#include "notation/preorder_reader.h"
 #include "notation/step_texts.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
-
-Reader PlainReader(TermNotation notation) {
-  switch (notation) {
-    case TermNotation::Preorder:
-      return ReadPreorder;
-    case TermNotation::Postorder:
-      return ReadPostorder;
-    case TermNotation::Inorder:
-      break;
-  }
-  return ReadInorder;
-}
 
 std::string TopShape(const std::vector<StepTree>& trees) {
   return trees.empty() ? "_" : Shape(ToTree(trees.back()).get());
@@ -29,13 +14,13 @@ std::string TopShape(const std::vector<StepTree>& trees) {
 // inorder level left, whose operators are all reduced.
 std::string StateBeforeTheEnd(const ReadingSteps& steps) {
   const std::size_t step = steps.Count() - 2;
-  switch (steps.Notation()) {
-    case TermNotation::Preorder:
+  switch (steps.TextNotation()) {
+    case Notation::Preorder:
       if (steps.Place(step)) return "a place left in the complete tree";
       return Shape(ToTree(steps.PreorderTree(step)).get());
-    case TermNotation::Postorder:
+    case Notation::Postorder:
       return TopShape(steps.Stack(step));
-    case TermNotation::Inorder:
+    case Notation::Inorder:
       break;
   }
   const std::vector<StepLevel> levels = steps.Levels(step);
@@ -45,10 +30,10 @@ std::string StateBeforeTheEnd(const ReadingSteps& steps) {
 
 }  // namespace
 
-std::string BrokenStepProperty(TermNotation notation, std::string_view bytes) {
+std::string BrokenStepProperty(Notation notation, std::string_view bytes) {
   const TermText text(bytes);
   const ReadingSteps steps = ReadSteps(notation, text);
-  const ReadResult plain = ReadWith(PlainReader(notation), text.View());
+  const ReadResult plain = ReadWith(ReaderOf(notation), text.View());
 
   if (steps.Text() != text.View()) return "steps: text differs from the reader's";
   if (steps.Count() < 2) return "steps: fewer than two";

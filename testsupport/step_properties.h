@@ -12,4 +12,4 @@
 // is what it left; the state before the last step holds the result, and the
 // text forms of the first, the middle and the last step are written.
 // Returns a description of the first property broken, or the empty string.
-std::string BrokenStepProperty(TermNotation notation, std::string_view bytes);
+std::string BrokenStepProperty(Notation notation, std::string_view bytes);

@@ -18,7 +18,7 @@ namespace {
 struct Reading {
   const char* name;
   Reader reader;
-  TermNotation notation;
+  Notation notation;
 };
 
 // Counts the texts drawn and checks that every point drawn to lies on the
@@ -159,9 +159,9 @@ std::string CheckTree(const char* name, const TBinBaum* tree, std::size_t consum
 std::string BrokenTermProperty(std::string_view bytes) {
   const TermText input(bytes);
   const std::string_view all = input.View();
-  const Reading readings[] = {{"preorder", ReadPreorder, TermNotation::Preorder},
-                              {"postorder", ReadPostorder, TermNotation::Postorder},
-                              {"inorder", ReadInorder, TermNotation::Inorder}};
+  const Reading readings[] = {{"preorder", ReadPreorder, Notation::Preorder},
+                              {"postorder", ReadPostorder, Notation::Postorder},
+                              {"inorder", ReadInorder, Notation::Inorder}};
   for (const Reading& reading : readings) {
     TermText text = input;
     const auto tree = reading.reader(text);
