@@ -4,8 +4,8 @@
 // do it. Each reading algorithm exists once, as a template over its observer
 // (notation/*_reading.h); the plain readers pass NoReadingObserver, whose
 // empty members inline to nothing, so they cost what they cost without one.
-// An event that names a character is also the moment that character was taken
-// from the text; no other event takes one.
+// An event that names a character, and InorderOpen and InorderClose, is also
+// the moment a character was taken from the text; no other event takes one.
 struct NoReadingObserver {
   // Preorder: a character outside OperatorChars became a leaf.
   void PreorderLeaf(unsigned char) {}
