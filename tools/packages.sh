@@ -10,8 +10,14 @@ RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins
 WEB_PACKAGES=(emscripten node-acorn nodejs fonts-liberation2 python3)
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 
+# poppler-utils (pdftotext) reads printed PDFs back. The package checks:
+# dpkg-dev and file for cpack's dependency list (dpkg-shlibdeps), lintian,
+# appstream (appstreamcli), desktop-file-utils. xvfb, xauth, openbox and xprop
+# (x11-utils) run the GUI tests once on a real X server with a window manager
+# (tools/on-x-desktop.sh). chromium runs the web page's browser tests.
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" clang libgtest-dev libbenchmark-dev clang-format
-               poppler-utils "${WEB_PACKAGES[@]}" chromium)
+               poppler-utils dpkg-dev file lintian appstream desktop-file-utils
+               xvfb xauth openbox x11-utils "${WEB_PACKAGES[@]}" chromium)
 
 # The sanitizer and libFuzzer runtime of the clang that is installed, whatever
 # its version (libclang-rt-14-dev for Debian 12's clang 14).
