@@ -5,8 +5,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/notation.h"
+#include "notation/readable_characters.h"
+#include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
@@ -164,6 +169,183 @@ std::string NumberText(std::int16_t value) {
   return text;
 }
 
+// Where the preorder reader will put its next character: a node of its own
+// in the drawn tree under construction, so that DrawTree lays the place out
+// by the same rules as the nodes around it.
+class TPlaceNode : public TBinBaum {
+ public:
+  // As wide as an operand, so the mark has an operand's room.
+  TermText NodeText() const override { return TermText("0"); }
+};
+
+// Draws through `target` like TScriptPaintBox, but the text of the node
+// with the preorder index `place` goes to the target's markPlace instead of
+// textOut: the page marks the place, it writes no character there.
+class TPlaceMarkingPaintBox : public TScriptPaintBox {
+ public:
+  TPlaceMarkingPaintBox(val target, int place)
+      : TScriptPaintBox(target), target_(std::move(target)), place_(place) {}
+
+  void TextOut(int x, int y, const TermText& text) override {
+    // DrawTree writes the texts in preorder.
+    if (texts_++ == place_) {
+      target_.call<void>("markPlace", x, y, TextWidth(text), TextHeight(text));
+    } else {
+      TScriptPaintBox::TextOut(x, y, text);
+    }
+  }
+
+ private:
+  val target_;
+  int place_;
+  int texts_ = 0;
+};
+
+// A copy of `tree` with a TPlaceNode at `place`; `placeIndex` becomes the
+// place's preorder index.
+std::unique_ptr<TBinBaum> WithPlace(StepTree tree, const StepPlace& place, int& placeIndex,
+                                    int& visited) {
+  if (tree.IsEmpty()) return nullptr;
+  auto node = std::make_unique<TZelkor>(tree.Character());
+  ++visited;
+  for (const bool right : {false, true}) {
+    std::unique_ptr<TBinBaum> child;
+    if (place.parent == tree.Root() && place.right == right) {
+      placeIndex = visited++;
+      child = std::make_unique<TPlaceNode>();
+    } else {
+      child = WithPlace(right ? tree.Right() : tree.Left(), place, placeIndex, visited);
+    }
+    if (right) {
+      SetRight(*node, std::move(child));
+    } else {
+      SetLeft(*node, std::move(child));
+    }
+  }
+  return node;
+}
+
+// The steps of the last reading, for the page's "Schritt für Schritt": the
+// core's step model and its JSON form; the trees of a step's state are
+// copied out so that the page draws them with DrawTree.
+class TWebSteps {
+ public:
+  TWebSteps(Notation notation, const TermText& text) : steps_(ReadSteps(notation, text)) {}
+
+  int Count() const { return static_cast<int>(steps_.Count()); }
+  Notation TextNotation() const { return steps_.TextNotation(); }
+  // The text one readable glyph a character, so that each can be marked.
+  val Characters() const {
+    val characters = val::array();
+    for (const char c : steps_.Text())
+      characters.call<void>("push", ReadableCharacter(static_cast<unsigned char>(c)));
+    return characters;
+  }
+  // The step as the core writes it: taken, position, sentence, the state.
+  std::string Json(int step) const { return StepJson(steps_, Index(step)); }
+
+  // The state after `step` as groups of trees to draw, each {label, trees,
+  // heights, innermost}; a tree is an index for DrawState. The last step has the
+  // result, the unread rest and the discarded trees instead.
+  val State(int step) {
+    trees_.clear();
+    place_ = -1;
+    val groups = val::array();
+    const std::size_t index = Index(step);
+    if (index + 1 == steps_.Count()) {
+      AddGroup(groups, "Ergebnis", {steps_.Result()});
+      if (!steps_.Discarded().empty()) AddGroup(groups, "Nicht im Ergebnis", steps_.Discarded());
+      return groups;
+    }
+    switch (steps_.TextNotation()) {
+      case Notation::Preorder:
+        AddPreorderTree(groups, index);
+        break;
+      case Notation::Postorder:
+        AddGroup(groups, "Stapel", steps_.Stack(index));
+        break;
+      case Notation::Inorder: {
+        const std::vector<StepLevel> levels = steps_.Levels(index);
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+          std::string level = "Ebene " + std::to_string(i + 1);
+          if (i + 1 == levels.size()) level += ", innerste";
+          AddGroup(groups, level + ": Operanden", levels[i].operands, i + 1 == levels.size());
+          AddGroup(groups, level + ": Operatoren", levels[i].operators, i + 1 == levels.size());
+        }
+        break;
+      }
+    }
+    return groups;
+  }
+
+  // What the reader left unread, readable; empty when it read everything.
+  std::string Unread() const { return ReadableText(steps_.Unread()); }
+
+  void DrawState(int tree, val paintBox) const {
+    if (tree < 0 || tree >= static_cast<int>(trees_.size())) return;
+    if (tree == 0 && place_ >= 0) {
+      TPlaceMarkingPaintBox box(std::move(paintBox), place_);
+      DrawTree(trees_[0].get(), box);
+    } else {
+      TScriptPaintBox box(std::move(paintBox));
+      DrawTree(trees_[tree].get(), box);
+    }
+  }
+
+ private:
+  std::size_t Index(int step) const {
+    if (step < 0) return 0;
+    return std::min(static_cast<std::size_t>(step), steps_.Count() - 1);
+  }
+
+  void AddGroup(val& groups, const std::string& label, const std::vector<StepTree>& trees,
+                bool innermost = false) {
+    val indices = val::array();
+    val heights = val::array();
+    for (const StepTree& tree : trees) {
+      indices.call<void>("push", static_cast<int>(trees_.size()));
+      trees_.push_back(ToTree(tree));
+      heights.call<void>("push", TreeHeight(trees_.back().get()));
+    }
+    val group = val::object();
+    group.set("label", label);
+    group.set("trees", indices);
+    group.set("heights", heights);
+    group.set("innermost", innermost);
+    groups.call<void>("push", group);
+  }
+
+  void AddPreorderTree(val& groups, std::size_t step) {
+    const std::optional<StepPlace> place = steps_.Place(step);
+    const StepTree tree = steps_.PreorderTree(step);
+    val indices = val::array();
+    indices.call<void>("push", 0);
+    if (!place) {
+      trees_.push_back(ToTree(tree));
+    } else if (place->parent == NoStepNode) {
+      // Nothing read yet: the place is the root.
+      trees_.push_back(std::make_unique<TPlaceNode>());
+      place_ = 0;
+    } else {
+      int visited = 0;
+      trees_.push_back(WithPlace(tree, *place, place_, visited));
+    }
+    val heights = val::array();
+    heights.call<void>("push", TreeHeight(trees_.back().get()));
+    val group = val::object();
+    group.set("label", std::string("Baum"));
+    group.set("trees", indices);
+    group.set("heights", heights);
+    group.set("innermost", false);
+    groups.call<void>("push", group);
+  }
+
+  ReadingSteps steps_;
+  std::vector<std::unique_ptr<TBinBaum>> trees_;
+  // The preorder index of the place in trees_[0], or -1.
+  int place_ = -1;
+};
+
 // The page's current tree and the commands on it, as the desktop window has
 // them, and what pointing at the drawn tree needs: its layout as last drawn
 // and the value of every subterm.
@@ -172,10 +354,22 @@ class TWebSession {
   // Replaces the current tree with what the notation's reader makes of the
   // typed text.
   void Read(Notation notation, const std::string& utf8) {
-    TermText text = TermTextFromUtf8(utf8);
-    SetTree(ReaderOf(notation)(text));
+    const TermText text = TermTextFromUtf8(utf8);
+    TermText consumed = text;
+    SetTree(ReaderOf(notation)(consumed));
+    reading_ = Reading{notation, text};
   }
-  void Clear() { SetTree(nullptr); }
+  void Clear() {
+    SetTree(nullptr);
+    reading_.reset();
+  }
+
+  // The last confirmed read command, step by step; none after "Neu".
+  bool HasReading() const { return reading_.has_value(); }
+  TWebSteps Steps() const {
+    return reading_ ? TWebSteps(reading_->notation, reading_->text)
+                    : TWebSteps(Notation::Preorder, TermText());
+  }
   bool IsEmpty() const { return ::IsEmpty(tree_.get()); }
 
   std::string PreorderText() const { return Utf8(::PreorderText(tree_.get())); }
@@ -263,7 +457,13 @@ class TWebSession {
     return NoNode;
   }
 
+  struct Reading {
+    Notation notation;
+    TermText text;
+  };
+
   std::unique_ptr<TBinBaum> tree_;
+  std::optional<Reading> reading_;
   std::vector<SubtermValue> values_;
   TreeLayout layout_;
 };
@@ -294,6 +494,16 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("nodeCount", &TWebSession::NodeCount)
       .function("nodeAt", &TWebSession::NodeAt)
       .function("node", &TWebSession::Node)
-      .function("tooltip", &TWebSession::Tooltip);
+      .function("tooltip", &TWebSession::Tooltip)
+      .function("hasReading", &TWebSession::HasReading)
+      .function("steps", &TWebSession::Steps);
+  emscripten::class_<TWebSteps>("Steps")
+      .function("count", &TWebSteps::Count)
+      .function("notation", &TWebSteps::TextNotation)
+      .function("characters", &TWebSteps::Characters)
+      .function("json", &TWebSteps::Json)
+      .function("state", &TWebSteps::State)
+      .function("unread", &TWebSteps::Unread)
+      .function("drawState", &TWebSteps::DrawState);
   emscripten::function("asTyped", &AsTyped);
 }

@@ -4,6 +4,7 @@
 import createZelkor from './zelkor.js';
 import { inputBox, inputQuery } from './dialogs.js';
 import { TreeExplorer } from './explorer.js';
+import { StepWindow } from './steps.js';
 import { MenuBar } from './menu.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
@@ -52,6 +53,7 @@ function drawTree() {
 }
 
 const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree);
+const stepWindow = new StepWindow(session, zelkor);
 
 // A new size needs a new layout: the tree is drawn anew, not scaled.
 function layOut() {
@@ -100,6 +102,7 @@ async function readTerm(notation, promptText) {
   session.read(zelkor.Notation[notation], text);
   explorer.treeChanged();
   drawTree();
+  stepWindow.readingChanged();
 }
 
 function savePicture(blob, name) {
@@ -147,6 +150,7 @@ const commands = {
     session.clear();
     explorer.treeChanged();
     drawTree();
+    stepWindow.readingChanged();
   },
   MI_BildSvg: saveSvg,
   MI_BildPng: savePng,
@@ -165,6 +169,7 @@ const commands = {
     session.postorderText()),
   ZelkorTermauswertung1: () => inputBox('Termauswertung', 'Die Auswertung des Zelkors ergibt:',
     session.valueText()),
+  MI_SchrittFuerSchritt: () => stepWindow.open(),
   MI_Teilergebnisse: (item) => {
     const show = item.getAttribute('aria-checked') !== 'true';
     item.setAttribute('aria-checked', String(show));

@@ -110,6 +110,19 @@ export class CanvasPaintBox {
     this.moveTo(x, y);
   }
 
+  // Where the preorder reader puts its next character: a frame instead of a
+  // text, in the highlight colour.
+  markPlace(x, y, width, height) {
+    const inset = 1;
+    this.fillCell(x, y, width, height, this.colours.background);
+    this.line(x + inset, y + inset, x + width - inset, y + inset, this.colours.highlight, 1);
+    this.line(x + width - inset, y + inset, x + width - inset, y + height - inset,
+      this.colours.highlight, 1);
+    this.line(x + width - inset, y + height - inset, x + inset, y + height - inset,
+      this.colours.highlight, 1);
+    this.line(x + inset, y + height - inset, x + inset, y + inset, this.colours.highlight, 1);
+  }
+
   // What is painted over the tree (a highlight, the values beside the
   // nodes) goes through these, in the drawing's coordinates.
 

@@ -404,6 +404,59 @@ describe('the page', () => {
     assert.deepEqual(measured, { height: 15, ascent: 12, widths: expected });
   });
 
+  test('"Schritt für Schritt" replays the last reading, driven by the keys', async () => {
+    await readTerm(page, 'Inorder', '1+2*3');
+    await choose(page, 'Ansicht', 'Schritt für Schritt…');
+    const window = page.getByRole('dialog', { name: 'Schritt für Schritt' });
+    await window.waitFor();
+    // The core's own steps, for comparison.
+    const expected = await page.evaluate(async () => {
+      const { default: createZelkor } = await import('/zelkor.js');
+      const zelkor = await createZelkor();
+      const session = new zelkor.Session();
+      session.read(zelkor.Notation.Inorder, '1+2*3');
+      const steps = session.steps();
+      const sentences = [];
+      for (let i = 0; i < steps.count(); ++i) sentences.push(JSON.parse(steps.json(i)).sentence);
+      return sentences;
+    });
+    const last = expected.length - 1;
+    const count = window.locator('#stepCount');
+    const sentence = window.locator('#stepSentence');
+    assert.equal(await count.textContent(), `Schritt 0 von ${last} (Inorder-Notation)`);
+    for (let k = 1; k <= 3; ++k) {
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await count.textContent(), `Schritt ${k} von ${last} (Inorder-Notation)`);
+      assert.equal(await sentence.textContent(), expected[k]);
+    }
+    // The character taken in step 3 is the '2', marked apart from the rest.
+    assert.equal(await window.locator('#stepText .now').textContent(), '2');
+    assert.deepEqual(await window.locator('#stepText .done').allTextContents(), ['1', '+']);
+    await page.keyboard.press('ArrowLeft');
+    assert.match(await count.textContent(), /^Schritt 2 /);
+    await page.keyboard.press('End');
+    assert.equal(await sentence.textContent(), expected[last]);
+    assert.ok((await window.getByText('Ergebnis').count()) > 0);
+    await page.keyboard.press('Home');
+    assert.match(await count.textContent(), /^Schritt 0 /);
+
+    // A new reading while the window is open starts it again at step 0.
+    await page.keyboard.press('End');
+    await readTerm(page, 'Postorder', '12');
+    assert.match(await count.textContent(), /^Schritt 0 von \d+ \(Postorder-Notation\)$/);
+    await window.getByRole('button', { name: 'Ende' }).click();
+    assert.ok((await window.getByText('Nicht im Ergebnis').count()) > 0);
+
+    await readTerm(page, 'Preorder', '12');
+    await window.getByRole('button', { name: 'Ende' }).click();
+    assert.equal(await window.getByText('„2“ bleibt ungelesen.').count(), 1);
+
+    await choose(page, 'Datei', 'Neu');
+    assert.match(await sentence.textContent(), /^Es wurde noch kein Term gelesen/);
+    await window.getByRole('button', { name: 'Schließen' }).click();
+    await window.waitFor({ state: 'hidden' });
+  });
+
   test('loads nothing from any other host and reports no error', async () => {
     assert.ok(zelkor.site.requests.includes('/zelkor.wasm'));
     assert.ok(zelkor.site.requests.includes('/fonts/LiberationSans-Regular.ttf'));
