@@ -3,16 +3,19 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "drawing/paint_box.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
+#include "notation/notation.h"
 
 class QAction;
 class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class TPaintBoxWidget;
+class TStepWindow;
 class TTermDialogs;
 
 // The main window: the menu MM_Baum, the paint box PB_Baum filling the client
@@ -39,7 +42,11 @@ class TF_Baum : public QMainWindow {
   void InorderNotation1Click();
   void PostorderNotation1Click();
   void ZelkorTermauswertung1Click();
+  void MI_SchrittFuerSchrittClick();
   void FormClose();
+
+  // The window "Schritt für Schritt", once it has been opened.
+  TStepWindow* StepWindow() const { return stepWindow_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -52,7 +59,9 @@ class TF_Baum : public QMainWindow {
   QMenu* AddSubmenu(const char* name, const QString& caption);
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    void (TF_Baum::*handler)());
-  void ReadTerm(const QString& prompt, Reader reader);
+  void ReadTerm(const QString& prompt, Reader reader, Notation notation);
+  // Tells the step window what to replay: the last confirmed read command.
+  void ShowLastReading();
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumResize();
 
@@ -61,4 +70,14 @@ class TF_Baum : public QMainWindow {
   QMenuBar* MM_Baum;
   TPaintBox& paintTarget_;
   std::unique_ptr<TBinBaum> Baum;
+
+  // The last confirmed read command, its text as the reader got it; none
+  // before the first and after "Neu".
+  struct Reading {
+    Notation notation;
+    TermText text;
+  };
+  std::optional<Reading> lastReading_;
+  bool discarded_ = false;
+  TStepWindow* stepWindow_ = nullptr;
 };
