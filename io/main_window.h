@@ -4,11 +4,14 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "drawing/paint_box.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/notation.h"
+#include "platform/sheet_layout.h"
+#include "platform/tree_picture.h"
 
 class QAction;
 class QCloseEvent;
@@ -20,7 +23,8 @@ class TTermDialogs;
 
 // The main window: the menu MM_Baum, the paint box PB_Baum filling the client
 // area, and the current tree Baum, which the window owns. Every command is a
-// click handler that asks and answers through `dialogs`.
+// click handler that asks and answers through `dialogs`, whose dialogs
+// belong to the window while it exists.
 class TF_Baum : public QMainWindow {
   Q_OBJECT
 
@@ -43,6 +47,10 @@ class TF_Baum : public QMainWindow {
   void PostorderNotation1Click();
   void ZelkorTermauswertung1Click();
   void MI_SchrittFuerSchrittClick();
+  void MI_BildSpeichernClick();
+  void MI_BildKopierenClick();
+  void MI_DruckenClick();
+  void MI_ArbeitsblattDruckenClick();
   void FormClose();
 
   // The window "Schritt für Schritt", once it has been opened.
@@ -50,6 +58,7 @@ class TF_Baum : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   using Reader = std::unique_ptr<TBinBaum> (*)(TermText&);
@@ -63,7 +72,16 @@ class TF_Baum : public QMainWindow {
   // Tells the step window what to replay: the last confirmed read command.
   void ShowLastReading();
   void ShowTerm(const QString& prompt, Writer writer);
-  void PB_BaumResize();
+  void PB_BaumNeedsDrawing();
+  // The window's colour is the button face of whatever palette it inherits.
+  void UseButtonFaceColour();
+  // The picture as the window lays it out now, in the paint box's size, font
+  // and colours, at its screen's device pixel ratio.
+  QSize PictureSize() const;
+  TPictureStyle PictureStyle() const;
+  // The picture and print items have nothing to show while the tree is empty.
+  void EnablePictureItems();
+  void PrintSheet(const QString& caption, TSheetAnswers answers);
 
   TTermDialogs& dialogs_;
   TPaintBoxWidget* PB_Baum;
@@ -80,4 +98,6 @@ class TF_Baum : public QMainWindow {
   std::optional<Reading> lastReading_;
   bool discarded_ = false;
   TStepWindow* stepWindow_ = nullptr;
+  std::vector<QAction*> pictureItems_;
+  QString pictureFilter_;
 };

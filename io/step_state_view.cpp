@@ -352,7 +352,7 @@ QSize TStepStateView::Render(QPainter* painter) const {
   const ReadingSteps& steps = *steps_;
   const bool last = step_ + 1 == steps.Count();
 
-  switch (steps.Notation()) {
+  switch (steps.TextNotation()) {
     case Notation::Inorder: {
       const std::vector<StepLevel> levels = steps.Levels(step_);
       for (std::size_t level = 0; level < levels.size(); ++level) {

@@ -139,7 +139,7 @@ TEST_F(StepWindow, ANewReadStartsAgainAtStepZero) {
   QTest::keyClick(&steps, Qt::Key_End);
   Read("MI_PostOrder", "12+");
   EXPECT_EQ(steps.Step(), 0u);
-  EXPECT_EQ(steps.Steps()->Notation(), Notation::Postorder);
+  EXPECT_EQ(steps.Steps()->TextNotation(), Notation::Postorder);
   EXPECT_EQ(Shown(steps, "Notation"), "Postorder-Notation");
   // Cancelling a read command changes nothing.
   dialogs.Answer(std::nullopt);
