@@ -1,7 +1,8 @@
-// The page's way into the core: the readers, writers, evaluator and DrawTree,
-// compiled unchanged, behind one object that holds the current tree. Texts
-// cross the border as UTF-8 and are converted here through code page 1252,
-// so the page computes nothing of its own.
+// The page's way into the core: the readers, writers, evaluator, DrawTree and
+// its layout, the subterm values and the steps of a reading, compiled
+// unchanged, behind one object that holds the current tree. Texts cross the
+// border as UTF-8 and are converted here through code page 1252, so that the
+// page computes nothing of its own.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 

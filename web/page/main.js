@@ -150,7 +150,7 @@ const commands = {
     session.clear();
     explorer.treeChanged();
     drawTree();
-    stepWindow.readingChanged();
+    stepWindow.readingChanged(true);
   },
   MI_BildSvg: saveSvg,
   MI_BildPng: savePng,

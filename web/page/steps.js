@@ -5,8 +5,11 @@
 import { CanvasPaintBox, TextMetrics, paintColours } from './paint_box.js';
 
 const NotationNames = ['Preorder-Notation', 'Inorder-Notation', 'Postorder-Notation'];
-const NoReading = 'Es wurde noch kein Term gelesen (oder „Neu“ hat ihn verworfen): ' +
-  'Lesen Sie einen Term über „Term ---> Zelkor“ ein, dann zeigt dieses Fenster jeden Schritt.';
+// The desktop window's sentences for a window without steps.
+const NothingRead = 'Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses ' +
+  'Fenster, wie er gelesen wird.';
+const Discarded = 'Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt ' +
+  'dieses Fenster, wie er gelesen wird.';
 // Pixels a level, and the width a tree of h levels gets: enough that the
 // deepest level's siblings stand apart.
 const LevelHeight = 34;
@@ -18,6 +21,7 @@ export class StepWindow {
     this.zelkor = zelkor;
     this.window = document.getElementById('stepWindow');
     this.count = document.getElementById('stepCount');
+    this.notation = document.getElementById('stepNotation');
     this.text = document.getElementById('stepText');
     this.sentence = document.getElementById('stepSentence');
     this.state = document.getElementById('stepState');
@@ -27,6 +31,9 @@ export class StepWindow {
     this.steps = null;
     this.step = 0;
     this.timer = 0;
+    this.discarded = false;
+    this.buttons = Object.fromEntries(['stepFirst', 'stepBack', 'stepNext', 'stepLast', 'stepPlay']
+      .map((id) => [id, document.getElementById(id)]));
 
     const on = (id, action) => document.getElementById(id).addEventListener('click', action);
     on('stepFirst', () => this.go(0));
@@ -61,8 +68,9 @@ export class StepWindow {
     this.steps = null;
   }
 
-  // A new reading, or "Neu": the window starts again at step 0.
-  readingChanged() {
+  // A new reading, or "Neu" (`discarded`): the window starts again at step 0.
+  readingChanged(discarded = false) {
+    this.discarded = discarded;
     if (this.window.open) this.load();
   }
 
@@ -84,19 +92,34 @@ export class StepWindow {
 
   go(step) {
     if (!this.steps) {
-      this.count.textContent = '';
+      this.step = 0;
+      this.count.textContent = 'Keine Schritte';
+      this.notation.textContent = '';
       this.text.textContent = '';
-      this.sentence.textContent = NoReading;
+      this.sentence.textContent = this.discarded ? Discarded : NothingRead;
       this.state.replaceChildren();
+      this.updateButtons();
       return;
     }
     this.step = Math.max(0, Math.min(this.total() - 1, step));
     if (this.step === this.total() - 1) this.stop();
-    const notation = NotationNames[this.steps.notation().value];
-    this.count.textContent = `Schritt ${this.step} von ${this.total() - 1} (${notation})`;
+    this.notation.textContent = NotationNames[this.steps.notation().value];
+    this.count.textContent = `Schritt ${this.step} von ${this.total() - 1}`;
     this.showText();
     this.sentence.textContent = this.json[this.step].sentence;
     this.showState();
+    this.updateButtons();
+  }
+
+  updateButtons() {
+    const some = this.steps !== null;
+    const atStart = this.step === 0;
+    const atEnd = !some || this.step + 1 >= this.total();
+    this.buttons.stepFirst.disabled = !some || atStart;
+    this.buttons.stepBack.disabled = !some || atStart;
+    this.buttons.stepNext.disabled = atEnd;
+    this.buttons.stepLast.disabled = atEnd;
+    this.buttons.stepPlay.disabled = !some;
   }
 
   // Every character the reader took before this step, the one it takes now,
@@ -172,6 +195,7 @@ export class StepWindow {
     this.timer = setInterval(() => this.go(this.step + 1), interval);
     this.playButton.innerHTML = 'An<u>h</u>alten';
     this.playButton.accessKey = 'h';
+    this.playButton.title = 'Das Abspielen anhalten (Leertaste)';
   }
 
   stop() {
@@ -179,6 +203,7 @@ export class StepWindow {
     this.timer = 0;
     this.playButton.innerHTML = 'Ab<u>s</u>pielen';
     this.playButton.accessKey = 's';
+    this.playButton.title = 'Die Schritte nacheinander zeigen (Leertaste)';
   }
 
   key(event) {

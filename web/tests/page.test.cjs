@@ -423,10 +423,12 @@ describe('the page', () => {
     const last = expected.length - 1;
     const count = window.locator('#stepCount');
     const sentence = window.locator('#stepSentence');
-    assert.equal(await count.textContent(), `Schritt 0 von ${last} (Inorder-Notation)`);
+    assert.equal(await count.textContent(), `Schritt 0 von ${last}`);
+    assert.equal(await window.locator('#stepNotation').textContent(), 'Inorder-Notation');
+    assert.ok(await window.getByRole('button', { name: 'Zurück' }).isDisabled());
     for (let k = 1; k <= 3; ++k) {
       await page.keyboard.press('ArrowRight');
-      assert.equal(await count.textContent(), `Schritt ${k} von ${last} (Inorder-Notation)`);
+      assert.equal(await count.textContent(), `Schritt ${k} von ${last}`);
       assert.equal(await sentence.textContent(), expected[k]);
     }
     // The character taken in step 3 is the '2', marked apart from the rest.
@@ -443,7 +445,8 @@ describe('the page', () => {
     // A new reading while the window is open starts it again at step 0.
     await page.keyboard.press('End');
     await readTerm(page, 'Postorder', '12');
-    assert.match(await count.textContent(), /^Schritt 0 von \d+ \(Postorder-Notation\)$/);
+    assert.match(await count.textContent(), /^Schritt 0 von \d+$/);
+    assert.equal(await window.locator('#stepNotation').textContent(), 'Postorder-Notation');
     await window.getByRole('button', { name: 'Ende' }).click();
     assert.ok((await window.getByText('Nicht im Ergebnis').count()) > 0);
 
@@ -452,7 +455,8 @@ describe('the page', () => {
     assert.equal(await window.getByText('„2“ bleibt ungelesen.').count(), 1);
 
     await choose(page, 'Datei', 'Neu');
-    assert.match(await sentence.textContent(), /^Es wurde noch kein Term gelesen/);
+    assert.equal(await count.textContent(), 'Keine Schritte');
+    assert.match(await sentence.textContent(), /^Der Baum wurde mit „Neu“ verworfen/);
     await window.getByRole('button', { name: 'Schließen' }).click();
     await window.waitFor({ state: 'hidden' });
   });
