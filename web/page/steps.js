@@ -120,6 +120,10 @@ export class StepWindow {
     this.buttons.stepNext.disabled = atEnd;
     this.buttons.stepLast.disabled = atEnd;
     this.buttons.stepPlay.disabled = !some;
+    // A button that goes off takes the focus with it, and the keys would no
+    // longer reach the window: the window keeps it instead.
+    const focused = document.activeElement;
+    if (this.window.contains(focused) && focused.disabled) this.window.focus();
   }
 
   // Every character the reader took before this step, the one it takes now,
