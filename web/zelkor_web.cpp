@@ -469,10 +469,6 @@ class TWebSession {
   TreeLayout layout_;
 };
 
-// What the code page makes of a typed text, as the readers get it, shown
-// back in UTF-8.
-std::string AsTyped(const std::string& utf8) { return Utf8(TermTextFromUtf8(utf8)); }
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
@@ -506,5 +502,4 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("state", &TWebSteps::State)
       .function("unread", &TWebSteps::Unread)
       .function("drawState", &TWebSteps::DrawState);
-  emscripten::function("asTyped", &AsTyped);
 }
