@@ -1,21 +1,74 @@
 #include <QApplication>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <cstdio>
+#include <variant>
 
+#include "app/command_line.h"
+#include "app/output_modes.h"
 #include "io/main_window.h"
 #include "io/term_dialogs.h"
 #include "platform/application.h"
+#include "platform/code_page.h"
 
-int main(int argc, char* argv[]) {
+namespace {
+
+void Write(std::FILE* file, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), file);
+}
+
+int ShowWindow(int& argc, char* argv[], const TCommandLine& commandLine) {
   // The menu belongs in the window, above the paint box, also on desktops
   // that offer a global menu bar; asking the session bus for one also slows
   // the start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zelkor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("zelkor"));
   InstallGermanTranslation(application);
 
   TStandardDialogs dialogs;
   TF_Baum F_Baum(dialogs);
+  if (commandLine.notation) F_Baum.ReadTerm(*commandLine.notation, ToTermText(commandLine.term));
   F_Baum.showMaximized();
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication::setApplicationName(QStringLiteral("Zelkor"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZELKOR_VERSION));
+
+  // The arguments are read before any application object exists, since they
+  // decide which one is needed and on which platform.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const auto parsed = ParseCommandLine(arguments);
+  if (const auto* error = std::get_if<TUsageError>(&parsed)) {
+    Write(stderr,
+          QStringLiteral("zelkor: ") + error->message + QStringLiteral("\nHilfe: zelkor --help\n"));
+    return 2;
+  }
+  const TCommandLine& commandLine = std::get<TCommandLine>(parsed);
+  if (commandLine.ShowsWindow()) return ShowWindow(argc, argv, commandLine);
+
+  if (commandLine.help) {
+    Write(stdout, HelpText());
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (commandLine.version) {
+    Write(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                      QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (commandLine.Draws()) {
+    // No window is shown, so no display is needed; whoever chose a platform
+    // keeps it.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return RunWithoutWindow(commandLine, stdin, stdout, stderr);
+  }
+  // Texts alone need no application object at all.
+  return RunWithoutWindow(commandLine, stdin, stdout, stderr);
 }

@@ -7,6 +7,7 @@
 #include "drawing/paint_box.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
+#include "notation/notation.h"
 
 class QAction;
 class QCloseEvent;
@@ -30,6 +31,10 @@ class TF_Baum : public QMainWindow {
   // The current tree; null is the empty tree.
   const TBinBaum* CurrentTree() const { return Baum.get(); }
 
+  // What a read command does once its dialog was confirmed with `text`: the
+  // tree read in `notation` replaces the current tree and is drawn.
+  void ReadTerm(Notation notation, const TermText& text);
+
   void MI_NeuClick();
   void MI_BeendenClick();
   void MI_PreOrderClick();
@@ -45,14 +50,13 @@ class TF_Baum : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  using Reader = std::unique_ptr<TBinBaum> (*)(TermText&);
   using Writer = TermText (*)(const TBinBaum*);
 
   void CreateMenu();
   QMenu* AddSubmenu(const char* name, const QString& caption);
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    void (TF_Baum::*handler)());
-  void ReadTerm(const QString& prompt, Reader reader);
+  void AskForTerm(const QString& prompt, Notation notation);
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumResize();
 

@@ -1,0 +1,274 @@
+// The built `zelkor` run as a child process, the way scripts and teachers
+// call it: with no display at all and no platform chosen.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/code_page_1252.h"
+#include "notation/notation.h"
+#include "notation/term_evaluator.h"
+#include "notation/term_writers.h"
+
+namespace {
+
+struct TRun {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+QProcessEnvironment NoDisplay() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QLatin1String(name));
+#ifdef ZELKOR_LSAN_SUPPRESSIONS
+  environment.insert(
+      QStringLiteral("LSAN_OPTIONS"),
+      QStringLiteral("suppressions=" ZELKOR_LSAN_SUPPRESSIONS ":print_suppressions=0"));
+#endif
+  return environment;
+}
+
+// Arguments are given as UTF-8, as a shell in a UTF-8 locale passes them.
+QStringList Arguments(const std::vector<std::string>& arguments) {
+  QStringList list;
+  for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+  return list;
+}
+
+TRun RunZelkor(const std::vector<std::string>& arguments, const std::string& input = "",
+               const QString& directory = QDir::currentPath()) {
+  QProcess process;
+  process.setProcessEnvironment(NoDisplay());
+  process.setWorkingDirectory(directory);
+  process.start(QStringLiteral(ZELKOR_PROGRAM), Arguments(arguments));
+  if (!process.waitForStarted()) return {};
+  process.write(input.data(), static_cast<qint64>(input.size()));
+  process.closeWriteChannel();
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return {};
+  }
+  TRun run;
+  run.out = process.readAllStandardOutput().toStdString();
+  run.err = process.readAllStandardError().toStdString();
+  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return run;
+}
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+struct TUsageCase {
+  std::vector<std::string> arguments;
+  std::string problem;  // a part of the first line on standard error
+  const char* why = "";
+};
+
+TEST(CommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
+  const TUsageCase cases[] = {
+      {{"--foo"}, "Unbekannte Option „--foo“"},
+      {{"--inorder", "1", "-x"}, "Unbekannte Option „-x“"},
+      {{"--inorder"}, "Der Option --inorder fehlt ihr Wert TERM", "a value option last"},
+      {{"--inorder", "1", "--print"}, "Der Option --print fehlt ihr Wert"},
+      {{"--version=2"}, "Die Option --version nimmt keinen Wert"},
+      {{"1+2"}, "Unerwartetes Argument „1+2“", "the term without its notation"},
+      {{"--inorder", "1", "--", "2"}, "Unerwartetes Argument „2“"},
+      {{"--print", "value"}, "Es fehlt der Term"},
+      {{"--inorder", "1", "--preorder", "2", "--print", "value"},
+       "nur eine Notation auf einmal, hier stehen --preorder und --inorder"},
+      {{"--postorder", "1", "--postorder", "2", "--print", "value"}, "nur eine Notation"},
+      {{"--inorder", "1", "--print", "value,wert"}, "Unbekannter Eintrag „wert“ für --print"},
+      {{"--inorder", "1", "--print", "Value"}, "Unbekannter Eintrag „Value“", "names are exact"},
+      {{"--inorder", "1", "--print", ""}, "Unbekannter Eintrag „“"},
+      {{"--inorder", "1", "--print", "value,"}, "Unbekannter Eintrag „“", "an empty last item"},
+      {{"--inorder", "1", "--print", "value", "--print", "inorder"},
+       "Die Option --print steht mehrmals da"},
+      {{"--inorder", "-"}, "„-“ als TERM", "the window cannot read standard input"},
+  };
+  for (const TUsageCase& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);
+    const TRun run = RunZelkor(row.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::size_t lineEnd = run.err.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos);
+    EXPECT_NE(run.err.substr(0, lineEnd).find(row.problem), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.substr(lineEnd + 1), "Hilfe: zelkor --help\n");
+  }
+}
+
+struct TOutputCase {
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string out;
+  const char* why = "";
+};
+
+// What --print answers, for a term on the command line and for every line of
+// standard input.
+TEST(CommandLine, PrintsTheItemsInTheOrderGiven) {
+  const std::string longLine = Repeat("1+", 50000);
+  const TOutputCase cases[] = {
+      {{"--inorder", "(1+2)*3", "--print", "preorder"}, "", "*+123\n"},
+      {{"--inorder", "(1+2)*3", "--print", "inorder"}, "", "1+2*3\n"},
+      {{"--inorder", "(1+2)*3", "--print", "postorder"}, "", "12+3*\n"},
+      {{"--inorder", "(1+2)*3", "--print", "value"}, "", "9\n"},
+      {{"--inorder", "(1+2)*3", "--print", "value,postorder,value"}, "", "9\n12+3*\n9\n"},
+      {{"--preorder", "*+12-34", "--print", "value,inorder"}, "", "-3\n1+2*3-4\n"},
+      {{"--preorder", "-12", "--print", "value"}, "", "-1\n", "a term that starts with a dash"},
+      {{"--postorder", "12+3*", "--print", "preorder"}, "", "*+123\n"},
+      {{"--inorder=9^9", "--print=value"}, "", "-28343\n", "values after '='; the value wraps"},
+      {{"--inorder", "", "--print", "preorder,value"}, "", "\n0\n", "the empty term"},
+      {{"--preorder", "+ä中", "--print", "preorder"}, "", "+ä?\n", "中 is not in the code page"},
+      {{"--preorder", "+€\xff", "--print", "preorder"}, "", "+€?\n", "a byte that is no UTF-8"},
+      {{"--preorder", Repeat("+", 300), "--print", "preorder"},
+       "",
+       Repeat("+", 255) + "\n",
+       "cut at 255"},
+      {{"--inorder", "-", "--print", "value"}, "1+2\n3*4\n", "3\n12\n"},
+      {{"--inorder", "-", "--print", "value"}, "1+2\r\n3*4\r\n", "3\n12\n", "\\r\\n line ends"},
+      {{"--inorder", "-", "--print", "value"},
+       "1+2\n\n3",
+       "3\n0\n3\n",
+       "an empty line, and a last line without its end"},
+      {{"--inorder", "-", "--print", "inorder"}, "\n", "\n", "one empty line"},
+      {{"--inorder", "-", "--print", "value"}, "", "", "no input, no lines"},
+      {{"--inorder", "-", "--print", "value"}, "1\r2\n", "0\n", "a lone \\r is a character"},
+      {{"--inorder", "-", "--print", "value,inorder"},
+       longLine + "\n7\n",
+       "128\n" + Repeat("1+", 127) + "1\n7\n7\n",
+       "a line of 100 000 characters"},
+      {{"--preorder", "-", "--print", "postorder,inorder"}, "+ä中\n", "ä?+\nä+?\n"},
+  };
+  for (const TOutputCase& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);
+    const TRun run = RunZelkor(row.arguments, row.input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
+  const TRun help = RunZelkor({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Aufruf:\n")) << help.out;
+  for (const char* option : {"--preorder TERM", "--inorder TERM", "--postorder TERM",
+                             "--print EINTRÄGE", "--help", "--version"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  EXPECT_TRUE(help.out.ends_with("\n"));
+  EXPECT_EQ(RunZelkor({"--inorder", "1", "--help"}).out, help.out) << "help wins";
+
+  const TRun version = RunZelkor({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("Zelkor ")) << version.out;
+  EXPECT_TRUE(version.out.ends_with("\n"));
+  EXPECT_GT(version.out.size(), std::string("Zelkor \n").size()) << "a version number";
+}
+
+TEST(CommandLine, StandardOutputThatCannotBeWrittenFailsTheCall) {
+  QProcess process;
+  process.setProcessEnvironment(NoDisplay());
+  process.setStandardOutputFile(QStringLiteral("/dev/full"));
+  process.start(QStringLiteral(ZELKOR_PROGRAM),
+                {QStringLiteral("--inorder"), QStringLiteral("1"), QStringLiteral("--print"),
+                 QStringLiteral("value")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_NE(process.readAllStandardError().indexOf("Standardausgabe"), -1);
+}
+
+TEST(CommandLine, ATermForTheWindowOpensIt) {
+  // The window opens on the offscreen platform and stays until it is closed;
+  // an argument it did not take would have ended the program at once.
+  QProcess process;
+  QProcessEnvironment environment = NoDisplay();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(ZELKOR_PROGRAM),
+                {QStringLiteral("--inorder"), QStringLiteral("1+2")});
+  ASSERT_TRUE(process.waitForStarted());
+  EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+  process.kill();
+  process.waitForFinished();
+  EXPECT_EQ(process.readAllStandardOutput(), "");
+}
+
+// Random texts of any bytes but the line end, the same in the program as in
+// the core.
+std::vector<std::string> RandomTexts(int count, bool withNul) {
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<int> length(0, 300);
+  // Mostly the term alphabet, so that the trees grow deep.
+  const std::string alphabet = "0123456789az+-*/^()  ";
+  std::uniform_int_distribution<int> pick(0, 2 * static_cast<int>(alphabet.size()));
+  std::uniform_int_distribution<int> byte(withNul ? 0 : 1, 255);
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+      const int choice = pick(random);
+      char c = choice < static_cast<int>(alphabet.size()) ? alphabet[choice]
+                                                          : static_cast<char>(byte(random));
+      if (c == '\n' || c == '\r') c = ' ';
+      text += c;
+    }
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+std::string ExpectedItems(Notation notation, const std::string& codePageText) {
+  TermText text(codePageText);
+  const std::unique_ptr<TBinBaum> tree = ReaderOf(notation)(text);
+  return ToUtf8(PreorderText(tree.get()).View()) + "\n" + ToUtf8(InorderText(tree.get()).View()) +
+         "\n" + ToUtf8(PostorderText(tree.get()).View()) + "\n" +
+         std::to_string(Evaluate(tree.get())) + "\n";
+}
+
+TEST(CommandLine, PrintsWhatTheCoreGivesForRandomTexts) {
+  const std::pair<const char*, Notation> notations[] = {{"--preorder", Notation::Preorder},
+                                                        {"--inorder", Notation::Inorder},
+                                                        {"--postorder", Notation::Postorder}};
+  const std::vector<std::string> lines = RandomTexts(400, true);
+  std::string input;
+  for (const std::string& line : lines) input += ToUtf8(line) + "\n";
+  for (const auto& [option, notation] : notations) {
+    SCOPED_TRACE(option);
+    std::string expected;
+    for (const std::string& line : lines) expected += ExpectedItems(notation, line);
+    const TRun run = RunZelkor({option, "-", "--print", "preorder,inorder,postorder,value"}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+  }
+  // A term as an argument takes the same way, NUL aside, which no argument holds.
+  int call = 0;
+  for (const std::string& text : RandomTexts(12, false)) {
+    const auto& [option, notation] = notations[call++ % 3];
+    const TRun run =
+        RunZelkor({option, ToUtf8(text), "--print", "preorder,inorder,postorder,value"});
+    EXPECT_EQ(run.out, ExpectedItems(notation, text))
+        << option << " " << testing::PrintToString(text);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QCoreApplication application(argc, argv);
+  return RUN_ALL_TESTS();
+}
