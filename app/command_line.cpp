@@ -4,7 +4,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace {
 

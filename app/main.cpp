@@ -18,11 +18,14 @@ void Write(std::FILE* file, const QString& text) {
   std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), file);
 }
 
-int ShowWindow(int& argc, char* argv[], const TCommandLine& commandLine) {
+int ShowWindow(char* argv[], const TCommandLine& commandLine) {
   // The menu belongs in the window, above the paint box, also on desktops
   // that offer a global menu bar; asking the session bus for one also slows
   // the start.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  // Qt sees only the program's name: the arguments are Zelkor's alone, and a
+  // term such as "-reverse" must not reach Qt as one of its own options.
+  int argc = 1;
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("zelkor"));
   InstallGermanTranslation(application);
@@ -51,7 +54,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const TCommandLine& commandLine = std::get<TCommandLine>(parsed);
-  if (commandLine.ShowsWindow()) return ShowWindow(argc, argv, commandLine);
+  if (commandLine.ShowsWindow()) return ShowWindow(argv, commandLine);
 
   if (commandLine.help) {
     Write(stdout, HelpText());
@@ -66,7 +69,8 @@ int main(int argc, char* argv[]) {
     // No window is shown, so no display is needed; whoever chose a platform
     // keeps it.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    int programNameOnly = 1;
+    QGuiApplication application(programNameOnly, argv);
     return RunWithoutWindow(commandLine, stdin, stdout, stderr);
   }
   // Texts alone need no application object at all.
