@@ -3,38 +3,30 @@
 #include <algorithm>
 #include <limits>
 
+#include "drawing/tree_layout.h"
+#include "notation/exact_arithmetic.h"
+
 namespace {
 
-// One drawing: the paint box and the band height, fixed when it starts.
-struct Drawing {
-  TPaintBox& paintBox;
-  int levelHeight;
-};
+// The walk's steps, drawn.
+class TTreeDrawer : public TTreeVisitor {
+ public:
+  explicit TTreeDrawer(TPaintBox& paintBox) : paintBox_(paintBox) {}
 
-void DrawNode(const Drawing& drawing, const TBinBaum* node, int x, int depth) {
-  if (IsEmpty(node)) return;
-  TPaintBox& box = drawing.paintBox;
-  const int y = depth * drawing.levelHeight;
-  // The pen stands at the bottom centre of the parent's text.
-  if (depth > 0) box.LineTo(x, y);
-  const TermText text = node->NodeText();
-  box.TextOut(x - box.TextWidth(text) / 2, y, text);
-  box.MoveTo(x, y + box.TextHeight(text));
-  const int offset = static_cast<int>(box.Width() / Power(2, depth + 2));
-  DrawNode(drawing, GetLeft(*node), x - offset, depth + 1);
-  // The left subtree has moved the pen.
-  box.MoveTo(x, y + box.TextHeight(text));
-  DrawNode(drawing, GetRight(*node), x + offset, depth + 1);
-}
+  void LineTo(int x, int y) override { paintBox_.LineTo(x, y); }
+  void TextOut(const PlacedText& text) override { paintBox_.TextOut(text.left, text.y, text.text); }
+  void MoveTo(int x, int y) override { paintBox_.MoveTo(x, y); }
+
+ private:
+  TPaintBox& paintBox_;
+};
 
 }  // namespace
 
 void DrawTree(const TBinBaum* tree, TPaintBox& paintBox) {
   paintBox.Refresh();
-  const int height = TreeHeight(tree);
-  if (height <= 0) return;
-  const Drawing drawing{paintBox, paintBox.Height() / height};
-  DrawNode(drawing, tree, paintBox.Width() / 2, 0);
+  TTreeDrawer drawer(paintBox);
+  WalkTree(tree, paintBox, drawer);
 }
 
 int TreeHeight(const TBinBaum* tree) {
@@ -43,17 +35,7 @@ int TreeHeight(const TBinBaum* tree) {
 }
 
 std::int64_t Power(std::int64_t base, int exponent) {
-  if (exponent <= 0) return 1;
-  // Squaring keeps the cost at the number of the exponent's bits, so the
-  // drawing spends no more on a deep node than on the root.
-  std::int64_t result = 1;
-  std::int64_t factor = base;
-  for (int remaining = exponent;; remaining /= 2) {
-    if (remaining % 2 == 1 && __builtin_mul_overflow(result, factor, &result)) break;
-    if (remaining == 1) return result;
-    // The rest of the exponent multiplies at least factor^2 in.
-    if (__builtin_mul_overflow(factor, factor, &factor)) break;
-  }
+  if (const auto power = CheckedPower(base, exponent)) return *power;
   const bool negative = base < 0 && exponent % 2 == 1;
   return negative ? std::numeric_limits<std::int64_t>::min()
                   : std::numeric_limits<std::int64_t>::max();

@@ -18,6 +18,10 @@ TPaintBoxWidget::TPaintBoxWidget(QWidget* parent) : QWidget(parent) {
 
 QColor TPaintBoxWidget::Background() const { return palette().color(QPalette::Window); }
 
+TPaintColours TPaintBoxWidget::Colours() const {
+  return {Background(), palette().color(QPalette::WindowText), Qt::black};
+}
+
 void TPaintBoxWidget::AllocateImage() {
   EndDrawing();
   const qreal ratio = devicePixelRatioF();
@@ -34,8 +38,7 @@ TPainterPaintBox* TPaintBoxWidget::Drawing() {
   if (image_.isNull()) return nullptr;
   if (!drawing_) {
     painter_.emplace(&image_);
-    drawing_.emplace(*painter_, size(), font(), fontMetrics(),
-                     TPaintColours{Background(), palette().color(QPalette::WindowText), Qt::black});
+    drawing_.emplace(*painter_, size(), font(), fontMetrics(), Colours());
     // Whatever is drawn now shows at the next paint.
     update();
   }

@@ -39,6 +39,9 @@ class TPaintBoxWidget : public QWidget, public TPaintBox {
   // includes both end points.
   void LineTo(int x, int y) override;
 
+  // The colours the box draws in, so that a picture of it elsewhere can match.
+  TPaintColours Colours() const;
+
  signals:
   void Resized();
 

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <vector>
+
+#include "drawing/paint_box.h"
+#include "model/term_text.h"
+#include "model/term_tree.h"
+
+// Where the drawing puts every node, computed by the one walk that DrawTree
+// draws with, so that anything drawn over the tree or found in it (a hit, a
+// highlight, a value beside a node, a picture) stands where DrawTree put it.
+
+struct CanvasPoint {
+  int x = 0;
+  int y = 0;
+
+  friend bool operator==(const CanvasPoint&, const CanvasPoint&) = default;
+};
+
+// A line as LineTo draws it: from the pen position to `to`.
+struct CanvasLine {
+  CanvasPoint from;
+  CanvasPoint to;
+
+  friend bool operator==(const CanvasLine&, const CanvasLine&) = default;
+};
+
+// The rectangle of a node's text as the paint box measures it: TextOut's
+// corner, TextWidth and TextHeight.
+struct TextCell {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const TextCell&, const TextCell&) = default;
+};
+
+inline constexpr int NoNode = -1;
+
+struct LaidOutNode {
+  const TBinBaum* node = nullptr;
+  int depth = 0;
+  // The centre of the text's top edge.
+  int x = 0;
+  int y = 0;
+  TextCell cell;
+  // Index of the parent in the layout; NoNode for the root.
+  int parent = NoNode;
+  // The line from the parent's bottom centre to this node's top centre; the
+  // root has none and gets the zero-length line at its top centre.
+  CanvasLine edge;
+  // One past the last index of this node's subtree, which is the range
+  // [own index, subtreeEnd) since nodes are in preorder.
+  int subtreeEnd = 0;
+};
+
+struct TreeLayout {
+  // In preorder, which is also the order the drawing draws them in.
+  std::vector<LaidOutNode> nodes;
+};
+
+// The layout of `tree` on `paintBox` as DrawTree would draw it now. Asks the
+// paint box exactly what DrawTree asks, in the same order, and draws nothing.
+// The layout points into `tree`, which must outlive it.
+TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox);
+
+// A point this close to a text cell still hits it: texts are small, and a
+// pointer a pixel or two beside a digit means that digit.
+inline constexpr int HitMargin = 3;
+
+// The index of the node that the point (x, y) is on, or NoNode. A point inside
+// text cells takes the last one drawn, which is the one on top where cells
+// overlap; failing that, a point within HitMargin of cells takes the last of
+// those. A point farther from every cell hits nothing.
+int NodeAt(const TreeLayout& layout, int x, int y);
+
+// What the walk hands on at each node, in the order the drawing needs it.
+struct PlacedText {
+  const TBinBaum& node;
+  int depth;
+  // The centre of the text's top edge, and the left edge: x - width / 2.
+  int x;
+  int y;
+  int left;
+  int width;
+  const TermText& text;
+};
+
+// Receives the walk's steps, one for each call DrawTree makes on the paint box
+// while drawing.
+class TTreeVisitor {
+ public:
+  virtual ~TTreeVisitor() = default;
+  virtual void LineTo(int x, int y) = 0;
+  virtual void TextOut(const PlacedText& text) = 0;
+  virtual void MoveTo(int x, int y) = 0;
+};
+
+// Walks `tree` by the drawing's rules, asking `paintBox` for its size and the
+// texts' metrics: nothing for the empty tree, else Height once and, at each
+// node, TextWidth, TextHeight, Width and TextHeight again, interleaved with
+// the visitor's steps exactly as DrawTree interleaves them with its drawing.
+void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, TTreeVisitor& visitor);
