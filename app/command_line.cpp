@@ -2,11 +2,11 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
-#include <initializer_list>
+
+#include "platform/tree_picture.h"
 
 namespace {
 
@@ -136,13 +136,6 @@ std::optional<QSize> SizeOf(const QString& text) {
   return size;
 }
 
-bool HasSuffix(const QString& file, std::initializer_list<const char*> suffixes) {
-  const QString suffix = QFileInfo(file).suffix();
-  for (const char* allowed : suffixes)
-    if (suffix.compare(QLatin1String(allowed), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 // The checks that need the whole command line: which options go together.
 std::optional<QString> CombinationError(const TCommandLine& line) {
   const bool output =
@@ -166,11 +159,11 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
         "„-“ als TERM (die Standardeingabe) geht nur mit --print oder "
         "--worksheet.");
   }
-  if (line.picture && !HasSuffix(*line.picture, {"png", "svg", "pdf"})) {
+  if (line.picture && !PictureFormatOf(*line.picture)) {
     return QStringLiteral("Unbekanntes Bildformat %1: --picture schreibt nur .png, .svg oder .pdf.")
         .arg(Quoted(*line.picture));
   }
-  if (line.worksheet && !HasSuffix(*line.worksheet, {"pdf"})) {
+  if (line.worksheet && PictureFormatOf(*line.worksheet) != TPictureFormat::Pdf) {
     return QStringLiteral("Das Arbeitsblatt %1 wird als PDF geschrieben: der Name endet auf .pdf.")
         .arg(Quoted(*line.worksheet));
   }

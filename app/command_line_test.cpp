@@ -2,9 +2,9 @@
 // call it: with no display at all and no platform chosen.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <random>
@@ -15,6 +15,7 @@
 #include "notation/notation.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "testsupport/pdf_text.h"
 
 namespace {
 
@@ -288,10 +289,109 @@ TEST(CommandLine, PrintsWhatTheCoreGivesForRandomTexts) {
   }
 }
 
-}  // namespace
+// A temporary folder to write into, and what it holds.
+class CommandLineFiles : public ::testing::Test {
+ protected:
+  std::string Path(const char* name) const { return folder.filePath(name).toStdString(); }
+  QStringList Names() const {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+  QByteArray Content(const char* name) const {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
 
-int main(int argc, char* argv[]) {
-  ::testing::InitGoogleTest(&argc, argv);
-  QCoreApplication application(argc, argv);
-  return RUN_ALL_TESTS();
+  QTemporaryDir folder;
+};
+
+TEST_F(CommandLineFiles, PicturesTakeTheFormatOfTheirNameAndTheSizeGiven) {
+  ASSERT_TRUE(folder.isValid());
+  const TRun png = RunZelkor({"--preorder", "*+12-34", "--picture", Path("baum.png")});
+  EXPECT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(png.out, "");
+  EXPECT_EQ(png.err, "");
+  const QImage image(folder.filePath("baum.png"), "PNG");
+  EXPECT_EQ(image.size(), QSize(736, 443));
+  EXPECT_NE(image.pixelColor(368, 5), image.pixelColor(5, 5)) << "the root's text";
+
+  const TRun sized =
+      RunZelkor({"--preorder", "*+12-34", "--picture", Path("klein.PNG"), "--size", "300x200"});
+  EXPECT_EQ(sized.status, 0) << sized.err;
+  EXPECT_EQ(QImage(folder.filePath("klein.PNG"), "PNG").size(), QSize(300, 200));
+
+  const TRun svg = RunZelkor({"--inorder", "(1+2)*3", "--picture", Path("baum.svg")});
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  const QByteArray svgText = Content("baum.svg");
+  EXPECT_TRUE(svgText.contains("<svg")) << svgText.left(200).toStdString();
+  for (const char* node : {">*<", ">+<", ">1<", ">2<", ">3<"})
+    EXPECT_TRUE(svgText.contains(node)) << node;
+
+  const TRun pdf = RunZelkor(
+      {"--postorder", "12+3*", "--picture", Path("baum.pdf"), "--print", "inorder,value"});
+  EXPECT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.out, "1+2*3\n9\n") << "a picture and the printed items in one call";
+  EXPECT_TRUE(Content("baum.pdf").startsWith("%PDF"));
+  const QString text = PdfText(folder.filePath("baum.pdf"));
+  for (const char* node : {"*", "+", "1", "2", "3"}) EXPECT_TRUE(text.contains(node)) << node;
+  EXPECT_EQ(Names(), QStringList({"baum.pdf", "baum.png", "baum.svg", "klein.PNG"}));
 }
+
+TEST_F(CommandLineFiles, AWorksheetHasAnExerciseForEveryLine) {
+  ASSERT_TRUE(folder.isValid());
+  const std::string exercises = "1+2\r\n(3*4)^2\n\n9/0\na-b";
+  const TRun blank = RunZelkor({"--inorder", "-", "--worksheet", Path("blatt.pdf")}, exercises);
+  EXPECT_EQ(blank.status, 0) << blank.err;
+  EXPECT_EQ(blank.out, "");
+  EXPECT_EQ(blank.err, "");
+  const QString sheet = PdfText(folder.filePath("blatt.pdf"));
+  EXPECT_TRUE(sheet.contains("Aufgabe 5")) << sheet.toStdString();
+  EXPECT_FALSE(sheet.contains("Aufgabe 6"));
+  EXPECT_TRUE(sheet.contains("Präfix:"));
+  EXPECT_FALSE(sheet.contains("12+")) << "no answers on the worksheet";
+  EXPECT_EQ(PdfPageCount(folder.filePath("blatt.pdf")), 2) << "three exercises to a page";
+
+  const TRun solved =
+      RunZelkor({"--inorder", "-", "--worksheet", Path("loesung.pdf"), "--solutions"}, exercises);
+  EXPECT_EQ(solved.status, 0) << solved.err;
+  const QString solutions = PdfText(folder.filePath("loesung.pdf"));
+  for (const char* answer : {"12+", "34*2^", "144", "32767", "ab-"})
+    EXPECT_TRUE(solutions.contains(answer)) << answer << "\n" << solutions.toStdString();
+
+  // One term on the command line is a sheet of one exercise.
+  const TRun one = RunZelkor({"--preorder", "+12", "--worksheet", Path("eine.pdf"), "--solutions"});
+  EXPECT_EQ(one.status, 0) << one.err;
+  const QString single = PdfText(folder.filePath("eine.pdf"));
+  EXPECT_TRUE(single.contains("1+2"));
+  EXPECT_FALSE(single.contains("Aufgabe"));
+}
+
+TEST_F(CommandLineFiles, AFileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("ordner.png"));
+  struct TFileCase {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string file;
+  };
+  const TFileCase cases[] = {
+      {{"--inorder", "1+2", "--picture", Path("fehlt/baum.png"), "--print", "value"},
+       "",
+       Path("fehlt/baum.png")},
+      {{"--inorder", "1+2", "--picture", Path("fehlt/baum.svg")}, "", Path("fehlt/baum.svg")},
+      {{"--inorder", "1+2", "--picture", Path("ordner.png")}, "", Path("ordner.png")},
+      {{"--inorder", "-", "--worksheet", Path("fehlt/blatt.pdf")},
+       "1\n2\n",
+       Path("fehlt/blatt.pdf")},
+  };
+  for (const TFileCase& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.arguments));
+    const TRun run = RunZelkor(row.arguments, row.input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "") << "nothing printed once a file failed";
+    EXPECT_TRUE(run.err.starts_with("zelkor: " + row.file + ": ")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(Names(), QStringList({"ordner.png"})) << "no file, no temporary file";
+  }
+}
+
+}  // namespace

@@ -18,6 +18,14 @@ void Write(std::FILE* file, const QString& text) {
   std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), file);
 }
 
+// Without a window, standard error carries Zelkor's own lines and Qt's real
+// failures only, not Qt's remarks on its surroundings (no XDG_RUNTIME_DIR on
+// a server, for one), which a script would take for an error.
+void QtFailuresOnly(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    Write(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+}
+
 int ShowWindow(char* argv[], const TCommandLine& commandLine) {
   // The menu belongs in the window, above the paint box, also on desktops
   // that offer a global menu bar; asking the session bus for one also slows
@@ -69,6 +77,7 @@ int main(int argc, char* argv[]) {
     // No window is shown, so no display is needed; whoever chose a platform
     // keeps it.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QtFailuresOnly);
     int programNameOnly = 1;
     QGuiApplication application(programNameOnly, argv);
     return RunWithoutWindow(commandLine, stdin, stdout, stderr);

@@ -11,6 +11,8 @@
 #include "notation/term_writers.h"
 #include "platform/code_page.h"
 #include "platform/number_text.h"
+#include "platform/sheet_layout.h"
+#include "platform/tree_picture.h"
 
 namespace {
 
@@ -112,12 +114,52 @@ void Report(std::FILE* errors, const QString& message) {
   std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()), errors);
 }
 
+// Whether the file was written; if not, says which and why.
+bool Written(const QString& fileName, const TWriteResult& result, std::FILE* errors) {
+  if (!result.written) Report(errors, fileName + QStringLiteral(": ") + result.reason);
+  return result.written;
+}
+
+bool WritePicture(const TCommandLine& commandLine, const TBinBaum* tree, std::FILE* errors) {
+  const QString& fileName = *commandLine.picture;
+  return Written(fileName,
+                 WriteTreePicture(fileName, *PictureFormatOf(fileName), tree,
+                                  commandLine.pictureSize, WindowPictureStyle()),
+                 errors);
+}
+
+// As many to a page as leave every tree about as high as it is wide on
+// screen, with room below it for the four answers.
+constexpr int ExercisesPerPage = 3;
+
+bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>& terms,
+                    std::FILE* errors) {
+  std::vector<std::unique_ptr<TBinBaum>> trees;
+  std::vector<const TBinBaum*> exercises;
+  for (const TermText& term : terms) {
+    trees.push_back(TreeOf(*commandLine.notation, term));
+    exercises.push_back(trees.back().get());
+  }
+  TSheetOptions options;
+  options.answers = commandLine.solutions ? TSheetAnswers::Filled : TSheetAnswers::Blank;
+  options.exercisesPerPage = ExercisesPerPage;
+  const QString& fileName = *commandLine.worksheet;
+  return Written(fileName, WriteSheetsPdf(fileName, exercises, options), errors);
+}
+
 }  // namespace
 
 int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FILE* output,
                      std::FILE* errors) {
   const Notation notation = commandLine.notation.value_or(Notation::Inorder);
   const std::vector<TermText> terms = Terms(commandLine, input);
+
+  // The files first: when one fails, nothing has been printed yet.
+  if (commandLine.picture) {
+    const std::unique_ptr<TBinBaum> tree = TreeOf(notation, terms.front());
+    if (!WritePicture(commandLine, tree.get(), errors)) return 1;
+  }
+  if (commandLine.worksheet && !WriteWorksheet(commandLine, terms, errors)) return 1;
 
   TOutput out(output);
   for (const TermText& term : terms) {
