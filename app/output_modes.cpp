@@ -128,8 +128,9 @@ bool WritePicture(const TCommandLine& commandLine, const TBinBaum* tree, std::FI
                  errors);
 }
 
-// As many to a page as leave every tree about as high as it is wide on
-// screen, with room below it for the four answers.
+// Three exercises to an A4 page leave each tree large enough to read and
+// write under; the sheet layout puts fewer on a page when long answers need
+// the room.
 constexpr int ExercisesPerPage = 3;
 
 bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>& terms,
@@ -151,7 +152,7 @@ bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>
 
 int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FILE* output,
                      std::FILE* errors) {
-  const Notation notation = commandLine.notation.value_or(Notation::Inorder);
+  const Notation notation = *commandLine.notation;
   const std::vector<TermText> terms = Terms(commandLine, input);
 
   // The files first: when one fails, nothing has been printed yet.
