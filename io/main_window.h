@@ -3,11 +3,14 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "drawing/paint_box.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/notation.h"
+#include "platform/sheet_layout.h"
+#include "platform/tree_picture.h"
 
 class QAction;
 class QCloseEvent;
@@ -44,6 +47,10 @@ class TF_Baum : public QMainWindow {
   void InorderNotation1Click();
   void PostorderNotation1Click();
   void ZelkorTermauswertung1Click();
+  void MI_BildSpeichernClick();
+  void MI_BildKopierenClick();
+  void MI_DruckenClick();
+  void MI_ArbeitsblattDruckenClick();
   void FormClose();
 
  protected:
@@ -59,10 +66,19 @@ class TF_Baum : public QMainWindow {
   void AskForTerm(const QString& prompt, Notation notation);
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumResize();
+  // The picture as the window lays it out now, in the paint box's size, font
+  // and colours, at its screen's device pixel ratio.
+  QSize PictureSize() const;
+  TPictureStyle PictureStyle() const;
+  // The picture and print items have nothing to show while the tree is empty.
+  void EnablePictureItems();
+  void PrintSheet(const QString& caption, TSheetAnswers answers);
 
   TTermDialogs& dialogs_;
   TPaintBoxWidget* PB_Baum;
   QMenuBar* MM_Baum;
   TPaintBox& paintTarget_;
   std::unique_ptr<TBinBaum> Baum;
+  std::vector<QAction*> pictureItems_;
+  QString pictureFilter_;
 };
