@@ -35,7 +35,9 @@ int ShowWindow(char* argv[], const TCommandLine& commandLine) {
   // term such as "-reverse" must not reach Qt as one of its own options.
   int argc = 1;
   QApplication application(argc, argv);
-  QGuiApplication::setDesktopFileName(QStringLiteral("zelkor"));
+  // The id comes from the build (CMakeLists.txt) and names the desktop entry,
+  // so the desktop finds its icon and name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZELKOR_APP_ID));
   InstallGermanTranslation(application);
 
   TStandardDialogs dialogs;
@@ -49,6 +51,7 @@ int ShowWindow(char* argv[], const TCommandLine& commandLine) {
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Zelkor"));
+  // The project's version in CMakeLists.txt.
   QCoreApplication::setApplicationVersion(QStringLiteral(ZELKOR_VERSION));
 
   // The arguments are read before any application object exists, since they

@@ -21,7 +21,8 @@ class TTermDialogs;
 
 // The main window: the menu MM_Baum, the paint box PB_Baum filling the client
 // area, and the current tree Baum, which the window owns. Every command is a
-// click handler that asks and answers through `dialogs`.
+// click handler that asks and answers through `dialogs`, whose dialogs
+// belong to the window while it exists.
 class TF_Baum : public QMainWindow {
   Q_OBJECT
 
@@ -55,6 +56,7 @@ class TF_Baum : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   using Writer = TermText (*)(const TBinBaum*);
@@ -65,7 +67,9 @@ class TF_Baum : public QMainWindow {
                    void (TF_Baum::*handler)());
   void AskForTerm(const QString& prompt, Notation notation);
   void ShowTerm(const QString& prompt, Writer writer);
-  void PB_BaumResize();
+  void PB_BaumNeedsDrawing();
+  // The window's colour is the button face of whatever palette it inherits.
+  void UseButtonFaceColour();
   // The picture as the window lays it out now, in the paint box's size, font
   // and colours, at its screen's device pixel ratio.
   QSize PictureSize() const;

@@ -1,5 +1,6 @@
 #include "platform/paint_box_widget.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QResizeEvent>
 
@@ -19,7 +20,8 @@ TPaintBoxWidget::TPaintBoxWidget(QWidget* parent) : QWidget(parent) {
 QColor TPaintBoxWidget::Background() const { return palette().color(QPalette::Window); }
 
 TPaintColours TPaintBoxWidget::Colours() const {
-  return {Background(), palette().color(QPalette::WindowText), Qt::black};
+  const QColor ink = palette().color(QPalette::WindowText);
+  return {Background(), ink, ink};
 }
 
 void TPaintBoxWidget::AllocateImage() {
@@ -58,11 +60,17 @@ int TPaintBoxWidget::Width() const { return width(); }
 
 int TPaintBoxWidget::Height() const { return height(); }
 
+// While a drawing is open, its paint box measures: in the same font, and it
+// keeps what it measured for the text that is written next.
 int TPaintBoxWidget::TextWidth(const TermText& text) const {
+  if (drawing_) return drawing_->TextWidth(text);
   return fontMetrics().horizontalAdvance(ToUnicode(text));
 }
 
-int TPaintBoxWidget::TextHeight(const TermText&) const { return fontMetrics().height(); }
+int TPaintBoxWidget::TextHeight(const TermText& text) const {
+  if (drawing_) return drawing_->TextHeight(text);
+  return fontMetrics().height();
+}
 
 void TPaintBoxWidget::TextOut(int x, int y, const TermText& text) {
   if (TPainterPaintBox* drawing = Drawing()) drawing->TextOut(x, y, text);
@@ -78,7 +86,16 @@ void TPaintBoxWidget::LineTo(int x, int y) {
   pen_ = QPoint(x, y);
 }
 
+void TPaintBoxWidget::StartAfresh() {
+  AllocateImage();
+  emit NeedsDrawing();
+}
+
 void TPaintBoxWidget::paintEvent(QPaintEvent*) {
+  // Qt 6.4 tells a widget of no change in its device pixel ratio, but a move
+  // to another screen repaints the window; an image of the old ratio would
+  // show blurred or at half its size.
+  if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF()) StartAfresh();
   EndDrawing();
   QPainter painter(this);
   painter.drawImage(QPoint(0, 0), image_);
@@ -86,6 +103,13 @@ void TPaintBoxWidget::paintEvent(QPaintEvent*) {
 
 void TPaintBoxWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  AllocateImage();
-  emit Resized();
+  StartAfresh();
+}
+
+void TPaintBoxWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  const bool looksDifferent = event->type() == QEvent::PaletteChange ||
+                              event->type() == QEvent::StyleChange ||
+                              event->type() == QEvent::FontChange;
+  if (looksDifferent && !image_.isNull()) StartAfresh();
 }
