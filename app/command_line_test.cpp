@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <random>
@@ -392,6 +395,92 @@ TEST_F(CommandLineFiles, AFileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(Names(), QStringList({"ordner.png"})) << "no file, no temporary file";
   }
+}
+
+// A tree as the step lines write it: null, or [character, left, right].
+QJsonValue TreeJson(const TBinBaum* tree) {
+  if (IsEmpty(tree)) return QJsonValue::Null;
+  const auto& node = static_cast<const TZelkor&>(*tree);
+  const std::string character =
+      ToUtf8(std::string_view(reinterpret_cast<const char*>(&node.Value), 1));
+  return QJsonArray{QString::fromStdString(character), TreeJson(GetLeft(*tree)),
+                    TreeJson(GetRight(*tree))};
+}
+
+std::vector<QJsonObject> JsonLines(const std::string& out) {
+  std::vector<QJsonObject> objects;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const std::size_t end = out.find('\n', start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "a last line without its end";
+      break;
+    }
+    QJsonParseError error;
+    const QJsonDocument line =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out.substr(start, end - start)), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << out.substr(start, end - start);
+    EXPECT_TRUE(line.isObject());
+    objects.push_back(line.object());
+    start = end + 1;
+  }
+  return objects;
+}
+
+TEST(CommandLine, StepLinesTakeTheTextAndEndWithThePlainReadersResult) {
+  const std::pair<const char*, Notation> notations[] = {{"--preorder", Notation::Preorder},
+                                                        {"--inorder", Notation::Inorder},
+                                                        {"--postorder", Notation::Postorder}};
+  std::vector<std::string> texts = {"", "(1+2)*3", "*+12-34", "12+3*", "1+2)*3", "+ä中"};
+  for (const std::string& random : RandomTexts(8, false)) texts.push_back(ToUtf8(random));
+  for (const std::string& utf8 : texts) {
+    // The code page text the program reads: what the plain reader gets.
+    const std::string codePage(TermTextFromUtf8(utf8).View());
+    for (const auto& [option, notation] : notations) {
+      SCOPED_TRACE(std::string(option) + " " + testing::PrintToString(codePage));
+      const TRun run = RunZelkor({option, utf8, "--steps-json"});
+      ASSERT_EQ(run.status, 0) << run.err;
+      const std::vector<QJsonObject> steps = JsonLines(run.out);
+      ASSERT_GE(steps.size(), 2u);
+      QString taken;
+      for (const QJsonObject& step : steps) {
+        ASSERT_TRUE(step.contains("taken"));
+        const QJsonValue character = step["taken"];
+        ASSERT_TRUE(character.isNull() ||
+                    (character.isString() && character.toString().size() == 1))
+            << QJsonDocument(step).toJson().toStdString();
+        taken += character.toString();
+        EXPECT_EQ(step.contains("result"), &step == &steps.back());
+      }
+      TermText text(codePage);
+      const std::unique_ptr<TBinBaum> tree = ReaderOf(notation)(text);
+      const std::string unread(text.View());
+      const std::string consumed = codePage.substr(0, codePage.size() - unread.size());
+      EXPECT_EQ(taken.toStdString(), ToUtf8(consumed));
+      EXPECT_EQ(steps.back()["result"], TreeJson(tree.get()));
+      EXPECT_EQ(steps.back()["unread"].toString().toStdString(), ToUtf8(unread));
+    }
+  }
+}
+
+TEST(CommandLine, StepsAsTextFollowThePrintedItems) {
+  const TRun json = RunZelkor({"--inorder", "(1+2)*3", "--steps-json"});
+  const std::size_t steps = std::count(json.out.begin(), json.out.end(), '\n');
+  // The three outputs that go together, in one call.
+  QTemporaryDir folder;
+  const QString picture = folder.filePath("baum.png");
+  const TRun text = RunZelkor(
+      {"--inorder", "(1+2)*3", "--print", "value", "--steps", "--picture", picture.toStdString()});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(QImage(picture, "PNG").size(), QSize(736, 443));
+  EXPECT_TRUE(text.out.starts_with("9\n\nSchritt 1 von " + std::to_string(steps))) << text.out;
+  std::size_t blocks = 0;
+  for (std::size_t at = text.out.find("Schritt "); at != std::string::npos;
+       at = text.out.find("Schritt ", at + 1)) {
+    blocks += text.out.compare(at, 8, "Schritt ") == 0 && (at == 0 || text.out[at - 1] == '\n');
+  }
+  EXPECT_EQ(blocks, steps) << "a block for every step";
+  EXPECT_TRUE(text.out.ends_with("\n"));
 }
 
 }  // namespace

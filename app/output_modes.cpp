@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "model/code_page_1252.h"
+#include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/code_page.h"
@@ -167,6 +169,13 @@ int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FIL
     const std::unique_ptr<TBinBaum> tree = TreeOf(notation, term);
     AppendItems(out.Buffer(), tree.get(), commandLine.print);
     out.FlushIfFull();
+  }
+  // The steps are of the one term on the command line, after its items; an
+  // empty line sets them apart as it does the steps' blocks.
+  if (commandLine.steps || commandLine.stepsJson) {
+    const ReadingSteps steps = ReadSteps(notation, terms.front());
+    if (commandLine.steps && !commandLine.print.empty()) out.Buffer() += '\n';
+    out.Buffer() += commandLine.steps ? StepsText(steps) : StepsJsonLines(steps);
   }
   if (!out.Finish()) {
     Report(errors, QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
