@@ -9,8 +9,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QScreen>
 
 #include "drawing/tree_drawing.h"
+#include "io/step_window.h"
 #include "io/term_dialogs.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
@@ -121,6 +123,13 @@ void TF_Baum::CreateMenu() {
   QAction* evaluate = MM_Baum->addAction(QStringLiteral("Termauswertung"));
   evaluate->setObjectName(QStringLiteral("ZelkorTermauswertung1"));
   connect(evaluate, &QAction::triggered, this, &TF_Baum::ZelkorTermauswertung1Click);
+
+  QMenu* view = AddSubmenu("MI_Ansicht", QStringLiteral("&Ansicht"));
+  QAction* steps = AddItem(view, "MI_SchrittFuerSchritt", QStringLiteral("&Schritt für Schritt…"),
+                           &TF_Baum::MI_SchrittFuerSchrittClick);
+  steps->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  steps->setToolTip(
+      QStringLiteral("Zeigt, wie der zuletzt gelesene Term Schritt für Schritt gelesen wurde"));
 }
 
 QMenu* TF_Baum::AddSubmenu(const char* name, const QString& caption) {
@@ -145,10 +154,52 @@ void TF_Baum::AskForTerm(const QString& prompt, Notation notation) {
 }
 
 void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
+  lastReading_ = Reading{notation, text};
   TermText unread = text;
   Baum = ReaderOf(notation)(unread);
   DrawTree(Baum.get(), paintTarget_);
   EnablePictureItems();
+  ShowLastReading();
+}
+
+void TF_Baum::ShowLastReading() {
+  if (!stepWindow_) return;
+  if (lastReading_) {
+    stepWindow_->ShowReading(lastReading_->notation, lastReading_->text);
+  } else if (discarded_) {
+    stepWindow_->ShowNothing(QStringLiteral(
+        "Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt dieses "
+        "Fenster, wie er gelesen wird."));
+  } else {
+    stepWindow_->ShowNothing(QStringLiteral(
+        "Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses Fenster, wie er "
+        "gelesen wird."));
+  }
+}
+
+void TF_Baum::MI_SchrittFuerSchrittClick() {
+  const bool first = !stepWindow_;
+  if (first) {
+    stepWindow_ = new TStepWindow(this);
+    ShowLastReading();
+  }
+  stepWindow_->show();
+  if (first) {
+    // Beside the main window where the screen has room, else at the
+    // screen's right edge, a little below the main window's title.
+    if (const QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      const QRect main = frameGeometry();
+      const QSize frame = stepWindow_->frameGeometry().size();
+      QPoint place(main.right() + 1, main.top());
+      if (place.x() + frame.width() > free.right() + 1) {
+        place = QPoint(free.right() + 1 - frame.width(), free.top() + 2 * frame.height() / 10);
+      }
+      stepWindow_->move(place);
+    }
+  }
+  stepWindow_->raise();
+  stepWindow_->activateWindow();
 }
 
 void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
@@ -190,6 +241,9 @@ void TF_Baum::ZelkorTermauswertung1Click() {
 
 void TF_Baum::MI_NeuClick() {
   Baum.reset();
+  lastReading_.reset();
+  discarded_ = true;
+  ShowLastReading();
   DrawTree(Baum.get(), paintTarget_);
   EnablePictureItems();
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "drawing/paint_box.h"
@@ -17,6 +18,7 @@ class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class TPaintBoxWidget;
+class TStepWindow;
 class TTermDialogs;
 
 // The main window: the menu MM_Baum, the paint box PB_Baum filling the client
@@ -48,11 +50,15 @@ class TF_Baum : public QMainWindow {
   void InorderNotation1Click();
   void PostorderNotation1Click();
   void ZelkorTermauswertung1Click();
+  void MI_SchrittFuerSchrittClick();
   void MI_BildSpeichernClick();
   void MI_BildKopierenClick();
   void MI_DruckenClick();
   void MI_ArbeitsblattDruckenClick();
   void FormClose();
+
+  // The window "Schritt für Schritt", once it has been opened.
+  TStepWindow* StepWindow() const { return stepWindow_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -66,6 +72,8 @@ class TF_Baum : public QMainWindow {
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    void (TF_Baum::*handler)());
   void AskForTerm(const QString& prompt, Notation notation);
+  // Tells the step window what to replay: the last confirmed read command.
+  void ShowLastReading();
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumNeedsDrawing();
   // The window's colour is the button face of whatever palette it inherits.
@@ -83,6 +91,16 @@ class TF_Baum : public QMainWindow {
   QMenuBar* MM_Baum;
   TPaintBox& paintTarget_;
   std::unique_ptr<TBinBaum> Baum;
+
+  // The last confirmed read command, its text as the reader got it; none
+  // before the first and after "Neu".
+  struct Reading {
+    Notation notation;
+    TermText text;
+  };
+  std::optional<Reading> lastReading_;
+  bool discarded_ = false;
+  TStepWindow* stepWindow_ = nullptr;
   std::vector<QAction*> pictureItems_;
   QString pictureFilter_;
 };

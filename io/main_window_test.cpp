@@ -79,6 +79,9 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
       "- InorderNotation1 &Inorder-Notation",
       "- PostorderNotation1 P&ostorder-Notation",
       "ZelkorTermauswertung1 Termauswertung",
+      // New menus come after the ones of old.
+      "MI_Ansicht &Ansicht",
+      "- MI_SchrittFuerSchritt &Schritt für Schritt…",
   };
   EXPECT_EQ(items, expected);
   EXPECT_EQ(window.menuBar()->objectName(), "MM_Baum");
