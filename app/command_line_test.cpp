@@ -48,10 +48,9 @@ QStringList Arguments(const std::vector<std::string>& arguments) {
 }
 
 TRun RunZelkor(const std::vector<std::string>& arguments, const std::string& input = "",
-               const QString& directory = QDir::currentPath()) {
+               const QProcessEnvironment& environment = NoDisplay()) {
   QProcess process;
-  process.setProcessEnvironment(NoDisplay());
-  process.setWorkingDirectory(directory);
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(ZELKOR_PROGRAM), Arguments(arguments));
   if (!process.waitForStarted()) return {};
   process.write(input.data(), static_cast<qint64>(input.size()));
@@ -481,6 +480,22 @@ TEST(CommandLine, StepsAsTextFollowThePrintedItems) {
   }
   EXPECT_EQ(blocks, steps) << "a block for every step";
   EXPECT_TRUE(text.out.ends_with("\n"));
+}
+
+TEST_F(CommandLineFiles, APlatformTheUserChoseIsKept) {
+  ASSERT_TRUE(folder.isValid());
+  QProcessEnvironment minimal = NoDisplay();
+  minimal.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+  const TRun run = RunZelkor({"--inorder", "1+2", "--picture", Path("baum.png")}, "", minimal);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(QImage(folder.filePath("baum.png"), "PNG").size(), QSize(736, 443));
+  // Taken even where it cannot work, rather than replaced by offscreen.
+  QProcessEnvironment missing = NoDisplay();
+  missing.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine"));
+  const TRun failed = RunZelkor({"--inorder", "1+2", "--picture", Path("nicht.png")}, "", missing);
+  EXPECT_NE(failed.status, 0);
+  EXPECT_NE(failed.err.find("platform plugin"), std::string::npos) << failed.err;
+  EXPECT_EQ(Names(), QStringList({"baum.png"}));
 }
 
 }  // namespace
