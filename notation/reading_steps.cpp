@@ -166,6 +166,7 @@ class StepRecorder {
     levelResult_ = hadResult ? Pop(operands) : NoStepNode;
     Release(operands);
     levelReleased_.assign(steps_.discarded_.begin() + released, steps_.discarded_.end());
+    std::sort(levelReleased_.begin(), levelReleased_.end());
     levelClosed_ = closedLevels_.back();
     closedLevels_.pop_back();
     level_ = steps_.levels_[level_].outer;
