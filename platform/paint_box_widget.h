@@ -1,31 +1,53 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
-#include <QWidget>
+#include <QSize>
 #include <optional>
 
 #include "drawing/paint_box.h"
 #include "platform/painter_paint_box.h"
 
-// The paint box PB_Baum: the drawing goes into an image of the widget's size,
-// and painting the widget only shows that image, so whatever covered it (a
-// dialog, another window) leaves the drawing intact. The colour is the
+// Paints over the tree after the image: a highlight, values beside the nodes.
+// The painter works in surface coordinates, the ones the drawing used.
+class TPaintBoxOverlay {
+ public:
+  virtual ~TPaintBoxOverlay() = default;
+  virtual void PaintOver(QPainter& painter) = 0;
+};
+
+// The paint box PB_Baum: the drawing goes into an image of the surface's
+// size, and painting the widget only shows that image, so whatever covered it
+// (a dialog, another window) leaves the drawing intact. The colour is the
 // palette's Window role, the text colour its WindowText role, the font the
 // widget's font.
+//
+// The surface is what the drawing sees as Width() and Height(). At the
+// original size it is exactly the widget's area, and the box shows no scroll
+// bars. Zooming in multiplies it, so that DrawTree spreads the tree over a
+// larger surface, and the widget becomes a window onto it with scroll bars.
+// The surface is capped (MaxSurfaceSide, MaxSurfacePixels, in device pixels)
+// so that the image stays quick to fill and to scroll whatever the zoom.
 //
 // One painter serves a whole drawing: the first call after a paint opens it
 // on the image, and the next paint event closes it and shows the image, so
 // that a drawing costs one repaint however many calls it makes.
 //
-// A resize clears the image and emits Resized(); whoever draws on the box
-// lays the drawing out anew for the new size. Before the widget has been
-// shown it has no image, and drawing does nothing.
-class TPaintBoxWidget : public QWidget, public TPaintBox {
+// A change of the surface's size (a resize, a zoom) clears the image and
+// emits Resized(); whoever draws on the box lays the drawing out anew for the
+// new size. Before the widget has been shown it has no image, and drawing
+// does nothing.
+class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   Q_OBJECT
 
  public:
+  // The zoom factors, from the original size up.
+  static constexpr double ZoomSteps[] = {1, 1.5, 2, 3, 4, 6, 8, 12, 16};
+  static constexpr int MaxSurfaceSide = 16384;
+  static constexpr qint64 MaxSurfacePixels = qint64{1} << 25;
+
   explicit TPaintBoxWidget(QWidget* parent = nullptr);
 
   void Refresh() override;
@@ -39,23 +61,62 @@ class TPaintBoxWidget : public QWidget, public TPaintBox {
   // includes both end points.
   void LineTo(int x, int y) override;
 
+  // The factor the surface has now: ZoomSteps' entry at the zoom level,
+  // or a lower one where the cap does not let the box grow that far.
+  double Zoom() const;
+  bool CanZoomIn() const;
+  bool CanZoomOut() const;
+  // One step in or out, or back to the original size. Zooming keeps the
+  // surface point under `anchor` (viewport coordinates) in place; without
+  // one, the viewport's centre.
+  void ZoomIn(std::optional<QPoint> anchor = std::nullopt);
+  void ZoomOut(std::optional<QPoint> anchor = std::nullopt);
+  void ResetZoom();
+
+  // The surface point under a point of the viewport.
+  QPoint SurfacePoint(QPoint viewportPoint) const;
+  // The viewport point showing a surface point.
+  QPoint ViewportPoint(QPoint surfacePoint) const;
+
+  // Painted over the image at every paint; null for none. Must outlive the
+  // box or be unset first.
+  void SetOverlay(TPaintBoxOverlay* overlay);
+
  signals:
   void Resized();
+  void ZoomChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
   QColor Background() const;
+  QSize SurfaceSize() const;
+  QSize SurfaceAt(int zoomLevel) const;
+  bool Fits(QSize surface) const;
+  // The highest level up to the chosen one whose surface fits the cap.
+  int EffectiveLevel() const;
+  void SetZoomLevel(int level, std::optional<QPoint> anchor);
+  // Fits the scroll bars to the surface and the viewport.
+  void UpdateScrollRange();
+  QPoint ScrollOffset() const;
   void AllocateImage();
   // The paint box on the image, with the painter opened if it is not yet;
   // null while there is no image.
   TPainterPaintBox* Drawing();
   void EndDrawing();
 
+  int zoomLevel_ = 0;
+  // Ctrl+wheel steps arrive in eighths of a degree; touchpads send small ones.
+  int wheelZoomAngle_ = 0;
   QImage image_;
+  // The surface the image was made for.
+  QSize imageSurface_;
   QPoint pen_;
   std::optional<QPainter> painter_;
   std::optional<TPainterPaintBox> drawing_;
+  TPaintBoxOverlay* overlay_ = nullptr;
 };
