@@ -20,24 +20,32 @@ std::int16_t Raise(std::int16_t base, std::int16_t exponent) {
 
 }  // namespace
 
-std::int16_t Evaluate(const TBinBaum* tree) {
-  if (IsEmpty(tree)) return 0;
-  const unsigned char value = AsZelkor(*tree).Value;
-  if (OperandChars.Contains(value)) return DigitChars.Contains(value) ? value - '0' : 0;
-  const std::int32_t left = Evaluate(GetLeft(*tree));
-  const std::int32_t right = Evaluate(GetRight(*tree));
+std::int16_t OperandValue(unsigned char operand) {
+  return DigitChars.Contains(operand) ? operand - '0' : 0;
+}
+
+std::int16_t ApplyOperator(unsigned char value, std::int16_t left, std::int16_t right) {
   switch (value) {
     case '+':
-      return Wrap(left + right);
+      return Wrap(std::int32_t{left} + right);
     case '-':
-      return Wrap(left - right);
+      return Wrap(std::int32_t{left} - right);
     case '*':
-      return Wrap(left * right);
+      return Wrap(std::int32_t{left} * right);
     case '/':
-      return right == 0 ? 32767 : Wrap(left / right);
+      return right == 0 ? 32767 : Wrap(std::int32_t{left} / right);
     case '^':
-      return Raise(static_cast<std::int16_t>(left), static_cast<std::int16_t>(right));
+      return Raise(left, right);
     default:
       return 0;
   }
+}
+
+std::int16_t Evaluate(const TBinBaum* tree) {
+  if (IsEmpty(tree)) return 0;
+  const unsigned char value = AsZelkor(*tree).Value;
+  if (OperandChars.Contains(value)) return OperandValue(value);
+  const std::int16_t left = Evaluate(GetLeft(*tree));
+  const std::int16_t right = Evaluate(GetRight(*tree));
+  return ApplyOperator(value, left, right);
 }

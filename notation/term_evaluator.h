@@ -10,3 +10,11 @@
 // divisor (and -32768 / -1 wraps to -32768); x ^ r is 1 for r <= 0. A node
 // holding any other character evaluates both subtrees and gives 0.
 std::int16_t Evaluate(const TBinBaum* tree);
+
+// The value of an operand character (one in OperandChars): a digit's value,
+// 0 for a letter.
+std::int16_t OperandValue(unsigned char operand);
+
+// What Evaluate gives for a node holding `value`, not an operand, whose
+// subtrees have the values `left` and `right`.
+std::int16_t ApplyOperator(unsigned char value, std::int16_t left, std::int16_t right);

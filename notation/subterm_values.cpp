@@ -1,0 +1,97 @@
+#include "notation/subterm_values.h"
+
+#include "model/code_page_1252.h"
+#include "notation/exact_arithmetic.h"
+#include "notation/term_evaluator.h"
+#include "notation/term_writers.h"
+
+namespace {
+
+using Exact = std::optional<std::int64_t>;
+
+Exact ExactOperator(unsigned char value, Exact left, Exact right) {
+  switch (value) {
+    case '+':
+      return left && right ? CheckedSum(*left, *right) : std::nullopt;
+    case '-':
+      return left && right ? CheckedDifference(*left, *right) : std::nullopt;
+    case '*':
+      if (left == 0 || right == 0) return 0;
+      return left && right ? CheckedProduct(*left, *right) : std::nullopt;
+    case '/':
+      if (right == 0) return 32767;
+      return left && right ? CheckedQuotient(*left, *right) : std::nullopt;
+    case '^':
+      if ((right && *right <= 0) || left == 1) return 1;
+      return left && right ? CheckedPower(*left, *right) : std::nullopt;
+    default:
+      return 0;
+  }
+}
+
+SubtermValue OperatorValue(unsigned char value, const SubtermValue& left,
+                           const SubtermValue& right) {
+  SubtermValue result;
+  result.value = ApplyOperator(value, left.value, right.value);
+  result.exact = ExactOperator(value, left.exact, right.exact);
+  result.overflowed = result.exact != result.value;
+  result.divisionByZero = left.divisionByZero || right.divisionByZero ||
+                          (value == '/' && (right.value == 0 || right.exact == 0));
+  return result;
+}
+
+SubtermValue OperandResult(unsigned char value) {
+  const std::int16_t operand = OperandValue(value);
+  return {operand, operand, false, false};
+}
+
+// The value of `tree`. With `values`, also every node's value, in preorder:
+// a node takes its slot before its subtrees take theirs and fills it once
+// their values are known.
+SubtermValue Collect(const TBinBaum* tree, std::vector<SubtermValue>* values) {
+  if (IsEmpty(tree)) return {};
+  const unsigned char value = AsZelkor(*tree).Value;
+  const bool operand = OperandChars.Contains(value);
+  // An operand's value does not depend on its subtrees; they are visited only
+  // when every node is wanted, since each of their nodes can be pointed at.
+  if (operand && !values) return OperandResult(value);
+  const std::size_t slot = values ? values->size() : 0;
+  if (values) values->emplace_back();
+  const SubtermValue left = Collect(GetLeft(*tree), values);
+  const SubtermValue right = Collect(GetRight(*tree), values);
+  const SubtermValue result = operand ? OperandResult(value) : OperatorValue(value, left, right);
+  if (values) (*values)[slot] = result;
+  return result;
+}
+
+// Decimal, with the typographic minus sign.
+std::string Number(std::int64_t number) {
+  const std::string digits = std::to_string(number);
+  return number < 0 ? "\u2212" + digits.substr(1) : digits;
+}
+
+}  // namespace
+
+SubtermValue ValueOfSubterm(const TBinBaum* subtree) { return Collect(subtree, nullptr); }
+
+std::vector<SubtermValue> ValuesInPreorder(const TBinBaum* tree) {
+  std::vector<SubtermValue> values;
+  Collect(tree, &values);
+  return values;
+}
+
+std::string SubtermTooltip(const TBinBaum* subtree) {
+  if (IsEmpty(subtree)) return "";
+  const SubtermValue value = ValueOfSubterm(subtree);
+  std::string text = "Präfix: " + ToUtf8(PreorderText(subtree).View()) +
+                     "   Infix: " + ToUtf8(InorderText(subtree).View()) +
+                     "   Postfix: " + ToUtf8(PostorderText(subtree).View()) +
+                     "\nWert: " + Number(value.value);
+  if (value.overflowed) {
+    text += "\nÜberlauf: ";
+    text += value.exact ? "exakt " + Number(*value.exact) : "exakt: mehr als 64 Bit";
+    text += ", in 16 Bit " + Number(value.value);
+  }
+  if (value.divisionByZero) text += "\nDivision durch 0 ergibt 32767";
+  return text;
+}
