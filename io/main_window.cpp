@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "drawing/tree_drawing.h"
 #include "io/term_dialogs.h"
+#include "io/tree_explorer.h"
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
@@ -31,7 +33,8 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
     : dialogs_(dialogs),
       PB_Baum(new TPaintBoxWidget(this)),
       MM_Baum(menuBar()),
-      paintTarget_(paintTarget ? *paintTarget : *PB_Baum) {
+      paintTarget_(paintTarget ? *paintTarget : *PB_Baum),
+      explorer_(std::make_unique<TTreeExplorer>(*PB_Baum)) {
   setObjectName(QStringLiteral("F_Baum"));
   setWindowTitle(QStringLiteral("Zelkor"));
 
@@ -45,8 +48,10 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
   setCentralWidget(PB_Baum);
   connect(PB_Baum, &TPaintBoxWidget::Resized, this, &TF_Baum::PB_BaumResize);
+  connect(PB_Baum, &TPaintBoxWidget::ZoomChanged, this, &TF_Baum::UpdateZoomItems);
 
   CreateMenu();
+  CreateViewMenu();
   move(RestoredPosition);
   resize(RestoredClientSize.width(), RestoredClientSize.height() + MM_Baum->sizeHint().height());
 }
@@ -83,6 +88,51 @@ void TF_Baum::CreateMenu() {
   connect(evaluate, &QAction::triggered, this, &TF_Baum::ZelkorTermauswertung1Click);
 }
 
+QMenu* TF_Baum::ViewMenu() {
+  if (auto* view = MM_Baum->findChild<QMenu*>(QStringLiteral("MI_Ansicht"))) return view;
+  return AddSubmenu("MI_Ansicht", QStringLiteral("&Ansicht"));
+}
+
+void TF_Baum::CreateViewMenu() {
+  QMenu* view = ViewMenu();
+  view->setToolTipsVisible(true);
+  // A separator at the top of the menu is not shown.
+  view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht1"));
+  MI_Teilergebnisse = AddItem(view, "MI_Teilergebnisse", QStringLiteral("&Teilergebnisse"),
+                              &TF_Baum::MI_TeilergebnisseClick);
+  MI_Teilergebnisse->setCheckable(true);
+  MI_Teilergebnisse->setToolTip(
+      QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben"));
+  view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht2"));
+  MI_Vergroessern = AddItem(view, "MI_Vergroessern", QStringLiteral("&Vergrößern"),
+                            &TF_Baum::MI_VergroessernClick);
+  MI_Vergroessern->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  MI_Vergroessern->setToolTip(QStringLiteral("Den Baum auf einer größeren Fläche zeichnen"));
+  MI_Verkleinern = AddItem(view, "MI_Verkleinern", QStringLiteral("Ver&kleinern"),
+                           &TF_Baum::MI_VerkleinernClick);
+  MI_Verkleinern->setShortcut(QKeySequence::ZoomOut);
+  MI_Verkleinern->setToolTip(QStringLiteral("Den Baum auf einer kleineren Fläche zeichnen"));
+  MI_Originalgroesse = AddItem(view, "MI_Originalgroesse", QStringLiteral("&Originalgröße"),
+                               &TF_Baum::MI_OriginalgroesseClick);
+  MI_Originalgroesse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  MI_Originalgroesse->setToolTip(QStringLiteral("Den Baum wieder in der Fenstergröße zeichnen"));
+  UpdateZoomItems();
+
+  // Not in a menu: the shortcut alone, with the selected node's text.
+  auto* copy = new QAction(QStringLiteral("&Kopieren"), this);
+  copy->setObjectName(QStringLiteral("AC_Kopieren"));
+  copy->setShortcut(QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, &TF_Baum::KopierenClick);
+  addAction(copy);
+}
+
+void TF_Baum::UpdateZoomItems() {
+  if (!MI_Vergroessern) return;
+  MI_Vergroessern->setEnabled(PB_Baum->CanZoomIn());
+  MI_Verkleinern->setEnabled(PB_Baum->CanZoomOut());
+  MI_Originalgroesse->setEnabled(PB_Baum->CanZoomOut());
+}
+
 QMenu* TF_Baum::AddSubmenu(const char* name, const QString& caption) {
   QMenu* menu = MM_Baum->addMenu(caption);
   menu->setObjectName(QLatin1String(name));
@@ -104,6 +154,7 @@ void TF_Baum::ReadTerm(const QString& prompt, Reader reader) {
   if (!dialogs_.InputQuery(TermCaption, prompt, text)) return;
   Baum = reader(text);
   DrawTree(Baum.get(), paintTarget_);
+  explorer_->SetTree(Baum.get());
 }
 
 void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
@@ -146,11 +197,28 @@ void TF_Baum::ZelkorTermauswertung1Click() {
 void TF_Baum::MI_NeuClick() {
   Baum.reset();
   DrawTree(Baum.get(), paintTarget_);
+  explorer_->SetTree(Baum.get());
 }
 
 void TF_Baum::MI_BeendenClick() { close(); }
 
-void TF_Baum::FormClose() { Baum.reset(); }
+void TF_Baum::FormClose() {
+  Baum.reset();
+  explorer_->SetTree(Baum.get());
+}
+
+void TF_Baum::MI_TeilergebnisseClick() { explorer_->SetShowValues(MI_Teilergebnisse->isChecked()); }
+
+void TF_Baum::MI_VergroessernClick() { PB_Baum->ZoomIn(); }
+
+void TF_Baum::MI_VerkleinernClick() { PB_Baum->ZoomOut(); }
+
+void TF_Baum::MI_OriginalgroesseClick() { PB_Baum->ResetZoom(); }
+
+void TF_Baum::KopierenClick() {
+  const QString text = explorer_->SelectedText();
+  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
 
 void TF_Baum::closeEvent(QCloseEvent* event) {
   FormClose();
@@ -161,4 +229,5 @@ void TF_Baum::PB_BaumResize() {
   // A new size needs a new layout; without it the window would lose its tree
   // on every resize until the next read command.
   DrawTree(Baum.get(), paintTarget_);
+  explorer_->TreeRedrawn();
 }

@@ -14,6 +14,7 @@ class QMenu;
 class QMenuBar;
 class TPaintBoxWidget;
 class TTermDialogs;
+class TTreeExplorer;
 
 // The main window: the menu MM_Baum, the paint box PB_Baum filling the client
 // area, and the current tree Baum, which the window owns. Every command is a
@@ -29,6 +30,8 @@ class TF_Baum : public QMainWindow {
 
   // The current tree; null is the empty tree.
   const TBinBaum* CurrentTree() const { return Baum.get(); }
+  // What the user points at and has selected in the drawn tree.
+  const TTreeExplorer& Explorer() const { return *explorer_; }
 
   void MI_NeuClick();
   void MI_BeendenClick();
@@ -40,6 +43,12 @@ class TF_Baum : public QMainWindow {
   void PostorderNotation1Click();
   void ZelkorTermauswertung1Click();
   void FormClose();
+  void MI_TeilergebnisseClick();
+  void MI_VergroessernClick();
+  void MI_VerkleinernClick();
+  void MI_OriginalgroesseClick();
+  // Ctrl+C: the selected node's subterm and value as text.
+  void KopierenClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -55,10 +64,19 @@ class TF_Baum : public QMainWindow {
   void ReadTerm(const QString& prompt, Reader reader);
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumResize();
+  void CreateViewMenu();
+  // "Ansicht", wherever it was created first.
+  QMenu* ViewMenu();
+  void UpdateZoomItems();
 
   TTermDialogs& dialogs_;
   TPaintBoxWidget* PB_Baum;
   QMenuBar* MM_Baum;
   TPaintBox& paintTarget_;
   std::unique_ptr<TBinBaum> Baum;
+  std::unique_ptr<TTreeExplorer> explorer_;
+  QAction* MI_Teilergebnisse = nullptr;
+  QAction* MI_Vergroessern = nullptr;
+  QAction* MI_Verkleinern = nullptr;
+  QAction* MI_Originalgroesse = nullptr;
 };

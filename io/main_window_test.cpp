@@ -74,6 +74,13 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
       "- InorderNotation1 &Inorder-Notation",
       "- PostorderNotation1 P&ostorder-Notation",
       "ZelkorTermauswertung1 Termauswertung",
+      "MI_Ansicht &Ansicht",
+      "- MI_Trenner_Ansicht1 -",
+      "- MI_Teilergebnisse &Teilergebnisse",
+      "- MI_Trenner_Ansicht2 -",
+      "- MI_Vergroessern &Vergrößern",
+      "- MI_Verkleinern Ver&kleinern",
+      "- MI_Originalgroesse &Originalgröße",
   };
   EXPECT_EQ(items, expected);
   EXPECT_EQ(window.menuBar()->objectName(), "MM_Baum");

@@ -104,7 +104,10 @@ void TPaintBoxWidget::SetZoomLevel(int level, std::optional<QPoint> anchor) {
 
 void TPaintBoxWidget::UpdateScrollRange() {
   const QSize surface = SurfaceSize();
-  const QSize shown = viewport()->size();
+  // A surface that fits the area without scroll bars needs none, even while
+  // the bars still take their room from the viewport.
+  const QSize shown =
+      surface.boundedTo(maximumViewportSize()) == surface ? surface : viewport()->size();
   horizontalScrollBar()->setRange(0, std::max(0, surface.width() - shown.width()));
   horizontalScrollBar()->setPageStep(shown.width());
   verticalScrollBar()->setRange(0, std::max(0, surface.height() - shown.height()));
