@@ -1,5 +1,6 @@
 #include "io/tree_explorer.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -17,6 +18,9 @@ constexpr double ValueFontScale = 0.8;
 // Between a node's text and its value.
 constexpr int ValueGap = 2;
 constexpr int HighlightPenWidth = 2;
+// A one-character text is narrow; the highlight reaches a little beyond it so
+// that the mark is seen at a glance.
+constexpr int HighlightPadding = 2;
 
 QRect CellRect(const TextCell& cell) { return QRect(cell.left, cell.top, cell.width, cell.height); }
 
@@ -59,21 +63,32 @@ TTreeExplorer::TTreeExplorer(TPaintBoxWidget& paintBox) : paintBox_(paintBox) {
   paintBox_.viewport()->installEventFilter(this);
   paintBox_.installEventFilter(this);
   paintBox_.SetOverlay(this);
+  connect(&paintBox_, &TPaintBoxWidget::Scrolled, this, &TTreeExplorer::FindHovered);
 }
 
 TTreeExplorer::~TTreeExplorer() { paintBox_.SetOverlay(nullptr); }
 
 void TTreeExplorer::SetTree(const TBinBaum* tree) {
   tree_ = tree;
+  QToolTip::hideText();
   hovered_ = NoNode;
   selected_ = NoNode;
   values_ = ValuesInPreorder(tree_);
-  TreeRedrawn();
+  // Until the pointer moves, a new tree is shown exactly as drawn.
+  layout_ = LayOutTree(tree_, paintBox_);
+  paintBox_.viewport()->update();
 }
 
 void TTreeExplorer::TreeRedrawn() {
   layout_ = LayOutTree(tree_, paintBox_);
+  FindHovered();
   paintBox_.viewport()->update();
+}
+
+void TTreeExplorer::FindHovered() {
+  QWidget* viewport = paintBox_.viewport();
+  SetHovered(viewport->underMouse() ? NodeAtViewportPoint(viewport->mapFromGlobal(QCursor::pos()))
+                                    : NoNode);
 }
 
 void TTreeExplorer::SetShowValues(bool show) {
@@ -221,7 +236,8 @@ void TTreeExplorer::PaintSubtree(QPainter& painter, int index) const {
   painter.setFont(paintBox_.font());
   for (int i = index; i < top.subtreeEnd; ++i) {
     const LaidOutNode& node = layout_.nodes[i];
-    painter.fillRect(CellRect(node.cell), palette.color(QPalette::Highlight));
+    painter.fillRect(CellRect(node.cell).adjusted(-HighlightPadding, 0, HighlightPadding, 0),
+                     palette.color(QPalette::Highlight));
     painter.setPen(palette.color(QPalette::HighlightedText));
     painter.drawText(node.cell.left, node.cell.top + metrics.ascent(),
                      ToUnicode(node.node->NodeText()));

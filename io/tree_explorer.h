@@ -58,6 +58,9 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
 
  private:
   void SetHovered(int index);
+  // Whatever now lies under the pointer, after the tree or the surface moved
+  // beneath it.
+  void FindHovered();
   void Select(int index);
   void ShowToolTip(QHelpEvent& event);
   bool KeyPressed(const QKeyEvent& event);

@@ -224,4 +224,7 @@ void TPaintBoxWidget::wheelEvent(QWheelEvent* event) {
   for (; wheelZoomAngle_ <= -WheelNotch; wheelZoomAngle_ += WheelNotch) ZoomOut(anchor);
 }
 
-void TPaintBoxWidget::scrollContentsBy(int, int) { viewport()->update(); }
+void TPaintBoxWidget::scrollContentsBy(int, int) {
+  viewport()->update();
+  emit Scrolled();
+}

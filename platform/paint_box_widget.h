@@ -85,6 +85,8 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
  signals:
   void Resized();
   void ZoomChanged();
+  // The viewport shows another part of the surface.
+  void Scrolled();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
