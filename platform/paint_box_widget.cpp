@@ -131,6 +131,10 @@ void TPaintBoxWidget::SetOverlay(TPaintBoxOverlay* overlay) {
   viewport()->update();
 }
 
+TPaintColours TPaintBoxWidget::Colours() const {
+  return {Background(), palette().color(QPalette::WindowText), Qt::black};
+}
+
 void TPaintBoxWidget::AllocateImage() {
   EndDrawing();
   const qreal ratio = devicePixelRatioF();
@@ -148,8 +152,7 @@ TPainterPaintBox* TPaintBoxWidget::Drawing() {
   if (image_.isNull()) return nullptr;
   if (!drawing_) {
     painter_.emplace(&image_);
-    drawing_.emplace(*painter_, imageSurface_, font(), fontMetrics(),
-                     TPaintColours{Background(), palette().color(QPalette::WindowText), Qt::black});
+    drawing_.emplace(*painter_, imageSurface_, font(), fontMetrics(), Colours());
     // Whatever is drawn now shows at the next paint.
     viewport()->update();
   }

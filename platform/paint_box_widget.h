@@ -82,6 +82,9 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   // box or be unset first.
   void SetOverlay(TPaintBoxOverlay* overlay);
 
+  // The colours the box draws in, so that a picture of it elsewhere can match.
+  TPaintColours Colours() const;
+
  signals:
   void Resized();
   void ZoomChanged();

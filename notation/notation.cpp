@@ -1,0 +1,17 @@
+#include "notation/notation.h"
+
+#include "notation/inorder_reader.h"
+#include "notation/postorder_reader.h"
+#include "notation/preorder_reader.h"
+
+TermReader ReaderOf(Notation notation) {
+  switch (notation) {
+    case Notation::Preorder:
+      return ReadPreorder;
+    case Notation::Inorder:
+      return ReadInorder;
+    case Notation::Postorder:
+      return ReadPostorder;
+  }
+  return ReadPreorder;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QSize>
+#include <QString>
+#include <span>
+
+#include "model/term_tree.h"
+#include "platform/atomic_file.h"
+
+class QPagedPaintDevice;
+
+// What stands under each tree: the term in the three notations and its value
+// (a solution sheet), or the same labels with empty lines to write on (a
+// worksheet).
+enum class TSheetAnswers { Filled, Blank };
+
+struct TSheetOptions {
+  TSheetAnswers answers = TSheetAnswers::Filled;
+  // At most this many exercises share a page; fewer when long answers need
+  // the room or the trees would get lower than 25 mm (on A4, 3 fit).
+  int exercisesPerPage = 1;
+  // The paint box each tree is laid out on, as the window would at that
+  // size, before it is scaled to the page width with its proportions kept.
+  // With several exercises a page it is made lower to fit, never higher.
+  QSize treeSize{736, 443};
+  // The date in the page header.
+  QDate date = QDate::currentDate();
+};
+
+// Paints the sheets on `device` (a printer, a PDF writer): every page has a
+// header with "Zelkor" and the date, then one exercise after the other, each
+// the tree and under it the rows "Präfix", "Infix", "Postfix" and "Wert".
+// Exercises are numbered when there is more than one. No exercises give one
+// page with the header only. Returns false when the device cannot be
+// painted on.
+bool PaintSheets(QPagedPaintDevice& device, std::span<const TBinBaum* const> trees,
+                 const TSheetOptions& options);
+
+// The sheets as a PDF file of A4 pages, written completely or not at all.
+TWriteResult WriteSheetsPdf(const QString& fileName, std::span<const TBinBaum* const> trees,
+                            const TSheetOptions& options);

@@ -1,0 +1,130 @@
+#include "platform/tree_picture.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPalette>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include "drawing/tree_drawing.h"
+
+namespace {
+
+// The resolution the window's pixels are measured at; a picture's logical
+// pixel is 1/96 inch on paper and in SVG.
+constexpr int ScreenDpi = 96;
+constexpr qreal PointsPerInch = 72;
+
+const QString PictureTitle = QStringLiteral("Zelkor");
+
+bool IsXmlChar(QChar c) {
+  const char16_t unit = c.unicode();
+  return unit >= 0x20 || unit == u'\t' || unit == u'\n' || unit == u'\r';
+}
+
+QString EmptyPicture(QSize size) {
+  return QStringLiteral("Ein Bild von %1 × %2 Pixeln ist leer.")
+      .arg(size.width())
+      .arg(size.height());
+}
+
+bool WritePng(QIODevice& device, const TBinBaum* tree, QSize size, const TPictureStyle& style) {
+  return TreeImage(tree, size, style).save(&device, "PNG");
+}
+
+bool WriteSvg(QIODevice& device, const TBinBaum* tree, QSize size, const TPictureStyle& style) {
+  const QByteArray svg = TreeSvg(tree, size, style);
+  return !svg.isEmpty() && device.write(svg) == svg.size();
+}
+
+bool WritePdf(QIODevice& device, const TBinBaum* tree, QSize size, const TPictureStyle& style) {
+  QPdfWriter pdf(&device);
+  pdf.setTitle(PictureTitle);
+  pdf.setCreator(PictureTitle);
+  const QSizeF points = QSizeF(size) * (PointsPerInch / ScreenDpi);
+  pdf.setPageLayout(
+      QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                  QPageLayout::Portrait, QMarginsF()));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  const qreal scale = qreal(pdf.resolution()) / ScreenDpi;
+  painter.scale(scale, scale);
+  PaintTree(painter, tree, size, style);
+  return painter.end();
+}
+
+}  // namespace
+
+std::optional<TPictureFormat> PictureFormatOf(const QString& fileName) {
+  const QString extension = QFileInfo(fileName).suffix().toLower();
+  if (extension == u"png") return TPictureFormat::Png;
+  if (extension == u"svg") return TPictureFormat::Svg;
+  if (extension == u"pdf") return TPictureFormat::Pdf;
+  return std::nullopt;
+}
+
+TPictureStyle WindowPictureStyle(qreal devicePixelRatio) {
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPixelSize(13);
+  const QPalette palette = QGuiApplication::palette();
+  return {arial,
+          {palette.color(QPalette::Button), palette.color(QPalette::WindowText), Qt::black},
+          devicePixelRatio};
+}
+
+void PaintTree(QPainter& painter, const TBinBaum* tree, QSize size, const TPictureStyle& style) {
+  painter.save();
+  TPainterPaintBox paintBox(painter, size, style.font, QFontMetrics(style.font), style.colours);
+  DrawTree(tree, paintBox);
+  painter.restore();
+}
+
+QImage TreeImage(const TBinBaum* tree, QSize size, const TPictureStyle& style) {
+  if (size.isEmpty()) return QImage();
+  QImage image(size * style.devicePixelRatio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(style.devicePixelRatio);
+  QPainter painter(&image);
+  PaintTree(painter, tree, size, style);
+  return image;
+}
+
+QByteArray TreeSvg(const TBinBaum* tree, QSize size, const TPictureStyle& style) {
+  if (size.isEmpty()) return QByteArray();
+  QBuffer buffer;
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setResolution(ScreenDpi);
+  svg.setTitle(PictureTitle);
+  QPainter painter;
+  if (!painter.begin(&svg)) return QByteArray();
+  PaintTree(painter, tree, size, style);
+  if (!painter.end()) return QByteArray();
+  // The generator copies node texts verbatim, and a control character would
+  // make the whole document unreadable as XML.
+  QString document = QString::fromUtf8(buffer.data());
+  document.removeIf([](QChar c) { return !IsXmlChar(c); });
+  return document.toUtf8();
+}
+
+TWriteResult WriteTreePicture(const QString& fileName, TPictureFormat format, const TBinBaum* tree,
+                              QSize size, const TPictureStyle& style) {
+  if (size.isEmpty()) return {false, EmptyPicture(size)};
+  return WriteFileAtomically(fileName, [&](QIODevice& device) {
+    switch (format) {
+      case TPictureFormat::Png:
+        return WritePng(device, tree, size, style);
+      case TPictureFormat::Svg:
+        return WriteSvg(device, tree, size, style);
+      case TPictureFormat::Pdf:
+        return WritePdf(device, tree, size, style);
+    }
+    return false;
+  });
+}

@@ -1,0 +1,234 @@
+#include "platform/tree_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <memory>
+#include <vector>
+
+#include "drawing/tree_drawing.h"
+#include "notation/inorder_reader.h"
+#include "notation/preorder_reader.h"
+#include "platform/code_page.h"
+#include "platform/paint_box_widget.h"
+#include "testsupport/pdf_text.h"
+
+namespace {
+
+std::unique_ptr<TBinBaum> Preorder(const char* text) {
+  TermText term(text);
+  return ReadPreorder(term);
+}
+
+QByteArray Content(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(PictureFormat, FollowsTheExtensionInAnyCase) {
+  const struct {
+    const char* name;
+    std::optional<TPictureFormat> format;
+  } cases[] = {
+      {"baum.png", TPictureFormat::Png},
+      {"BAUM.PNG", TPictureFormat::Png},
+      {"/tmp/a.b/baum.Svg", TPictureFormat::Svg},
+      {"baum.tar.pdf", TPictureFormat::Pdf},
+      {"baum.jpg", std::nullopt},
+      {"baum.png.txt", std::nullopt},
+      {"png", std::nullopt},  // a name, not an extension
+      {"ordner.pdf/baum", std::nullopt},
+      {"baum.", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [name, format] : cases) {
+    EXPECT_EQ(PictureFormatOf(name), format) << name;
+  }
+}
+
+// Where DrawTree puts each text, measured in the picture's font.
+class TTextPositions : public TPaintBox {
+ public:
+  struct Text {
+    QString text;
+    int x;
+    int y;
+  };
+
+  TTextPositions(QSize size, const QFont& font) : size_(size), metrics_(font) {}
+
+  void Refresh() override {}
+  int Width() const override { return size_.width(); }
+  int Height() const override { return size_.height(); }
+  int TextWidth(const TermText& text) const override {
+    return metrics_.horizontalAdvance(ToUnicode(text));
+  }
+  int TextHeight(const TermText&) const override { return metrics_.height(); }
+  void TextOut(int x, int y, const TermText& text) override {
+    texts.push_back({ToUnicode(text), x, y});
+  }
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+
+  std::vector<Text> texts;
+
+ private:
+  QSize size_;
+  QFontMetrics metrics_;
+};
+
+class TreePicture : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+  QString Path(const QString& name) const { return folder.filePath(name); }
+
+  QTemporaryDir folder;
+  TPictureStyle style = WindowPictureStyle();
+  const QSize size{736, 443};
+  std::unique_ptr<TBinBaum> tree = Preorder("*+12-34");
+};
+
+// The window's paint box, styled as WindowPictureStyle says the window is,
+// after DrawTree: the picture every export has to equal.
+QImage WindowPicture(const TBinBaum* tree, QSize size, const TPictureStyle& style) {
+  TPaintBoxWidget box;
+  QPalette colours = box.palette();
+  colours.setColor(QPalette::Window, style.colours.background);
+  colours.setColor(QPalette::WindowText, style.colours.text);
+  box.setPalette(colours);
+  box.setFont(style.font);
+  box.resize(size);
+  box.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&box));
+  DrawTree(tree, box);
+  return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(TreePicture, ThePngIsTheWindowsPicturePixelForPixel) {
+  const QImage window = WindowPicture(tree.get(), size, style);
+  ASSERT_TRUE(
+      WriteTreePicture(Path("baum.png"), TPictureFormat::Png, tree.get(), size, style).written);
+  QImage png(Path("baum.png"), "PNG");
+  ASSERT_FALSE(png.isNull());
+  EXPECT_EQ(png.size(), size);
+  png = png.convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(png == window) << "the saved picture differs from the window's";
+}
+
+TEST_F(TreePicture, ThePngHasThePaintBoxSizeTimesTheDevicePixelRatio) {
+  for (const qreal ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(ratio);
+    style.devicePixelRatio = ratio;
+    ASSERT_TRUE(
+        WriteTreePicture(Path("baum.png"), TPictureFormat::Png, tree.get(), size, style).written);
+    const QImage png(Path("baum.png"), "PNG");
+    EXPECT_EQ(png.size(), size * ratio);
+    EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) ==
+                TreeImage(tree.get(), size, style).convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+TEST_F(TreePicture, TheSvgHoldsOneTextElementPerNodeWhereTheLayoutPutsIt) {
+  for (const char* term : {"*+12-34", "1", "+1", "^^^^^^^^abcdefghi", ""}) {
+    SCOPED_TRACE(term);
+    tree = Preorder(term);
+    ASSERT_TRUE(
+        WriteTreePicture(Path("baum.svg"), TPictureFormat::Svg, tree.get(), size, style).written);
+    const QByteArray svg = Content(Path("baum.svg"));
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+
+    TTextPositions layout(size, style.font);
+    DrawTree(tree.get(), layout);
+    const int ascent = QFontMetrics(style.font).ascent();
+
+    QXmlStreamReader xml(svg);
+    std::vector<TTextPositions::Text> texts;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+      if (!xml.isStartElement() || xml.name() != u"text") continue;
+      const int x = xml.attributes().value("x").toInt();
+      const int y = xml.attributes().value("y").toInt();
+      texts.push_back({xml.readElementText(), x, y});
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    ASSERT_EQ(texts.size(), layout.texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].text, layout.texts[i].text) << i;
+      EXPECT_EQ(texts[i].x, layout.texts[i].x) << i;
+      EXPECT_EQ(texts[i].y, layout.texts[i].y + ascent) << i << ": the baseline";
+    }
+  }
+}
+
+TEST_F(TreePicture, TheSvgStaysXmlWhateverBytesTheNodesHold) {
+  std::string bytes = "+-";
+  for (int byte = 0; byte < 256; ++byte) bytes += char(byte);
+  TermText text(bytes);
+  tree = ReadInorder(text);
+  QXmlStreamReader xml(TreeSvg(tree.get(), size, style));
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+TEST_F(TreePicture, ThePdfHoldsTheNodeTextsAsText) {
+  TermText text("(a+b)*(c-d)^e");
+  tree = ReadInorder(text);
+  ASSERT_TRUE(
+      WriteTreePicture(Path("baum.pdf"), TPictureFormat::Pdf, tree.get(), size, style).written);
+  const QString pdf = PdfText(Path("baum.pdf"));
+  EXPECT_EQ(PdfPageCount(Path("baum.pdf")), 1);
+  for (const QString node : {"a", "b", "c", "d", "e", "+", "*", "-", "^"}) {
+    EXPECT_TRUE(pdf.contains(node)) << node.toStdString() << " missing in\n" << pdf.toStdString();
+  }
+}
+
+TEST_F(TreePicture, AFileThatCannotBeWrittenLeavesEverythingAsItWas) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("ordner.png"));
+  {
+    QFile plain(Path("datei"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("keep me");
+  }
+  for (const TPictureFormat format :
+       {TPictureFormat::Png, TPictureFormat::Svg, TPictureFormat::Pdf}) {
+    for (const QString name : {"ordner.png", "datei/baum.png"}) {
+      SCOPED_TRACE(name.toStdString());
+      const TWriteResult result = WriteTreePicture(Path(name), format, tree.get(), size, style);
+      EXPECT_FALSE(result.written);
+      EXPECT_FALSE(result.reason.isEmpty());
+    }
+  }
+  EXPECT_EQ(Content(Path("datei")), "keep me");
+  EXPECT_TRUE(QDir(Path("ordner.png")).isEmpty());
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"datei", "ordner.png"}));
+}
+
+TEST_F(TreePicture, AnEmptyPictureIsRefused) {
+  for (const QSize empty : {QSize(0, 443), QSize(736, 0), QSize(-1, -1)}) {
+    const TWriteResult result =
+        WriteTreePicture(Path("leer.png"), TPictureFormat::Png, tree.get(), empty, style);
+    EXPECT_FALSE(result.written);
+    EXPECT_TRUE(TreeImage(tree.get(), empty, style).isNull());
+    EXPECT_TRUE(TreeSvg(tree.get(), empty, style).isEmpty());
+  }
+  EXPECT_FALSE(QFile::exists(Path("leer.png")));
+}
+
+TEST(WindowPictureStyle, IsArialThirteenPixelsOnTheButtonFace) {
+  const TPictureStyle style = WindowPictureStyle(2);
+  EXPECT_EQ(style.font.family(), "Arial");
+  EXPECT_EQ(style.font.pixelSize(), 13);
+  EXPECT_EQ(style.colours.background, QGuiApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(style.colours.text, QGuiApplication::palette().color(QPalette::WindowText));
+  EXPECT_EQ(style.devicePixelRatio, 2);
+}
+
+}  // namespace
