@@ -188,8 +188,9 @@ bool TTreeExplorer::KeyPressed(const QKeyEvent& event) {
   const int next = selected_ == NoNode || key == Qt::Key_Home ? 0 : Neighbour(selected_, key);
   if (next == NoNode) return true;
   Select(next);
-  // The keyboard's answer to pointing: the node's tooltip, beside it.
   const TextCell& cell = layout_.nodes[next].cell;
+  paintBox_.ShowSurfaceArea(CellRect(cell).adjusted(-HitMargin, -HitMargin, HitMargin, HitMargin));
+  // The keyboard's answer to pointing: the node's tooltip, beside it.
   const QPoint corner(cell.left + cell.width, cell.top + cell.height);
   QToolTip::showText(paintBox_.viewport()->mapToGlobal(paintBox_.ViewportPoint(corner)),
                      SelectedText(), paintBox_.viewport());

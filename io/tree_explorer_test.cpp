@@ -181,6 +181,21 @@ TEST_F(Exploring, TheArrowKeysWalkTheTree) {
   }
 }
 
+TEST_F(Exploring, TheKeyboardScrollsTheSelectedNodeIntoView) {
+  Read("MI_PreOrder", "*+12-34");
+  ChooseMenuItem(window, "MI_Vergroessern");
+  ChooseMenuItem(window, "MI_Vergroessern");
+  QCoreApplication::processEvents();
+  const QRect shown = paintBox->viewport()->rect();
+  for (int key : {Qt::Key_Home, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right,
+                  Qt::Key_Right, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right, Qt::Key_Right}) {
+    Press(key);
+    const QRect cell = CellRect(Node(explorer->Selected()).cell);
+    EXPECT_TRUE(shown.contains(QRect(paintBox->ViewportPoint(cell.topLeft()), cell.size())))
+        << Node(explorer->Selected()).node->NodeText().View();
+  }
+}
+
 TEST_F(Exploring, TeilergebnisseWritesTheOperatorsValuesBesideThem) {
   QAction* values = Item("MI_Teilergebnisse");
   ASSERT_NE(values, nullptr);

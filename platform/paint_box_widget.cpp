@@ -126,6 +126,17 @@ QPoint TPaintBoxWidget::ViewportPoint(QPoint surfacePoint) const {
   return surfacePoint - ScrollOffset();
 }
 
+void TPaintBoxWidget::ShowSurfaceArea(QRect area) {
+  // The far edge first, so that the near one wins where the area is larger
+  // than the viewport.
+  const auto scroll = [](QScrollBar* bar, int first, int last, int shown) {
+    if (last >= bar->value() + shown) bar->setValue(last - shown + 1);
+    if (first < bar->value()) bar->setValue(first);
+  };
+  scroll(horizontalScrollBar(), area.left(), area.right(), viewport()->width());
+  scroll(verticalScrollBar(), area.top(), area.bottom(), viewport()->height());
+}
+
 void TPaintBoxWidget::SetOverlay(TPaintBoxOverlay* overlay) {
   overlay_ = overlay;
   viewport()->update();

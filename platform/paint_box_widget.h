@@ -77,6 +77,9 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   QPoint SurfacePoint(QPoint viewportPoint) const;
   // The viewport point showing a surface point.
   QPoint ViewportPoint(QPoint surfacePoint) const;
+  // Scrolls as little as needed to show `area` of the surface, or as much of
+  // it as the viewport holds.
+  void ShowSurfaceArea(QRect area);
 
   // Painted over the image at every paint; null for none. Must outlive the
   // box or be unset first.
