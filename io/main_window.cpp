@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -117,13 +116,6 @@ void TF_Baum::CreateViewMenu() {
   MI_Originalgroesse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   MI_Originalgroesse->setToolTip(QStringLiteral("Den Baum wieder in der Fenstergröße zeichnen"));
   UpdateZoomItems();
-
-  // Not in a menu: the shortcut alone, with the selected node's text.
-  auto* copy = new QAction(QStringLiteral("&Kopieren"), this);
-  copy->setObjectName(QStringLiteral("AC_Kopieren"));
-  copy->setShortcut(QKeySequence::Copy);
-  connect(copy, &QAction::triggered, this, &TF_Baum::KopierenClick);
-  addAction(copy);
 }
 
 void TF_Baum::UpdateZoomItems() {
@@ -214,11 +206,6 @@ void TF_Baum::MI_VergroessernClick() { PB_Baum->ZoomIn(); }
 void TF_Baum::MI_VerkleinernClick() { PB_Baum->ZoomOut(); }
 
 void TF_Baum::MI_OriginalgroesseClick() { PB_Baum->ResetZoom(); }
-
-void TF_Baum::KopierenClick() {
-  const QString text = explorer_->SelectedText();
-  if (!text.isEmpty()) QApplication::clipboard()->setText(text);
-}
 
 void TF_Baum::closeEvent(QCloseEvent* event) {
   FormClose();

@@ -47,8 +47,6 @@ class TF_Baum : public QMainWindow {
   void MI_VergroessernClick();
   void MI_VerkleinernClick();
   void MI_OriginalgroesseClick();
-  // Ctrl+C: the selected node's subterm and value as text.
-  void KopierenClick();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

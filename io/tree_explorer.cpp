@@ -1,7 +1,9 @@
 #include "io/tree_explorer.h"
 
+#include <QClipboard>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -199,7 +201,23 @@ bool TTreeExplorer::KeyPressed(const QKeyEvent& event) {
 
 bool TTreeExplorer::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &paintBox_) {
-    if (event->type() == QEvent::KeyPress) return KeyPressed(static_cast<QKeyEvent&>(*event));
+    if (event->type() == QEvent::ShortcutOverride) {
+      // With a node selected the drawing claims Ctrl+C, as a text field with
+      // a selection does; otherwise the window's own Ctrl+C applies.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (selected_ != NoNode && key->matches(QKeySequence::Copy)) {
+        key->accept();
+        return true;
+      }
+    }
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (selected_ != NoNode && key->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(SelectedText());
+        return true;
+      }
+      return KeyPressed(*key);
+    }
     return false;
   }
   switch (event->type()) {

@@ -143,21 +143,35 @@ TEST_F(Exploring, AClickSelectsUntilAClickElsewhereOrANewTree) {
   EXPECT_TRUE(explorer->Layout().nodes.empty());
 }
 
-TEST_F(Exploring, ControlCCopiesTheSelectedSubterm) {
-  QAction* copy = Item("AC_Kopieren");
-  ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+// The window's own Ctrl+C (the picture's) fires unless a node is selected;
+// then the drawing claims the keys and copies the subterm.
+TEST_F(Exploring, ControlCCopiesTheSelectedSubtermElseLeavesItToTheWindow) {
+  QAction windowCopy;
+  windowCopy.setShortcut(QKeySequence::Copy);
+  window.addAction(&windowCopy);
+  int windowCopies = 0;
+  QObject::connect(&windowCopy, &QAction::triggered, [&windowCopies] { ++windowCopies; });
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   Read("MI_Inorder", "(1+2)*3");
   QClipboard* clipboard = QApplication::clipboard();
   clipboard->setText("vorher");
-  copy->trigger();
-  EXPECT_EQ(clipboard->text(), "vorher") << "nothing selected, no text";
+  const auto controlC = [this] { QTest::keyClick(paintBox, Qt::Key_C, Qt::ControlModifier); };
+
+  controlC();
+  EXPECT_EQ(windowCopies, 1);
+  EXPECT_EQ(clipboard->text(), "vorher");
 
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(1));
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_TRUE(paintBox->hasFocus()) << "a click gives the drawing the keyboard";
+  controlC();
+  EXPECT_EQ(windowCopies, 1);
   EXPECT_EQ(clipboard->text(), "Präfix: +12   Infix: 1+2   Postfix: 12+\nWert: 3");
+
+  QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, nowhere);
+  controlC();
+  EXPECT_EQ(windowCopies, 2);
+  window.removeAction(&windowCopy);
 }
 
 TEST_F(Exploring, TheArrowKeysWalkTheTree) {
