@@ -201,9 +201,9 @@ void TF_Baum::FormClose() {
 
 void TF_Baum::MI_TeilergebnisseClick() { explorer_->SetShowValues(MI_Teilergebnisse->isChecked()); }
 
-void TF_Baum::MI_VergroessernClick() { PB_Baum->ZoomIn(); }
+void TF_Baum::MI_VergroessernClick() { PB_Baum->ZoomIn(explorer_->ZoomAnchor()); }
 
-void TF_Baum::MI_VerkleinernClick() { PB_Baum->ZoomOut(); }
+void TF_Baum::MI_VerkleinernClick() { PB_Baum->ZoomOut(explorer_->ZoomAnchor()); }
 
 void TF_Baum::MI_OriginalgroesseClick() { PB_Baum->ResetZoom(); }
 

@@ -93,6 +93,19 @@ void TTreeExplorer::FindHovered() {
                                     : NoNode);
 }
 
+std::optional<QPoint> TTreeExplorer::ZoomAnchor() const {
+  const QWidget* viewport = paintBox_.viewport();
+  if (selected_ != NoNode) {
+    const QPoint centre = paintBox_.ViewportPoint(CellRect(layout_.nodes[selected_].cell).center());
+    if (viewport->rect().contains(centre)) return centre;
+  }
+  if (viewport->underMouse()) {
+    const QPoint pointer = viewport->mapFromGlobal(QCursor::pos());
+    if (viewport->rect().contains(pointer)) return pointer;
+  }
+  return std::nullopt;
+}
+
 void TTreeExplorer::SetShowValues(bool show) {
   showValues_ = show;
   paintBox_.viewport()->update();

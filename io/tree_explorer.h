@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "drawing/tree_layout.h"
@@ -50,6 +52,11 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   // The text written beside an operator node when "Teilergebnisse" is on:
   // its 16-bit value, followed by "!" when that is not the exact value.
   QString ValueLabel(int index) const;
+
+  // Where a zoom by menu or keyboard should keep the picture in place, in
+  // viewport coordinates: the selected node where it is in view, else the
+  // pointer where it is on the drawing, else nothing (the centre).
+  std::optional<QPoint> ZoomAnchor() const;
 
   void PaintOver(QPainter& painter) override;
 

@@ -304,6 +304,22 @@ TEST_F(Exploring, ZoomingInSpreadsTheTreeAndOriginalgroesseRestoresIt) {
   EXPECT_EQ(Picture(), before);
 }
 
+TEST_F(Exploring, ZoomingByTheMenuKeepsTheSelectedNodeInPlace) {
+  Read("MI_PreOrder", "*+12-34");
+  const int leaf = 2;
+  QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(leaf));
+  QTest::mouseMove(paintBox->viewport(), nowhere);
+  QPoint before = On(leaf);
+  for (int step = 0; step < 3; ++step) {
+    ChooseMenuItem(window, "MI_Vergroessern");
+    QCoreApplication::processEvents();
+    ASSERT_GT(paintBox->Width(), 736);
+    // Texts keep their size, so the node moves by a few pixels at most.
+    EXPECT_LE((On(leaf) - before).manhattanLength(), 24) << "step " << step;
+    before = On(leaf);
+  }
+}
+
 TEST_F(Exploring, The255LevelTreeStaysWithinTheCapAtTheLargestZoom) {
   window.showMaximized();
   QCoreApplication::processEvents();
