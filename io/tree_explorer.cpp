@@ -175,6 +175,8 @@ int TTreeExplorer::Neighbour(int index, int key) const {
   const int left = ChildIndex(index, GetLeft(*current.node));
   const int right = ChildIndex(index, GetRight(*current.node));
   switch (key) {
+    case Qt::Key_Home:
+      return 0;
     case Qt::Key_Up:
       return current.parent;
     case Qt::Key_Left:
@@ -184,7 +186,7 @@ int TTreeExplorer::Neighbour(int index, int key) const {
     case Qt::Key_Down:
       return left != NoNode ? left : right;
     default:
-      return 0;
+      return NoNode;
   }
 }
 
@@ -200,7 +202,8 @@ bool TTreeExplorer::KeyPressed(const QKeyEvent& event) {
   if (key != Qt::Key_Home && key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
       key != Qt::Key_Right)
     return false;
-  const int next = selected_ == NoNode || key == Qt::Key_Home ? 0 : Neighbour(selected_, key);
+  // The first arrow picks the root.
+  const int next = selected_ == NoNode ? 0 : Neighbour(selected_, key);
   if (next == NoNode) return true;
   Select(next);
   const TextCell& cell = layout_.nodes[next].cell;

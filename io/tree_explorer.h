@@ -73,8 +73,8 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   bool KeyPressed(const QKeyEvent& event);
   int NodeAtViewportPoint(QPoint point) const;
   int ChildIndex(int index, const TBinBaum* child) const;
-  // The node the arrow `key` leads to from the node at `index`: Up its
-  // parent, Left and Right its children, Down its first child; or NoNode.
+  // The node `key` leads to from the node at `index`: Home the root, Up the
+  // parent, Left and Right the children, Down the first child; or NoNode.
   int Neighbour(int index, int key) const;
   // Whether the node at `index` gets a value beside it: an operator, or any
   // node with an operand below it, which the evaluator treats as one.
