@@ -2,9 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPrinter>
 
 #include "drawing/tree_drawing.h"
 #include "io/term_dialogs.h"
@@ -25,6 +29,18 @@ constexpr QPoint RestoredPosition(200, 99);
 constexpr QSize RestoredClientSize(736, 443);
 
 const QString TermCaption = QStringLiteral("Term");
+
+struct TPictureFilter {
+  QString filter;
+  TPictureFormat format;
+  const char* extension;
+};
+
+const TPictureFilter PictureFilters[] = {
+    {QStringLiteral("PNG-Bild (*.png)"), TPictureFormat::Png, "png"},
+    {QStringLiteral("SVG-Grafik (*.svg)"), TPictureFormat::Svg, "svg"},
+    {QStringLiteral("PDF-Dokument (*.pdf)"), TPictureFormat::Pdf, "pdf"},
+};
 
 }  // namespace
 
@@ -64,6 +80,34 @@ void TF_Baum::CreateMenu() {
 
   QMenu* file = AddSubmenu("MI_Datei", QStringLiteral("&Datei"));
   AddItem(file, "MI_Neu", QStringLiteral("&Neu"), &TF_Baum::MI_NeuClick);
+  const struct {
+    const char* name;
+    QString caption;
+    QKeySequence keys;
+    QString tip;
+    void (TF_Baum::*handler)();
+  } pictureItems[] = {
+      {"MI_BildSpeichern", QStringLiteral("Bild &speichern unter…"), QKeySequence::Save,
+       QStringLiteral("Den Baum als PNG-, SVG- oder PDF-Datei speichern"),
+       &TF_Baum::MI_BildSpeichernClick},
+      {"MI_BildKopieren", QStringLiteral("Bild &kopieren"), QKeySequence::Copy,
+       QStringLiteral("Den Baum als Bild in die Zwischenablage kopieren"),
+       &TF_Baum::MI_BildKopierenClick},
+      {"MI_Drucken", QStringLiteral("&Drucken…"), QKeySequence::Print,
+       QStringLiteral("Den Baum mit den drei Notationen und dem Wert drucken"),
+       &TF_Baum::MI_DruckenClick},
+      {"MI_ArbeitsblattDrucken", QStringLiteral("&Arbeitsblatt drucken…"), QKeySequence(),
+       QStringLiteral("Den Baum mit leeren Zeilen für die Notationen und den Wert drucken"),
+       &TF_Baum::MI_ArbeitsblattDruckenClick},
+  };
+  for (const auto& [name, caption, keys, tip, handler] : pictureItems) {
+    QAction* item = AddItem(file, name, caption, handler);
+    item->setShortcut(keys);
+    item->setToolTip(tip);
+    pictureItems_.push_back(item);
+  }
+  file->setToolTipsVisible(true);
+  EnablePictureItems();
   file->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Datei1"));
   AddItem(file, "MI_Beenden", QStringLiteral("&Beenden"), &TF_Baum::MI_BeendenClick);
 
@@ -147,6 +191,7 @@ void TF_Baum::ReadTerm(const QString& prompt, Reader reader) {
   Baum = reader(text);
   DrawTree(Baum.get(), paintTarget_);
   explorer_->SetTree(Baum.get());
+  EnablePictureItems();
 }
 
 void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
@@ -190,6 +235,7 @@ void TF_Baum::MI_NeuClick() {
   Baum.reset();
   DrawTree(Baum.get(), paintTarget_);
   explorer_->SetTree(Baum.get());
+  EnablePictureItems();
 }
 
 void TF_Baum::MI_BeendenClick() { close(); }
@@ -197,6 +243,7 @@ void TF_Baum::MI_BeendenClick() { close(); }
 void TF_Baum::FormClose() {
   Baum.reset();
   explorer_->SetTree(Baum.get());
+  EnablePictureItems();
 }
 
 void TF_Baum::MI_TeilergebnisseClick() { explorer_->SetShowValues(MI_Teilergebnisse->isChecked()); }
@@ -217,4 +264,76 @@ void TF_Baum::PB_BaumResize() {
   // on every resize until the next read command.
   DrawTree(Baum.get(), paintTarget_);
   explorer_->TreeRedrawn();
+}
+
+void TF_Baum::EnablePictureItems() {
+  for (QAction* item : pictureItems_) item->setEnabled(Baum != nullptr);
+}
+
+QSize TF_Baum::PictureSize() const { return QSize(paintTarget_.Width(), paintTarget_.Height()); }
+
+TPictureStyle TF_Baum::PictureStyle() const {
+  return {PB_Baum->font(), PB_Baum->Colours(), PB_Baum->devicePixelRatioF()};
+}
+
+void TF_Baum::MI_BildSpeichernClick() {
+  if (!Baum) return;
+  const QString caption = QStringLiteral("Bild speichern unter");
+  QStringList filters;
+  for (const TPictureFilter& filter : PictureFilters) filters << filter.filter;
+  if (pictureFilter_.isEmpty()) pictureFilter_ = filters.constFirst();
+  QString fileName = dialogs_.SaveFileName(caption, filters, pictureFilter_);
+  if (fileName.isEmpty()) return;
+
+  // The name's own extension decides; a name without a known one gets the
+  // chosen filter's.
+  std::optional<TPictureFormat> format = PictureFormatOf(fileName);
+  if (!format) {
+    const TPictureFilter* chosen = &PictureFilters[0];
+    for (const TPictureFilter& filter : PictureFilters)
+      if (filter.filter == pictureFilter_) chosen = &filter;
+    format = chosen->format;
+    fileName += u'.' + QLatin1String(chosen->extension);
+  }
+  const TWriteResult result =
+      WriteTreePicture(fileName, *format, Baum.get(), PictureSize(), PictureStyle());
+  if (!result.written) {
+    dialogs_.ShowError(caption, QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert "
+                                               "werden.\n\n%2")
+                                    .arg(QDir::toNativeSeparators(fileName), result.reason));
+  }
+}
+
+void TF_Baum::MI_BildKopierenClick() {
+  if (!Baum) return;
+  const QSize size = PictureSize();
+  const TPictureStyle style = PictureStyle();
+  auto picture = std::make_unique<QMimeData>();
+  picture->setImageData(TreeImage(Baum.get(), size, style));
+  // Drawing and office programs take the vector picture.
+  picture->setData(QStringLiteral("image/svg+xml"), TreeSvg(Baum.get(), size, style));
+  QGuiApplication::clipboard()->setMimeData(picture.release());
+}
+
+void TF_Baum::MI_DruckenClick() { PrintSheet(QStringLiteral("Drucken"), TSheetAnswers::Filled); }
+
+void TF_Baum::MI_ArbeitsblattDruckenClick() {
+  PrintSheet(QStringLiteral("Arbeitsblatt drucken"), TSheetAnswers::Blank);
+}
+
+void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
+  if (!Baum) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Zelkor"));
+  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  if (!dialogs_.PrintSetup(caption, printer)) return;
+  const TBinBaum* trees[] = {Baum.get()};
+  TSheetOptions options;
+  options.answers = answers;
+  if (!PaintSheets(printer, trees, options)) {
+    const QString target = printer.outputFileName().isEmpty()
+                               ? printer.printerName()
+                               : QDir::toNativeSeparators(printer.outputFileName());
+    dialogs_.ShowError(caption, QStringLiteral("Auf „%1“ lässt sich nicht drucken.").arg(target));
+  }
 }

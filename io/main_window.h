@@ -3,10 +3,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "drawing/paint_box.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
+#include "platform/sheet_layout.h"
+#include "platform/tree_picture.h"
 
 class QAction;
 class QCloseEvent;
@@ -42,6 +45,10 @@ class TF_Baum : public QMainWindow {
   void InorderNotation1Click();
   void PostorderNotation1Click();
   void ZelkorTermauswertung1Click();
+  void MI_BildSpeichernClick();
+  void MI_BildKopierenClick();
+  void MI_DruckenClick();
+  void MI_ArbeitsblattDruckenClick();
   void FormClose();
   void MI_TeilergebnisseClick();
   void MI_VergroessernClick();
@@ -66,6 +73,13 @@ class TF_Baum : public QMainWindow {
   // "Ansicht", wherever it was created first.
   QMenu* ViewMenu();
   void UpdateZoomItems();
+  // The picture as the window lays it out now, in the paint box's size, font
+  // and colours, at its screen's device pixel ratio.
+  QSize PictureSize() const;
+  TPictureStyle PictureStyle() const;
+  // The picture and print items have nothing to show while the tree is empty.
+  void EnablePictureItems();
+  void PrintSheet(const QString& caption, TSheetAnswers answers);
 
   TTermDialogs& dialogs_;
   TPaintBoxWidget* PB_Baum;
@@ -77,4 +91,6 @@ class TF_Baum : public QMainWindow {
   QAction* MI_Vergroessern = nullptr;
   QAction* MI_Verkleinern = nullptr;
   QAction* MI_Originalgroesse = nullptr;
+  std::vector<QAction*> pictureItems_;
+  QString pictureFilter_;
 };

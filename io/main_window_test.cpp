@@ -63,6 +63,10 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
   const std::vector<std::string> expected = {
       "MI_Datei &Datei",
       "- MI_Neu &Neu",
+      "- MI_BildSpeichern Bild &speichern unter…",
+      "- MI_BildKopieren Bild &kopieren",
+      "- MI_Drucken &Drucken…",
+      "- MI_ArbeitsblattDrucken &Arbeitsblatt drucken…",
       "- MI_Trenner_Datei1 -",
       "- MI_Beenden &Beenden",
       "MI_Termeingabe Term ---> Zelkor",

@@ -1,5 +1,11 @@
 #include "io/term_dialogs.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include "platform/code_page.h"
 #include "platform/input_dialog.h"
 
@@ -15,4 +21,45 @@ TermText TStandardDialogs::InputBox(const QString& caption, const QString& promp
   TermText text = defaultText;
   InputQuery(caption, prompt, text);
   return text;
+}
+
+namespace {
+
+// "PNG-Bild (*.png)" -> "png".
+QString ExtensionOf(const QString& filter) {
+  const qsizetype start = filter.lastIndexOf(QStringLiteral("(*."));
+  if (start < 0) return QString();
+  const qsizetype end = filter.indexOf(u')', start);
+  return filter.mid(start + 3, end - start - 3);
+}
+
+}  // namespace
+
+QString TStandardDialogs::SaveFileName(const QString& caption, const QStringList& filters,
+                                       QString& filter) {
+  QFileDialog dialog(QApplication::activeWindow(), caption);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(filters);
+  if (!filter.isEmpty()) dialog.selectNameFilter(filter);
+  dialog.setDefaultSuffix(ExtensionOf(dialog.selectedNameFilter()));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& chosen) { dialog.setDefaultSuffix(ExtensionOf(chosen)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  filter = dialog.selectedNameFilter();
+  return dialog.selectedFiles().constFirst();
+}
+
+bool TStandardDialogs::PrintSetup(const QString& caption, QPrinter& printer) {
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  dialog.setWindowTitle(caption);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void TStandardDialogs::ShowError(const QString& caption, const QString& message) {
+  QMessageBox box(QMessageBox::Warning, caption, message, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "model/term_text.h"
+
+class QPrinter;
 
 // The dialogs the main window asks and answers through, so that tests can
 // answer in the user's place.
@@ -17,6 +20,16 @@ class TTermDialogs {
   // Returns the edited text after OK, `defaultText` otherwise.
   virtual TermText InputBox(const QString& caption, const QString& prompt,
                             const TermText& defaultText) = 0;
+  // Asks for the name of a file to save, offering `filters` such as
+  // "PNG-Bild (*.png)", with `filter` chosen first. Asks before a name that
+  // exists is taken. Returns the name and the filter chosen last in `filter`,
+  // or the empty name after a cancel.
+  virtual QString SaveFileName(const QString& caption, const QStringList& filters,
+                               QString& filter) = 0;
+  // Lets the user choose and set up `printer`; true when they chose to print.
+  virtual bool PrintSetup(const QString& caption, QPrinter& printer) = 0;
+  // Tells the user of a failure and returns once they have read it.
+  virtual void ShowError(const QString& caption, const QString& message) = 0;
 };
 
 // The real modal input dialog; texts pass through code page 1252, so a
@@ -26,4 +39,13 @@ class TStandardDialogs final : public TTermDialogs {
   bool InputQuery(const QString& caption, const QString& prompt, TermText& text) override;
   TermText InputBox(const QString& caption, const QString& prompt,
                     const TermText& defaultText) override;
+  // Qt's own file dialog, so that it speaks German wherever Qt's German
+  // translation is loaded. A name without an extension gets the one of the
+  // chosen filter.
+  QString SaveFileName(const QString& caption, const QStringList& filters,
+                       QString& filter) override;
+  // Qt's print dialog, which also prints to a PDF file.
+  bool PrintSetup(const QString& caption, QPrinter& printer) override;
+  // A warning message box with an "OK" button.
+  void ShowError(const QString& caption, const QString& message) override;
 };

@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 
@@ -61,6 +70,122 @@ TEST(StandardDialogs, InputBoxPassesTextsThroughTheCodePage) {
     AnswerNextDialog(c.typed, c.confirm, shown);
     EXPECT_EQ(dialogs.InputBox("Term", "Prompt:", TermText(c.given)).View(), c.result);
     EXPECT_EQ(shown, c.shown);
+  }
+}
+
+const QStringList PictureFilters = {"PNG-Bild (*.png)", "SVG-Grafik (*.svg)",
+                                    "PDF-Dokument (*.pdf)"};
+
+// Answers the next file dialog: `filterSteps` presses of the arrow key on its
+// file type list, then `typed` in its name field and Enter.
+void AnswerFileDialog(int filterSteps, QString typed) {
+  WhenDialogOpens([filterSteps, typed](QWidget& dialog) {
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (!qobject_cast<QFileDialog*>(&dialog) || !types || !name) {
+      ADD_FAILURE() << "not Qt's file dialog";
+      dialog.close();
+      return;
+    }
+    for (int i = 0; i < filterSteps; ++i) QTest::keyClick(types, Qt::Key_Down);
+    // Set, not typed: typing a path opens the completer, which takes Enter.
+    name->setText(typed);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+}
+
+TEST(StandardDialogs, SaveFileNameAddsTheChosenFiltersExtension) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  TStandardDialogs dialogs;
+  const struct {
+    QString startFilter;
+    int filterSteps;
+    QString typed;
+    QString name;
+    QString filter;
+  } cases[] = {
+      {"", 0, "baum", "baum.png", PictureFilters[0]},
+      {"", 1, "baum", "baum.svg", PictureFilters[1]},
+      {PictureFilters[1], 1, "baum", "baum.pdf", PictureFilters[2]},
+      {PictureFilters[2], 0, "baum.svg", "baum.svg", PictureFilters[2]},
+  };
+  for (const auto& [startFilter, filterSteps, typed, name, chosen] : cases) {
+    SCOPED_TRACE(typed.toStdString() + " " + std::to_string(filterSteps));
+    AnswerFileDialog(filterSteps, folder.filePath(typed));
+    QString filter = startFilter;
+    EXPECT_EQ(dialogs.SaveFileName("Bild speichern unter", PictureFilters, filter),
+              folder.filePath(name));
+    EXPECT_EQ(filter, chosen);
+  }
+}
+
+TEST(StandardDialogs, SaveFileNameAsksBeforeAFileIsReplaced) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  {
+    QFile old(folder.filePath("alt.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  }
+  TStandardDialogs dialogs;
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace);
+    QString asked;
+    WhenDialogOpens([&folder, &asked, replace](QWidget& dialog) {
+      // The question comes up inside the file dialog, once Enter was pressed.
+      WhenDialogOpens([&asked, replace](QWidget& question) {
+        auto* box = qobject_cast<QMessageBox*>(&question);
+        if (!box) {
+          ADD_FAILURE() << "no question";
+          question.close();
+          return;
+        }
+        asked = box->text();
+        box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+      });
+      auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(name, nullptr);
+      name->setText(folder.filePath("alt"));
+      QTest::keyClick(name, Qt::Key_Return);
+      // After "No" the file dialog is still open.
+      if (dialog.isVisible()) QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QString filter;
+    EXPECT_EQ(dialogs.SaveFileName("Bild speichern unter", PictureFilters, filter),
+              replace ? folder.filePath("alt.png") : QString());
+    EXPECT_TRUE(asked.contains("alt.png")) << asked.toStdString();
+  }
+}
+
+TEST(StandardDialogs, ShowErrorShowsTheMessageUntilTheUserClosesIt) {
+  TStandardDialogs dialogs;
+  QString caption, text;
+  WhenDialogOpens([&caption, &text](QWidget& dialog) {
+    caption = dialog.windowTitle();
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) text = box->text();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+  });
+  dialogs.ShowError("Bild speichern unter", "Das Bild konnte nicht gespeichert werden.");
+  EXPECT_EQ(caption, "Bild speichern unter");
+  EXPECT_EQ(text, "Das Bild konnte nicht gespeichert werden.");
+}
+
+TEST(StandardDialogs, PrintSetupIsQtsPrintDialog) {
+  TStandardDialogs dialogs;
+  QPrinter printer;
+  for (const bool print : {false, true}) {
+    QString caption;
+    WhenDialogOpens([&caption, print](QWidget& dialog) {
+      caption = dialog.windowTitle();
+      EXPECT_NE(qobject_cast<QPrintDialog*>(&dialog), nullptr);
+      if (print) {
+        qobject_cast<QDialog*>(&dialog)->accept();
+      } else {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      }
+    });
+    EXPECT_EQ(dialogs.PrintSetup("Arbeitsblatt drucken", printer), print);
+    EXPECT_EQ(caption, "Arbeitsblatt drucken");
   }
 }
 

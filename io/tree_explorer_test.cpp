@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -143,35 +144,33 @@ TEST_F(Exploring, AClickSelectsUntilAClickElsewhereOrANewTree) {
   EXPECT_TRUE(explorer->Layout().nodes.empty());
 }
 
-// The window's own Ctrl+C (the picture's) fires unless a node is selected;
-// then the drawing claims the keys and copies the subterm.
-TEST_F(Exploring, ControlCCopiesTheSelectedSubtermElseLeavesItToTheWindow) {
-  QAction windowCopy;
-  windowCopy.setShortcut(QKeySequence::Copy);
-  window.addAction(&windowCopy);
-  int windowCopies = 0;
-  QObject::connect(&windowCopy, &QAction::triggered, [&windowCopies] { ++windowCopies; });
+// "Bild kopieren" has Ctrl+C and copies the picture, unless a node is
+// selected; then the drawing claims the keys and copies the subterm.
+TEST_F(Exploring, ControlCCopiesTheSelectedSubtermElseThePicture) {
+  QAction* copyPicture = Item("MI_BildKopieren");
+  ASSERT_NE(copyPicture, nullptr);
+  ASSERT_EQ(copyPicture->shortcut(), QKeySequence(QKeySequence::Copy));
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   Read("MI_Inorder", "(1+2)*3");
   QClipboard* clipboard = QApplication::clipboard();
-  clipboard->setText("vorher");
-  const auto controlC = [this] { QTest::keyClick(paintBox, Qt::Key_C, Qt::ControlModifier); };
+  const auto controlC = [this, clipboard] {
+    clipboard->setText("vorher");
+    QTest::keyClick(paintBox, Qt::Key_C, Qt::ControlModifier);
+  };
 
   controlC();
-  EXPECT_EQ(windowCopies, 1);
-  EXPECT_EQ(clipboard->text(), "vorher");
+  EXPECT_TRUE(clipboard->mimeData()->hasImage()) << "nothing selected: the picture";
 
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(1));
   ASSERT_TRUE(paintBox->hasFocus()) << "a click gives the drawing the keyboard";
   controlC();
-  EXPECT_EQ(windowCopies, 1);
+  EXPECT_FALSE(clipboard->mimeData()->hasImage());
   EXPECT_EQ(clipboard->text(), "Präfix: +12   Infix: 1+2   Postfix: 12+\nWert: 3");
 
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, nowhere);
   controlC();
-  EXPECT_EQ(windowCopies, 2);
-  window.removeAction(&windowCopy);
+  EXPECT_TRUE(clipboard->mimeData()->hasImage()) << "deselected: the picture again";
 }
 
 TEST_F(Exploring, TheArrowKeysWalkTheTree) {

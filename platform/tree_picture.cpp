@@ -33,10 +33,6 @@ QString EmptyPicture(QSize size) {
       .arg(size.height());
 }
 
-bool WritePng(QIODevice& device, const TBinBaum* tree, QSize size, const TPictureStyle& style) {
-  return TreeImage(tree, size, style).save(&device, "PNG");
-}
-
 bool WriteSvg(QIODevice& device, const TBinBaum* tree, QSize size, const TPictureStyle& style) {
   const QByteArray svg = TreeSvg(tree, size, style);
   return !svg.isEmpty() && device.write(svg) == svg.size();
@@ -116,15 +112,25 @@ QByteArray TreeSvg(const TBinBaum* tree, QSize size, const TPictureStyle& style)
 TWriteResult WriteTreePicture(const QString& fileName, TPictureFormat format, const TBinBaum* tree,
                               QSize size, const TPictureStyle& style) {
   if (size.isEmpty()) return {false, EmptyPicture(size)};
-  return WriteFileAtomically(fileName, [&](QIODevice& device) {
-    switch (format) {
-      case TPictureFormat::Png:
-        return WritePng(device, tree, size, style);
-      case TPictureFormat::Svg:
-        return WriteSvg(device, tree, size, style);
-      case TPictureFormat::Pdf:
-        return WritePdf(device, tree, size, style);
+  switch (format) {
+    case TPictureFormat::Png: {
+      // Rendered before the file is touched: an image too large for the
+      // memory is a reason of its own, not a failed write.
+      const QImage image = TreeImage(tree, size, style);
+      if (image.isNull()) {
+        return {false, QStringLiteral("Für ein Bild von %1 × %2 Pixeln reicht der Speicher nicht.")
+                           .arg(size.width())
+                           .arg(size.height())};
+      }
+      return WriteFileAtomically(
+          fileName, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
     }
-    return false;
-  });
+    case TPictureFormat::Svg:
+      return WriteFileAtomically(
+          fileName, [&](QIODevice& device) { return WriteSvg(device, tree, size, style); });
+    case TPictureFormat::Pdf:
+      return WriteFileAtomically(
+          fileName, [&](QIODevice& device) { return WritePdf(device, tree, size, style); });
+  }
+  return {false, QStringLiteral("Dieses Bildformat gibt es nicht.")};
 }

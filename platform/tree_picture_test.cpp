@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "drawing/tree_drawing.h"
+#include "drawing/tree_layout.h"
 #include "notation/inorder_reader.h"
 #include "notation/preorder_reader.h"
 #include "platform/code_page.h"
@@ -53,16 +54,10 @@ TEST(PictureFormat, FollowsTheExtensionInAnyCase) {
   }
 }
 
-// Where DrawTree puts each text, measured in the picture's font.
-class TTextPositions : public TPaintBox {
+// A paint box that only measures, in the picture's font.
+class TMeasuringBox : public TPaintBox {
  public:
-  struct Text {
-    QString text;
-    int x;
-    int y;
-  };
-
-  TTextPositions(QSize size, const QFont& font) : size_(size), metrics_(font) {}
+  TMeasuringBox(QSize size, const QFont& font) : size_(size), metrics_(font) {}
 
   void Refresh() override {}
   int Width() const override { return size_.width(); }
@@ -71,13 +66,9 @@ class TTextPositions : public TPaintBox {
     return metrics_.horizontalAdvance(ToUnicode(text));
   }
   int TextHeight(const TermText&) const override { return metrics_.height(); }
-  void TextOut(int x, int y, const TermText& text) override {
-    texts.push_back({ToUnicode(text), x, y});
-  }
+  void TextOut(int, int, const TermText&) override {}
   void MoveTo(int, int) override {}
   void LineTo(int, int) override {}
-
-  std::vector<Text> texts;
 
  private:
   QSize size_;
@@ -145,12 +136,16 @@ TEST_F(TreePicture, TheSvgHoldsOneTextElementPerNodeWhereTheLayoutPutsIt) {
     const QByteArray svg = Content(Path("baum.svg"));
     EXPECT_TRUE(QSvgRenderer(svg).isValid());
 
-    TTextPositions layout(size, style.font);
-    DrawTree(tree.get(), layout);
+    const TreeLayout layout = LayOutTree(tree.get(), TMeasuringBox(size, style.font));
     const int ascent = QFontMetrics(style.font).ascent();
 
+    struct Text {
+      QString text;
+      int x;
+      int y;
+    };
     QXmlStreamReader xml(svg);
-    std::vector<TTextPositions::Text> texts;
+    std::vector<Text> texts;
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
       if (!xml.isStartElement() || xml.name() != u"text") continue;
       const int x = xml.attributes().value("x").toInt();
@@ -158,11 +153,12 @@ TEST_F(TreePicture, TheSvgHoldsOneTextElementPerNodeWhereTheLayoutPutsIt) {
       texts.push_back({xml.readElementText(), x, y});
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    ASSERT_EQ(texts.size(), layout.texts.size());
+    ASSERT_EQ(texts.size(), layout.nodes.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      EXPECT_EQ(texts[i].text, layout.texts[i].text) << i;
-      EXPECT_EQ(texts[i].x, layout.texts[i].x) << i;
-      EXPECT_EQ(texts[i].y, layout.texts[i].y + ascent) << i << ": the baseline";
+      const LaidOutNode& node = layout.nodes[i];
+      EXPECT_EQ(texts[i].text, ToUnicode(node.node->NodeText())) << i;
+      EXPECT_EQ(texts[i].x, node.cell.left) << i;
+      EXPECT_EQ(texts[i].y, node.cell.top + ascent) << i << ": the baseline";
     }
   }
 }

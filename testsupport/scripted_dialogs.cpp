@@ -1,5 +1,7 @@
 #include "testsupport/scripted_dialogs.h"
 
+#include <QPrinter>
+
 bool TScriptedDialogs::InputQuery(const QString& caption, const QString& prompt, TermText& text) {
   queries.push_back({caption, prompt, std::string(text.View())});
   // A dialog nobody scripted an answer for is cancelled.
@@ -15,4 +17,30 @@ TermText TScriptedDialogs::InputBox(const QString& caption, const QString& promp
                                     const TermText& defaultText) {
   boxes.push_back({caption, prompt, std::string(defaultText.View())});
   return defaultText;
+}
+
+QString TScriptedDialogs::SaveFileName(const QString& caption, const QStringList& filters,
+                                       QString& filter) {
+  fileDialogs.push_back({caption, filters, filter});
+  if (fileAnswers_.empty()) return QString();
+  const FileAnswer answer = fileAnswers_.front();
+  fileAnswers_.pop_front();
+  if (answer.fileName.isEmpty()) return QString();
+  filter = answer.filter.isEmpty() ? filters.value(0) : answer.filter;
+  return answer.fileName;
+}
+
+bool TScriptedDialogs::PrintSetup(const QString& caption, QPrinter& printer) {
+  printDialogs.push_back(caption);
+  if (printAnswers_.empty()) return false;
+  const std::optional<QString> pdfFile = printAnswers_.front();
+  printAnswers_.pop_front();
+  if (!pdfFile) return false;
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(*pdfFile);
+  return true;
+}
+
+void TScriptedDialogs::ShowError(const QString& caption, const QString& message) {
+  errors.push_back({caption, message});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <optional>
 #include <string>
@@ -10,7 +11,9 @@
 
 // Dialogs answered from a script: each InputQuery takes the next answer (a
 // text confirmed with OK, or nullopt for "Abbruch"); each InputBox is
-// confirmed unchanged. Every dialog shown is logged.
+// confirmed unchanged; each file dialog takes the next file answer, each
+// print dialog the next print answer; an error box is closed. Every dialog
+// shown is logged.
 class TScriptedDialogs : public TTermDialogs {
  public:
   struct Shown {
@@ -19,15 +22,43 @@ class TScriptedDialogs : public TTermDialogs {
     std::string text;  // what the edit field held when the dialog opened
   };
 
+  struct FileAnswer {
+    QString fileName;  // empty: cancelled
+    QString filter;    // empty: the filter the dialog offered first
+  };
+
   void Answer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
+  void AnswerFile(FileAnswer answer) { fileAnswers_.push_back(std::move(answer)); }
+  // A print dialog answered with a file name prints into that PDF file;
+  // nullopt cancels it.
+  void AnswerPrint(std::optional<QString> pdfFile) { printAnswers_.push_back(std::move(pdfFile)); }
 
   bool InputQuery(const QString& caption, const QString& prompt, TermText& text) override;
   TermText InputBox(const QString& caption, const QString& prompt,
                     const TermText& defaultText) override;
+  QString SaveFileName(const QString& caption, const QStringList& filters,
+                       QString& filter) override;
+  bool PrintSetup(const QString& caption, QPrinter& printer) override;
+  void ShowError(const QString& caption, const QString& message) override;
+
+  struct ShownFileDialog {
+    QString caption;
+    QStringList filters;
+    QString filter;  // chosen when it opened
+  };
+  struct ShownMessage {
+    QString caption;
+    QString message;
+  };
 
   std::vector<Shown> queries;
   std::vector<Shown> boxes;
+  std::vector<ShownFileDialog> fileDialogs;
+  std::vector<QString> printDialogs;  // their captions
+  std::vector<ShownMessage> errors;
 
  private:
   std::deque<std::optional<std::string>> answers_;
+  std::deque<FileAnswer> fileAnswers_;
+  std::deque<std::optional<QString>> printAnswers_;
 };
