@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "drawing/tree_drawing.h"
+#include "drawing/tree_layout.h"
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
+#include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 
@@ -116,6 +118,13 @@ void BM_DrawTree(benchmark::State& state) {
   TMemoryPaintBox box;
   OnTree(state, [&box](const TBinBaum* tree) { DrawTree(tree, box); });
 }
+void BM_LayOutTree(benchmark::State& state) {
+  const TMemoryPaintBox box;
+  OnTree(state, [&box](const TBinBaum* tree) { benchmark::DoNotOptimize(LayOutTree(tree, box)); });
+}
+void BM_ValuesInPreorder(benchmark::State& state) {
+  OnTree(state, [](const TBinBaum* tree) { benchmark::DoNotOptimize(ValuesInPreorder(tree)); });
+}
 
 // Read, draw, then what the show and evaluate commands compute.
 void ReadCommand(benchmark::State& state, const TermText& text, Reader reader) {
@@ -152,6 +161,7 @@ const bool registered = [] {
       {"ReadInorder", BM_ReadInorder},   {"PreorderText", BM_PreorderText},
       {"InorderText", BM_InorderText},   {"PostorderText", BM_PostorderText},
       {"Evaluate", BM_Evaluate},         {"DrawTree", BM_DrawTree},
+      {"LayOutTree", BM_LayOutTree},     {"ValuesInPreorder", BM_ValuesInPreorder},
       {"ReadCommand", BM_ReadCommand},
   };
   for (const auto& [name, function] : onInputs)

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <limits>
 
-#include "drawing/tree_layout.h"
+#include "drawing/tree_walk.h"
 #include "notation/exact_arithmetic.h"
 
 namespace {
 
 // The walk's steps, drawn.
-class TTreeDrawer : public TTreeVisitor {
+class TTreeDrawer {
  public:
   explicit TTreeDrawer(TPaintBox& paintBox) : paintBox_(paintBox) {}
 
-  void LineTo(int x, int y) override { paintBox_.LineTo(x, y); }
-  void TextOut(const PlacedText& text) override { paintBox_.TextOut(text.left, text.y, text.text); }
-  void MoveTo(int x, int y) override { paintBox_.MoveTo(x, y); }
+  void LineTo(int x, int y) { paintBox_.LineTo(x, y); }
+  void TextOut(const PlacedText& text) { paintBox_.TextOut(text.left, text.y, text.text); }
+  void MoveTo(int x, int y) { paintBox_.MoveTo(x, y); }
 
  private:
   TPaintBox& paintBox_;

@@ -9,7 +9,8 @@
 // paintBox.Height() / TreeHeight(tree) a level, the root centred at the top,
 // children a width / 2^(depth + 2) to the left and right of their parent, and a
 // line from the bottom centre of each parent's text to the top centre of each
-// child's. The empty tree only clears.
+// child's. The empty tree only clears. LayOutTree (drawing/tree_layout.h)
+// gives the same places without drawing.
 void DrawTree(const TBinBaum* tree, TPaintBox& paintBox);
 
 // Number of levels: 0 for the empty tree.

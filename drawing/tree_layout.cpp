@@ -1,45 +1,23 @@
 #include "drawing/tree_layout.h"
 
+#include <cstddef>
 #include <cstdint>
 
-#include "drawing/tree_drawing.h"
+#include "drawing/tree_walk.h"
 
 namespace {
-
-struct Walk {
-  const TPaintBox& paintBox;
-  TTreeVisitor& visitor;
-  int levelHeight;
-};
-
-void WalkNode(const Walk& walk, const TBinBaum* node, int x, int depth) {
-  if (IsEmpty(node)) return;
-  const TPaintBox& box = walk.paintBox;
-  const int y = depth * walk.levelHeight;
-  // The pen stands at the bottom centre of the parent's text.
-  if (depth > 0) walk.visitor.LineTo(x, y);
-  const TermText text = node->NodeText();
-  const int width = box.TextWidth(text);
-  walk.visitor.TextOut({*node, depth, x, y, x - width / 2, width, text});
-  walk.visitor.MoveTo(x, y + box.TextHeight(text));
-  const int offset = static_cast<int>(box.Width() / Power(2, depth + 2));
-  WalkNode(walk, GetLeft(*node), x - offset, depth + 1);
-  // The left subtree has moved the pen.
-  walk.visitor.MoveTo(x, y + box.TextHeight(text));
-  WalkNode(walk, GetRight(*node), x + offset, depth + 1);
-}
 
 // Turns the walk's steps back into nodes: a node's parent is the last node
 // placed one level up, its edge starts where the pen stood, and its cell's
 // height is where the first MoveTo after its text puts the pen.
-class TLayoutRecorder : public TTreeVisitor {
+class TLayoutRecorder {
  public:
-  void LineTo(int x, int y) override {
+  void LineTo(int x, int y) {
     line_ = {pen_, {x, y}};
     pen_ = {x, y};
   }
 
-  void TextOut(const PlacedText& text) override {
+  void TextOut(const PlacedText& text) {
     const int index = static_cast<int>(layout.nodes.size());
     LaidOutNode& node = layout.nodes.emplace_back();
     node.node = &text.node;
@@ -59,7 +37,7 @@ class TLayoutRecorder : public TTreeVisitor {
     awaitingBottom_ = true;
   }
 
-  void MoveTo(int x, int y) override {
+  void MoveTo(int x, int y) {
     if (awaitingBottom_) {
       LaidOutNode& node = layout.nodes.back();
       node.cell.height = y - node.y;
@@ -103,13 +81,6 @@ int LastContaining(const TreeLayout& layout, int margin, int x, int y) {
 }
 
 }  // namespace
-
-void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, TTreeVisitor& visitor) {
-  const int height = TreeHeight(tree);
-  if (height <= 0) return;
-  const Walk walk{paintBox, visitor, paintBox.Height() / height};
-  WalkNode(walk, tree, paintBox.Width() / 2, 0);
-}
 
 TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox) {
   TLayoutRecorder recorder;

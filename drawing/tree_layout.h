@@ -74,31 +74,3 @@ inline constexpr int HitMargin = 3;
 // overlap; failing that, a point within HitMargin of cells takes the last of
 // those. A point farther from every cell hits nothing.
 int NodeAt(const TreeLayout& layout, int x, int y);
-
-// What the walk hands on at each node, in the order the drawing needs it.
-struct PlacedText {
-  const TBinBaum& node;
-  int depth;
-  // The centre of the text's top edge, and the left edge: x - width / 2.
-  int x;
-  int y;
-  int left;
-  int width;
-  const TermText& text;
-};
-
-// Receives the walk's steps, one for each call DrawTree makes on the paint box
-// while drawing.
-class TTreeVisitor {
- public:
-  virtual ~TTreeVisitor() = default;
-  virtual void LineTo(int x, int y) = 0;
-  virtual void TextOut(const PlacedText& text) = 0;
-  virtual void MoveTo(int x, int y) = 0;
-};
-
-// Walks `tree` by the drawing's rules, asking `paintBox` for its size and the
-// texts' metrics: nothing for the empty tree, else Height once and, at each
-// node, TextWidth, TextHeight, Width and TextHeight again, interleaved with
-// the visitor's steps exactly as DrawTree interleaves them with its drawing.
-void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, TTreeVisitor& visitor);

@@ -80,13 +80,18 @@ std::vector<SubtermValue> ValuesInPreorder(const TBinBaum* tree) {
   return values;
 }
 
+Subterm DescribeSubterm(const TBinBaum* subtree) {
+  return {PreorderText(subtree), InorderText(subtree), PostorderText(subtree),
+          ValueOfSubterm(subtree)};
+}
+
 std::string SubtermTooltip(const TBinBaum* subtree) {
   if (IsEmpty(subtree)) return "";
-  const SubtermValue value = ValueOfSubterm(subtree);
-  std::string text = "Präfix: " + ToUtf8(PreorderText(subtree).View()) +
-                     "   Infix: " + ToUtf8(InorderText(subtree).View()) +
-                     "   Postfix: " + ToUtf8(PostorderText(subtree).View()) +
-                     "\nWert: " + Number(value.value);
+  const Subterm subterm = DescribeSubterm(subtree);
+  const SubtermValue& value = subterm.value;
+  std::string text =
+      "Präfix: " + ToUtf8(subterm.preorder.View()) + "   Infix: " + ToUtf8(subterm.inorder.View()) +
+      "   Postfix: " + ToUtf8(subterm.postorder.View()) + "\nWert: " + Number(value.value);
   if (value.overflowed) {
     text += "\nÜberlauf: ";
     text += value.exact ? "exakt " + Number(*value.exact) : "exakt: mehr als 64 Bit";

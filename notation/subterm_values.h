@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/term_text.h"
 #include "model/term_tree.h"
 
 // The value of a subterm twice: as the program computes it, in 16 bits, and
@@ -35,6 +36,16 @@ SubtermValue ValueOfSubterm(const TBinBaum* subtree);
 // The value of every node's subtree, in one pass over the tree, in preorder:
 // the same order as the nodes of its layout. Empty for the empty tree.
 std::vector<SubtermValue> ValuesInPreorder(const TBinBaum* tree);
+
+// A subterm in the three notations, as the writers give them, and its value.
+struct Subterm {
+  TermText preorder;
+  TermText inorder;
+  TermText postorder;
+  SubtermValue value;
+};
+
+Subterm DescribeSubterm(const TBinBaum* subtree);
 
 // The subterm in the three notations and its value, as UTF-8, for pointing at
 // a node:

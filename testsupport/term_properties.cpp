@@ -1,9 +1,13 @@
 #include "testsupport/term_properties.h"
 
+#include <vector>
+
 #include "drawing/tree_drawing.h"
+#include "drawing/tree_layout.h"
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
+#include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "testsupport/tree_shape.h"
@@ -16,32 +20,112 @@ struct Reading {
 };
 
 // Counts the texts drawn and checks that every point drawn to lies on the
-// surface: x within the width, y within the height, lines included.
+// surface: x within the width, y within the height, lines included. Keeps
+// where each text and line went, to hold the layout against.
 class TBoundsCheckingPaintBox : public TPaintBox {
  public:
   TBoundsCheckingPaintBox(int width, int height) : width_(width), height_(height) {}
 
-  void Refresh() override { texts = 0; }
+  void Refresh() override {
+    texts = 0;
+    corners.clear();
+    lines.clear();
+  }
   int Width() const override { return width_; }
   int Height() const override { return height_; }
   int TextWidth(const TermText& text) const override { return 7 * static_cast<int>(text.Length()); }
   int TextHeight(const TermText&) const override { return 16; }
   void TextOut(int x, int y, const TermText& text) override {
     ++texts;
+    corners.push_back({x, y});
     Check(x + TextWidth(text) / 2, y);
   }
-  void MoveTo(int x, int) override { Check(x, 0); }
-  void LineTo(int x, int y) override { Check(x, y); }
+  void MoveTo(int x, int y) override {
+    Check(x, 0);
+    pen_ = {x, y};
+  }
+  void LineTo(int x, int y) override {
+    Check(x, y);
+    lines.push_back({pen_, {x, y}});
+    pen_ = {x, y};
+  }
 
   int texts = 0;
   bool outside = false;
+  std::vector<CanvasPoint> corners;
+  std::vector<CanvasLine> lines;
 
  private:
   void Check(int x, int y) { outside |= x < 0 || x > width_ || y < 0 || y > height_; }
 
   int width_;
   int height_;
+  CanvasPoint pen_;
 };
+
+// The layout against what the drawing drew on the same surface: a text at
+// each cell and a line at each edge, in drawing order; subtrees as preorder
+// ranges; and the hit test finding each node at its text centre, or a node
+// drawn later whose cell covers that point.
+std::string BrokenLayout(const TBinBaum* tree, const TBoundsCheckingPaintBox& drawn) {
+  const TreeLayout layout = LayOutTree(tree, drawn);
+  const int count = static_cast<int>(layout.nodes.size());
+  if (count != drawn.texts) return "layout and drawing differ in nodes";
+  std::size_t line = 0;
+  for (int i = 0; i < count; ++i) {
+    const LaidOutNode& node = layout.nodes[i];
+    if (CanvasPoint{node.cell.left, node.cell.top} != drawn.corners[i])
+      return "a text is drawn elsewhere than the layout has it";
+    if (node.parent != NoNode) {
+      if (line >= drawn.lines.size() || drawn.lines[line++] != node.edge)
+        return "a line is drawn elsewhere than the layout has it";
+      const LaidOutNode& parent = layout.nodes[node.parent];
+      if (node.parent >= i || parent.subtreeEnd < node.subtreeEnd)
+        return "a subtree is not within its parent's";
+      if (GetLeft(*parent.node) != node.node && GetRight(*parent.node) != node.node)
+        return "a node's parent is not the node it hangs from";
+      // The next sibling follows the subtree at once.
+      if (node.subtreeEnd < parent.subtreeEnd &&
+          layout.nodes[node.subtreeEnd].parent != node.parent)
+        return "a subtree range ends elsewhere than its next sibling starts";
+    }
+    if (node.subtreeEnd <= i || node.subtreeEnd > count) return "a subtree range is wrong";
+    const bool leaf = IsEmpty(GetLeft(*node.node)) && IsEmpty(GetRight(*node.node));
+    if (leaf != (node.subtreeEnd == i + 1)) return "a leaf's range is not itself alone";
+    if (!leaf && layout.nodes[i + 1].parent != i) return "a first child does not follow its parent";
+    const int x = node.x;
+    const int y = node.cell.top + node.cell.height / 2;
+    const int hit = NodeAt(layout, x, y);
+    if (hit != i) {
+      if (hit < i) return "the hit test misses a node at its text centre";
+      const TextCell& cell = layout.nodes[hit].cell;
+      if (x < cell.left || x - cell.left >= cell.width || y < cell.top ||
+          y - cell.top >= cell.height)
+        return "the hit test finds a node that does not cover the point";
+    }
+  }
+  if (line != drawn.lines.size()) return "the drawing has lines the layout lacks";
+  if (NodeAt(layout, 0, -HitMargin - 1) != NoNode) return "the hit test finds a node above the top";
+  return "";
+}
+
+// The one pass over all nodes against the evaluator on each node's subtree.
+std::string BrokenValues(const TBinBaum* tree, const TreeLayout& layout) {
+  const std::vector<SubtermValue> values = ValuesInPreorder(tree);
+  if (values.size() != layout.nodes.size()) return "values and nodes differ in number";
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i].value != Evaluate(layout.nodes[i].node))
+      return "a node's value is not Evaluate's";
+    if (values[i].overflowed != (values[i].exact != values[i].value))
+      return "a node's overflow mark is wrong";
+  }
+  if (!values.empty() && values.front() != ValueOfSubterm(tree))
+    return "the tree's value differs from its root's";
+  const std::string tooltip = SubtermTooltip(tree);
+  if (IsEmpty(tree) != tooltip.empty()) return "a tooltip for no node, or none for a node";
+  if (!IsEmpty(tree) && !tooltip.starts_with("Präfix: ")) return "the tooltip is malformed";
+  return "";
+}
 
 std::string CheckTree(const char* name, const TBinBaum* tree, std::size_t consumed) {
   const std::string prefix = std::string(name) + ": ";
@@ -59,7 +143,12 @@ std::string CheckTree(const char* name, const TBinBaum* tree, std::size_t consum
     DrawTree(tree, box);
     if (box.texts != nodes) return prefix + "drawing lost a node";
     if (box.outside) return prefix + "drawing left the surface";
+    const std::string layout = BrokenLayout(tree, box);
+    if (!layout.empty()) return prefix + layout;
   }
+  TBoundsCheckingPaintBox box(736, 443);
+  const std::string values = BrokenValues(tree, LayOutTree(tree, box));
+  if (!values.empty()) return prefix + values;
   return "";
 }
 
