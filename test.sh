@@ -11,9 +11,12 @@ tools/ensure-packages.sh "$(clang_runtime_package)"
 
 jobs=$(nproc)
 
+# The benchmarks are built, not run, so that they keep building.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZELKOR_BENCH=ON
 cmake --build build/release -j "$jobs"
+# The Debian package of this build, which the tests then check and start.
+(cd build/release && cpack -G DEB)
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \

@@ -11,7 +11,10 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zelkor"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("zelkor"));
+  // Both come from the build (the project's version and id in CMakeLists.txt);
+  // the id names the desktop entry, so the desktop finds its icon and name.
+  QApplication::setApplicationVersion(QStringLiteral(ZELKOR_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZELKOR_APP_ID));
   InstallGermanTranslation(application);
 
   TStandardDialogs dialogs;

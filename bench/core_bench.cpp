@@ -11,6 +11,8 @@
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
+#include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
@@ -154,6 +156,41 @@ void BM_ReadCommandByLength(benchmark::State& state) {
   ReadCommand(state, text, ReadInorder);
 }
 
+// Texts of 255 characters that make the most steps or the largest states:
+// every character a Reduce, the deepest preorder tree, the longest postorder
+// stack, the most parenthesis levels.
+struct StepsInput {
+  const char* name;
+  std::string text;
+  Notation notation;
+};
+
+const std::vector<StepsInput>& StepsInputs() {
+  static const std::vector<StepsInput> inputs = {
+      {"inorder 128 ones", Ones(128), Notation::Inorder},
+      {"preorder 254 pluses", std::string(254, '+') + "1", Notation::Preorder},
+      {"postorder 255 ones", std::string(255, '1'), Notation::Postorder},
+      {"inorder 255 '('", std::string(255, '('), Notation::Inorder},
+  };
+  return inputs;
+}
+
+// All steps of a reading, as the step-by-step window builds them for a text.
+void BM_ReadSteps(benchmark::State& state) {
+  const StepsInput& input = StepsInputs()[state.range(0)];
+  state.SetLabel(input.name);
+  const TermText text(input.text);
+  for (auto _ : state) benchmark::DoNotOptimize(ReadSteps(input.notation, text).Count());
+}
+
+// The command line's JSON Lines of all steps.
+void BM_StepsJsonLines(benchmark::State& state) {
+  const StepsInput& input = StepsInputs()[state.range(0)];
+  state.SetLabel(input.name);
+  const ReadingSteps steps = ReadSteps(input.notation, TermText(input.text));
+  for (auto _ : state) benchmark::DoNotOptimize(StepsJsonLines(steps));
+}
+
 const bool registered = [] {
   // Each over the three inputs, so that their costs stand side by side.
   const std::pair<const char*, void (*)(benchmark::State&)> onInputs[] = {
@@ -166,6 +203,10 @@ const bool registered = [] {
   };
   for (const auto& [name, function] : onInputs)
     benchmark::RegisterBenchmark(name, function)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+  const std::pair<const char*, void (*)(benchmark::State&)> onStepsInputs[] = {
+      {"ReadSteps", BM_ReadSteps}, {"StepsJsonLines", BM_StepsJsonLines}};
+  for (const auto& [name, function] : onStepsInputs)
+    benchmark::RegisterBenchmark(name, function)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ReadCommandByLength", BM_ReadCommandByLength)
       ->RangeMultiplier(2)
       ->Range(8, 128)

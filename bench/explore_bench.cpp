@@ -26,7 +26,7 @@ struct ZoomedBox {
     box.resize(1904, 1009);
     box.show();
     QCoreApplication::processEvents();
-    QObject::connect(&box, &TPaintBoxWidget::Resized, [this] {
+    QObject::connect(&box, &TPaintBoxWidget::NeedsDrawing, [this] {
       DrawTree(tree.get(), box);
       explorer.TreeRedrawn();
     });

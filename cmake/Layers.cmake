@@ -81,18 +81,42 @@ function(zelkor_add_tests target layer)
                        PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()
 
-# A test program that drives Qt widgets, on the offscreen test main. Under the
+# A test program that drives Qt widgets, on the offscreen test main; with
+# OWN_MAIN its sources bring their own, which calls RunQtTests. Under the
 # sanitizers it learns where the suppressions for the libraries' own leaks are.
 function(zelkor_add_gui_tests target layer)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TIMEOUT" "SOURCES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "OWN_MAIN" "TIMEOUT" "SOURCES;LINKS")
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 60)
   endif()
+  if(arg_OWN_MAIN)
+    set(test_main zelkor_qt_testsupport)
+  else()
+    set(test_main zelkor_qt_test_main)
+  endif()
   zelkor_add_tests(${target} ${layer} TIMEOUT ${arg_TIMEOUT} SOURCES ${arg_SOURCES}
-                   LINKS ${arg_LINKS} zelkor_qt_testsupport)
+                   LINKS ${arg_LINKS} ${test_main})
   if(ZELKOR_SANITIZE)
     target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/testsupport/sanitizer_options.cpp)
     target_compile_definitions(${target} PRIVATE
       ZELKOR_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tools/lsan.supp")
   endif()
+endfunction()
+
+# Runs all of the GUI test program `target` once more on a real X server
+# (Xvfb) under the openbox window manager, on the xcb platform, where the
+# program meets focus, stacking and the libraries that offscreen never loads.
+# Without xvfb-run and openbox the test reports itself skipped.
+function(zelkor_add_x_desktop_test name target)
+  find_program(ZELKOR_XVFB_RUN xvfb-run)
+  find_program(ZELKOR_OPENBOX openbox)
+  if(ZELKOR_XVFB_RUN AND ZELKOR_OPENBOX)
+    add_test(NAME ${name}
+             COMMAND ${ZELKOR_XVFB_RUN} -a -s "-screen 0 1920x1080x24"
+                     ${PROJECT_SOURCE_DIR}/tools/on-x-desktop.sh $<TARGET_FILE:${target}>)
+  else()
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "needs xvfb-run and openbox")
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "needs xvfb-run")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
 endfunction()

@@ -20,9 +20,11 @@ std::string Repeat(std::string_view piece, int times) {
   return text;
 }
 
+// The texts are built by appending: a literal put before a temporary string
+// ("1" + Repeat(...)) draws GCC 12's false -Wrestrict warning at -O3.
 TEST(AnyText, HoldsForTheLargestTexts) {
   const std::string texts[] = {
-      Repeat("+", 254) + "1",  "1" + Repeat("+1", 127), Repeat("(", 255),  Repeat(")", 255),
+      Repeat("+", 254) + "1",  Repeat("1+", 127) + "1", Repeat("(", 255),  Repeat(")", 255),
       Repeat("^", 255),        Repeat("1", 255),        Repeat("12+", 85), Repeat("(1", 127) + "1",
       Repeat("1^", 127) + "1", Repeat("+", 300),
   };
@@ -55,7 +57,7 @@ TEST(AnyText, TheDeepestPreorderTreeHas255Levels) {
 }
 
 TEST(AnyText, TheDeepestInorderTreeHas128Levels) {
-  TermText text("1" + Repeat("+1", 127));
+  TermText text(Repeat("1+", 127) + "1");
   const auto tree = ReadInorder(text);
   EXPECT_EQ(TreeHeight(tree.get()), 128);
   EXPECT_EQ(Evaluate(tree.get()), 128);

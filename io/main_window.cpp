@@ -52,17 +52,16 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
       explorer_(std::make_unique<TTreeExplorer>(*PB_Baum)) {
   setObjectName(QStringLiteral("F_Baum"));
   setWindowTitle(QStringLiteral("Zelkor"));
+  dialogs_.SetOwner(this);
 
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
-  setPalette(colours);
+  UseButtonFaceColour();
   QFont arial(QStringLiteral("Arial"));
   arial.setPixelSize(13);
   setFont(arial);
 
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
   setCentralWidget(PB_Baum);
-  connect(PB_Baum, &TPaintBoxWidget::Resized, this, &TF_Baum::PB_BaumResize);
+  connect(PB_Baum, &TPaintBoxWidget::NeedsDrawing, this, &TF_Baum::PB_BaumNeedsDrawing);
   connect(PB_Baum, &TPaintBoxWidget::ZoomChanged, this, &TF_Baum::UpdateZoomItems);
 
   CreateMenu();
@@ -71,7 +70,7 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   resize(RestoredClientSize.width(), RestoredClientSize.height() + MM_Baum->sizeHint().height());
 }
 
-TF_Baum::~TF_Baum() = default;
+TF_Baum::~TF_Baum() { dialogs_.SetOwner(nullptr); }
 
 void TF_Baum::CreateMenu() {
   MM_Baum->setObjectName(QStringLiteral("MM_Baum"));
@@ -259,9 +258,25 @@ void TF_Baum::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
 }
 
-void TF_Baum::PB_BaumResize() {
-  // A new size needs a new layout; without it the window would lose its tree
-  // on every resize until the next read command.
+bool TF_Baum::event(QEvent* event) {
+  // A switch of the desktop's theme must not leave the window in the old
+  // theme's button face behind the new theme's text colour. Qt hands this
+  // event to no changeEvent.
+  if (event->type() == QEvent::ApplicationPaletteChange) UseButtonFaceColour();
+  return QMainWindow::event(event);
+}
+
+void TF_Baum::UseButtonFaceColour() {
+  // Only the window role is the window's own; every other role keeps
+  // following the application's palette.
+  QPalette colours;
+  colours.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
+  setPalette(colours);
+}
+
+void TF_Baum::PB_BaumNeedsDrawing() {
+  // A new size, palette or screen leaves the paint box blank; without this
+  // the window would lose its tree until the next read command.
   DrawTree(Baum.get(), paintTarget_);
   explorer_->TreeRedrawn();
 }

@@ -21,7 +21,8 @@ class TTreeExplorer;
 
 // The main window: the menu MM_Baum, the paint box PB_Baum filling the client
 // area, and the current tree Baum, which the window owns. Every command is a
-// click handler that asks and answers through `dialogs`.
+// click handler that asks and answers through `dialogs`, whose dialogs
+// belong to the window while it exists.
 class TF_Baum : public QMainWindow {
   Q_OBJECT
 
@@ -57,6 +58,7 @@ class TF_Baum : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   using Reader = std::unique_ptr<TBinBaum> (*)(TermText&);
@@ -68,7 +70,9 @@ class TF_Baum : public QMainWindow {
                    void (TF_Baum::*handler)());
   void ReadTerm(const QString& prompt, Reader reader);
   void ShowTerm(const QString& prompt, Writer writer);
-  void PB_BaumResize();
+  void PB_BaumNeedsDrawing();
+  // The window's colour is the button face of whatever palette it inherits.
+  void UseButtonFaceColour();
   void CreateViewMenu();
   // "Ansicht", wherever it was created first.
   QMenu* ViewMenu();

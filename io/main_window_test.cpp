@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -93,7 +94,11 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
 TEST_F(MainWindow, HasTheDesignedLook) {
   EXPECT_EQ(window.windowTitle(), "Zelkor");
   EXPECT_EQ(window.font().pixelSize(), 13);
-  EXPECT_EQ(QFontInfo(window.font()).family(), "Liberation Sans") << "Arial's metric twin";
+  if (QFontDatabase::hasFamily("Arial")) {
+    EXPECT_EQ(QFontInfo(window.font()).family(), "Arial");
+  } else {
+    EXPECT_EQ(QFontInfo(window.font()).family(), "Liberation Sans") << "Arial's metric twin";
+  }
   EXPECT_EQ(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
   QWidget* paintBox = window.findChild<QWidget*>("PB_Baum");
   ASSERT_NE(paintBox, nullptr);

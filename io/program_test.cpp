@@ -48,7 +48,8 @@ class Program : public TShownWindowTest {
   int TextHeight() const { return paintBox->TextHeight(TermText("*")); }
 };
 
-bool IsBlack(QColor colour) { return colour.lightness() < 64; }
+// Whether `pixel` is `ink` or close to it, as a line's or a glyph's pixels are.
+bool IsInk(QColor pixel, QColor ink) { return qAbs(pixel.lightness() - ink.lightness()) < 64; }
 
 // How many pixels of `area` differ from the background colour.
 int InkIn(const QImage& picture, QRect area, QColor background) {
@@ -58,15 +59,15 @@ int InkIn(const QImage& picture, QRect area, QColor background) {
   return ink;
 }
 
-// Whether every point a third and two thirds of the way along the line is
-// black, give or take a pixel.
-bool LineDrawn(const QImage& picture, QPoint from, QPoint to) {
+// Whether every point a third, half and two thirds of the way along the line
+// is in `ink`, give or take a pixel.
+bool LineDrawn(const QImage& picture, QPoint from, QPoint to, QColor ink = Qt::black) {
   for (const double t : {1.0 / 3, 0.5, 2.0 / 3}) {
     const QPointF point = QPointF(from) + t * QPointF(to - from);
-    bool black = false;
+    bool inked = false;
     for (int dx = -1; dx <= 1; ++dx)
-      black |= IsBlack(picture.pixelColor(qRound(point.x()) + dx, qRound(point.y())));
-    if (!black) return false;
+      inked |= IsInk(picture.pixelColor(qRound(point.x()) + dx, qRound(point.y())), ink);
+    if (!inked) return false;
   }
   return true;
 }
@@ -133,6 +134,65 @@ TEST_F(Program, AResizeLaysTheTreeOutAgain) {
   const QImage picture = Picture();
   EXPECT_TRUE(LineDrawn(picture, {200, TextHeight()}, {100, 150}));
   EXPECT_TRUE(LineDrawn(picture, {200, TextHeight()}, {300, 150}));
+}
+
+// A dark palette, whether the window's own or the desktop's that the window
+// follows, redraws the tree light on dark.
+TEST_F(Program, ADarkPaletteShowsTheTreeLightOnDark) {
+  const QColor dark(40, 40, 40);
+  const QColor light(230, 230, 230);
+  QPalette darkPalette;
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+    darkPalette.setColor(role, dark);
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    darkPalette.setColor(role, light);
+  const QPalette desktop = QApplication::palette();
+  const QPalette own = window.palette();
+
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"the window's palette", [&] { window.setPalette(darkPalette); }},
+      {"the desktop's palette", [&] { QApplication::setPalette(darkPalette); }},
+  };
+  for (const auto& [way, makeDark] : ways) {
+    SCOPED_TRACE(way);
+    Type("MI_PreOrder", "+12");
+    makeDark();
+    QCoreApplication::processEvents();
+    const QImage picture = Picture();
+    EXPECT_EQ(picture.pixelColor(5, 400), dark);
+    const int h = TextHeight();
+    EXPECT_TRUE(LineDrawn(picture, {368, h}, {184, 221}, light));
+    EXPECT_TRUE(LineDrawn(picture, {368, h}, {552, 221}, light));
+    int lightInk = 0;
+    for (const QPoint node : {QPoint(368, 0), QPoint(184, 221), QPoint(552, 221)}) {
+      for (int y = node.y(); y < node.y() + h; ++y)
+        for (int x = node.x() - 5; x <= node.x() + 5; ++x)
+          lightInk += picture.pixelColor(x, y).lightness() > 128;
+    }
+    EXPECT_GT(lightInk, 15) << "the texts in the light text colour";
+    window.setPalette(own);
+    QApplication::setPalette(desktop);
+  }
+}
+
+// Another program's window is the active one: the dialog still belongs to
+// the main window, so that it stays above it rather than floating free.
+TEST_F(Program, TheDialogBelongsToTheWindowEvenWhenAnotherIsActive) {
+  QWidget other;
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_NE(QApplication::activeWindow(), &window);
+
+  const QWidget* parent = &other;
+  WhenDialogOpens([&parent](QWidget& dialog) {
+    parent = dialog.parentWidget();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  Trigger("MI_Inorder");
+  EXPECT_EQ(parent, &window);
 }
 
 TEST_F(Program, QuitEndsTheProgram) {

@@ -11,7 +11,7 @@
 
 bool TStandardDialogs::InputQuery(const QString& caption, const QString& prompt, TermText& text) {
   QString edited = ToUnicode(text);
-  if (!::InputQuery(caption, prompt, edited)) return false;
+  if (!::InputQuery(caption, prompt, edited, owner_)) return false;
   text = ToTermText(edited);
   return true;
 }
@@ -37,7 +37,7 @@ QString ExtensionOf(const QString& filter) {
 
 QString TStandardDialogs::SaveFileName(const QString& caption, const QStringList& filters,
                                        QString& filter) {
-  QFileDialog dialog(QApplication::activeWindow(), caption);
+  QFileDialog dialog(owner_, caption);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -53,13 +53,12 @@ QString TStandardDialogs::SaveFileName(const QString& caption, const QStringList
 }
 
 bool TStandardDialogs::PrintSetup(const QString& caption, QPrinter& printer) {
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  QPrintDialog dialog(&printer, owner_);
   dialog.setWindowTitle(caption);
   return dialog.exec() == QDialog::Accepted;
 }
 
 void TStandardDialogs::ShowError(const QString& caption, const QString& message) {
-  QMessageBox box(QMessageBox::Warning, caption, message, QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Warning, caption, message, QMessageBox::Ok, owner_);
   box.exec();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include "model/term_text.h"
 
@@ -30,10 +32,15 @@ class TTermDialogs {
   virtual bool PrintSetup(const QString& caption, QPrinter& printer) = 0;
   // Tells the user of a failure and returns once they have read it.
   virtual void ShowError(const QString& caption, const QString& message) = 0;
+  // The window the dialogs are asked for, to own them from now on; null for
+  // none. Dialogs that show no window ignore it.
+  virtual void SetOwner(QWidget* /*window*/) {}
 };
 
 // The real modal input dialog; texts pass through code page 1252, so a
 // character the code page lacks arrives as '?'.
+// Each dialog belongs to the owner's window, so that the window manager keeps
+// it above that window even while the program is not the active one.
 class TStandardDialogs final : public TTermDialogs {
  public:
   bool InputQuery(const QString& caption, const QString& prompt, TermText& text) override;
@@ -48,4 +55,9 @@ class TStandardDialogs final : public TTermDialogs {
   bool PrintSetup(const QString& caption, QPrinter& printer) override;
   // A warning message box with an "OK" button.
   void ShowError(const QString& caption, const QString& message) override;
+  void SetOwner(QWidget* window) override { owner_ = window; }
+
+ private:
+  // Null again once the window is gone.
+  QPointer<QWidget> owner_;
 };

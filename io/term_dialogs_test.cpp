@@ -14,7 +14,10 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "testsupport/dialog_driver.h"
 
@@ -186,6 +189,49 @@ TEST(StandardDialogs, PrintSetupIsQtsPrintDialog) {
     });
     EXPECT_EQ(dialogs.PrintSetup("Arbeitsblatt drucken", printer), print);
     EXPECT_EQ(caption, "Arbeitsblatt drucken");
+  }
+}
+
+// Every dialog belongs to the owner's window, not to whichever window is
+// active, and to none once the owner is gone.
+TEST(StandardDialogs, EachDialogBelongsToItsOwner) {
+  TStandardDialogs dialogs;
+  auto owner = std::make_unique<QWidget>();
+  owner->show();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  dialogs.SetOwner(owner.get());
+
+  QPrinter printer;
+  const std::pair<const char*, std::function<void()>> opens[] = {
+      {"InputQuery",
+       [&dialogs] {
+         TermText text;
+         dialogs.InputQuery("Term", "Prompt:", text);
+       }},
+      {"InputBox", [&dialogs] { dialogs.InputBox("Term", "Prompt:", TermText("12+")); }},
+      {"SaveFileName",
+       [&dialogs] {
+         QString filter;
+         dialogs.SaveFileName("Bild speichern unter", {"PNG-Bild (*.png)"}, filter);
+       }},
+      {"PrintSetup", [&dialogs, &printer] { dialogs.PrintSetup("Drucken", printer); }},
+      {"ShowError", [&dialogs] { dialogs.ShowError("Fehler", "Nachricht"); }},
+  };
+  for (const bool ownerGone : {false, true}) {
+    if (ownerGone) owner.reset();
+    for (const auto& [what, open] : opens) {
+      SCOPED_TRACE(std::string(what) + (ownerGone ? ", owner gone" : ""));
+      const QWidget* parent = &other;
+      WhenDialogOpens([&parent](QWidget& dialog) {
+        parent = dialog.parentWidget();
+        dialog.close();
+      });
+      open();
+      EXPECT_EQ(parent, ownerGone ? nullptr : owner.get());
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -56,6 +57,14 @@ class Exploring : public ::testing::Test {
     return paintBox->ViewportPoint(CellRect(Node(index).cell).center());
   }
 
+  // The pointer's move as the viewport receives it; QTest::mouseMove warps
+  // the real pointer on X, whose motion arrives only some time later.
+  void PointAt(QPoint point) {
+    QMouseEvent move(QEvent::MouseMove, point, paintBox->viewport()->mapToGlobal(point),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(paintBox->viewport(), &move);
+  }
+
   void ToolTipAt(QPoint point) {
     QHelpEvent event(QEvent::ToolTip, point, paintBox->viewport()->mapToGlobal(point));
     QCoreApplication::sendEvent(paintBox->viewport(), &event);
@@ -79,7 +88,7 @@ TEST_F(Exploring, PointingHighlightsTheSubtreeAndShowsItsSubterm) {
   ASSERT_EQ(explorer->Layout().nodes.size(), 5u);
   ASSERT_EQ(Node(1).node->NodeText().View(), "+");
 
-  QTest::mouseMove(paintBox->viewport(), On(1));
+  PointAt(On(1));
   EXPECT_EQ(explorer->Hovered(), 1);
   const QImage pointed = Picture();
   const QColor highlight = paintBox->palette().color(QPalette::Highlight);
@@ -105,11 +114,11 @@ TEST_F(Exploring, PointingHighlightsTheSubtreeAndShowsItsSubterm) {
   EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
       << "no tip over the background";
 
-  QTest::mouseMove(paintBox->viewport(), nowhere);
+  PointAt(nowhere);
   EXPECT_EQ(explorer->Hovered(), NoNode);
   EXPECT_EQ(Picture(), before);
 
-  QTest::mouseMove(paintBox->viewport(), On(4));
+  PointAt(On(4));
   EXPECT_EQ(explorer->Hovered(), 4);
   QEvent leave(QEvent::Leave);
   QCoreApplication::sendEvent(paintBox->viewport(), &leave);
@@ -121,7 +130,7 @@ TEST_F(Exploring, AClickSelectsUntilAClickElsewhereOrANewTree) {
   Read("MI_Inorder", "9^9");
   const QImage before = Picture();
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(0));
-  QTest::mouseMove(paintBox->viewport(), nowhere);
+  PointAt(nowhere);
   EXPECT_EQ(explorer->Selected(), 0);
   EXPECT_NE(Picture(), before) << "the selection stays highlighted";
   EXPECT_EQ(explorer->SelectedText(),
@@ -307,7 +316,7 @@ TEST_F(Exploring, ZoomingByTheMenuKeepsTheSelectedNodeInPlace) {
   Read("MI_PreOrder", "*+12-34");
   const int leaf = 2;
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(leaf));
-  QTest::mouseMove(paintBox->viewport(), nowhere);
+  PointAt(nowhere);
   QPoint before = On(leaf);
   for (int step = 0; step < 3; ++step) {
     ChooseMenuItem(window, "MI_Vergroessern");

@@ -1,12 +1,9 @@
 #include "notation/preorder_reader.h"
 
+#include "notation/preorder_reading.h"
+#include "notation/reading_observer.h"
+
 std::unique_ptr<TBinBaum> ReadPreorder(TermText& text) {
-  if (text.IsEmpty()) return nullptr;
-  const unsigned char character = TakeFirst(text);
-  auto node = std::make_unique<TZelkor>(character);
-  if (OperatorChars.Contains(character)) {
-    SetLeft(*node, ReadPreorder(text));
-    SetRight(*node, ReadPreorder(text));
-  }
-  return node;
+  NoReadingObserver none;
+  return zelkor_notation::ReadPreorderObserved(text, none);
 }

@@ -53,23 +53,51 @@ TEST(TermWriters, GiveBackTheDeepestInorderText) {
   EXPECT_EQ(PreorderText(tree.get()).View(), std::string(127, '+') + std::string(128, '1'));
 }
 
-TEST(TermWriters, CutALongerTextAt255) {
-  // 300 nodes, more than a reader ever makes: a chain of '-' down the right.
-  auto tree = std::make_unique<TZelkor>('0');
+// 299 nodes, more than a reader ever makes: a chain of 149 '-' whose other
+// operands are the letters b, c, ..., and the leaf '0' at its far end.
+struct Chain {
+  std::unique_ptr<TBinBaum> tree;
+  std::string preorder;
+  std::string inorder;
+  std::string postorder;
+};
+
+char Letter(int i) { return static_cast<char>('a' + i % 26); }
+
+Chain ChainOf(bool down_the_right) {
+  Chain chain{std::make_unique<TZelkor>('0'), "0", "0", "0"};
   for (int i = 1; i < 150; ++i) {
     auto node = std::make_unique<TZelkor>('-');
-    SetLeft(*node, std::make_unique<TZelkor>(static_cast<unsigned char>('a' + i % 26)));
-    SetRight(*node, std::move(tree));
-    tree = std::move(node);
+    const std::string letter(1, Letter(i));
+    if (down_the_right) {
+      SetLeft(*node, std::make_unique<TZelkor>(Letter(i)));
+      SetRight(*node, std::move(chain.tree));
+      chain.preorder = "-" + letter + chain.preorder;
+      chain.inorder = letter + "-" + chain.inorder;
+      chain.postorder = letter + chain.postorder + "-";
+    } else {
+      SetLeft(*node, std::move(chain.tree));
+      SetRight(*node, std::make_unique<TZelkor>(Letter(i)));
+      chain.preorder = "-" + chain.preorder + letter;
+      chain.inorder = chain.inorder + "-" + letter;
+      chain.postorder = chain.postorder + letter + "-";
+    }
+    chain.tree = std::move(node);
   }
-  std::string preorder;
-  for (int i = 149; i >= 1; --i) preorder += std::string("-") + static_cast<char>('a' + i % 26);
-  preorder += "0";
-  std::string postorder;
-  for (int i = 149; i >= 1; --i) postorder += static_cast<char>('a' + i % 26);
-  postorder += "0" + std::string(149, '-');
-  EXPECT_EQ(PreorderText(tree.get()).View(), preorder.substr(0, 255));
-  EXPECT_EQ(PostorderText(tree.get()).View(), postorder.substr(0, 255));
+  return chain;
+}
+
+TEST(TermWriters, CutALongerTextAt255) {
+  // Down the right, the inorder text puts each operator before its long
+  // operand; down the left, after it: the cut must fall at 255 either way.
+  for (const bool down_the_right : {true, false}) {
+    SCOPED_TRACE(down_the_right ? "down the right" : "down the left");
+    const Chain chain = ChainOf(down_the_right);
+    ASSERT_EQ(chain.inorder.size(), 299u);
+    EXPECT_EQ(PreorderText(chain.tree.get()).View(), chain.preorder.substr(0, 255));
+    EXPECT_EQ(InorderText(chain.tree.get()).View(), chain.inorder.substr(0, 255));
+    EXPECT_EQ(PostorderText(chain.tree.get()).View(), chain.postorder.substr(0, 255));
+  }
 }
 
 }  // namespace

@@ -85,17 +85,16 @@ TInputDialog::TInputDialog(const QString& caption, const QString& prompt, const 
 
 QString TInputDialog::Text() const { return edit_->text(); }
 
-bool InputQuery(const QString& caption, const QString& prompt, QString& text) {
-  // Owned by the active window, so the window manager keeps the dialog above
-  // it and treats it as that window's dialog.
-  TInputDialog dialog(caption, prompt, text, QApplication::activeWindow());
+bool InputQuery(const QString& caption, const QString& prompt, QString& text, QWidget* parent) {
+  TInputDialog dialog(caption, prompt, text, parent);
   if (dialog.exec() != QDialog::Accepted) return false;
   text = dialog.Text();
   return true;
 }
 
-QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText) {
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                 QWidget* parent) {
   QString text = defaultText;
-  InputQuery(caption, prompt, text);
+  InputQuery(caption, prompt, text, parent);
   return text;
 }

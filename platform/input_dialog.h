@@ -24,8 +24,12 @@ class TInputDialog : public QDialog {
 
 // Shows the dialog with `text` in its field. After OK, returns true and the
 // edited text in `text`; otherwise returns false and leaves `text` alone.
-bool InputQuery(const QString& caption, const QString& prompt, QString& text);
+// The dialog belongs to `parent`, the window it is asked for, so that the
+// window manager keeps it above that window; without one it stands alone.
+bool InputQuery(const QString& caption, const QString& prompt, QString& text,
+                QWidget* parent = nullptr);
 
 // Shows the dialog with `defaultText` in its field. Returns the edited text
-// after OK, `defaultText` otherwise.
-QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText);
+// after OK, `defaultText` otherwise. `parent` as for InputQuery.
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultText,
+                 QWidget* parent = nullptr);

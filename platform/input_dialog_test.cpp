@@ -80,7 +80,9 @@ TEST_F(ShownDialog, ShowsItsTextsInBoldEightPoint) {
   EXPECT_EQ(font.pointSize(), 8);
   EXPECT_TRUE(QFontInfo(font).bold());
   EXPECT_EQ(Label().font(), font);
-  if (!QFontDatabase::hasFamily("MS Sans Serif") && QFontDatabase::hasFamily("Liberation Sans")) {
+  if (!QFontDatabase::hasFamily("MS Sans Serif") &&
+      !QFontDatabase::hasFamily("Microsoft Sans Serif") &&
+      QFontDatabase::hasFamily("Liberation Sans")) {
     EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans") << "as narrow as the original";
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/paint_box_widget.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -86,9 +87,7 @@ void TPaintBoxWidget::SetZoomLevel(int level, std::optional<QPoint> anchor) {
   zoomLevel_ = level;
   const QSize after = SurfaceSize();
   if (after != before) {
-    UpdateScrollRange();
-    AllocateImage();
-    emit Resized();
+    StartAfresh();
     // The layout is not a pure scaling (texts keep their size), so the point
     // stays in place as nearly as the new layout allows.
     if (before.width() > 0 && before.height() > 0) {
@@ -143,7 +142,8 @@ void TPaintBoxWidget::SetOverlay(TPaintBoxOverlay* overlay) {
 }
 
 TPaintColours TPaintBoxWidget::Colours() const {
-  return {Background(), palette().color(QPalette::WindowText), Qt::black};
+  const QColor ink = palette().color(QPalette::WindowText);
+  return {Background(), ink, ink};
 }
 
 void TPaintBoxWidget::AllocateImage() {
@@ -183,11 +183,17 @@ int TPaintBoxWidget::Width() const { return SurfaceSize().width(); }
 
 int TPaintBoxWidget::Height() const { return SurfaceSize().height(); }
 
+// While a drawing is open, its paint box measures: in the same font, and it
+// keeps what it measured for the text that is written next.
 int TPaintBoxWidget::TextWidth(const TermText& text) const {
+  if (drawing_) return drawing_->TextWidth(text);
   return fontMetrics().horizontalAdvance(ToUnicode(text));
 }
 
-int TPaintBoxWidget::TextHeight(const TermText&) const { return fontMetrics().height(); }
+int TPaintBoxWidget::TextHeight(const TermText& text) const {
+  if (drawing_) return drawing_->TextHeight(text);
+  return fontMetrics().height();
+}
 
 void TPaintBoxWidget::TextOut(int x, int y, const TermText& text) {
   if (TPainterPaintBox* drawing = Drawing()) drawing->TextOut(x, y, text);
@@ -203,7 +209,17 @@ void TPaintBoxWidget::LineTo(int x, int y) {
   pen_ = QPoint(x, y);
 }
 
+void TPaintBoxWidget::StartAfresh() {
+  UpdateScrollRange();
+  AllocateImage();
+  emit NeedsDrawing();
+}
+
 void TPaintBoxWidget::paintEvent(QPaintEvent*) {
+  // Qt 6.4 tells a widget of no change in its device pixel ratio, but a move
+  // to another screen repaints the window; an image of the old ratio would
+  // show blurred or at half its size.
+  if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF()) StartAfresh();
   EndDrawing();
   QPainter painter(viewport());
   const QPoint offset = ScrollOffset();
@@ -220,10 +236,17 @@ void TPaintBoxWidget::resizeEvent(QResizeEvent* event) {
   // The scroll bars coming or going resize the viewport but not the surface;
   // only a new surface needs a new drawing.
   if (image_.isNull() || imageSurface_ != SurfaceSize()) {
-    AllocateImage();
-    emit Resized();
+    StartAfresh();
     emit ZoomChanged();
   }
+}
+
+void TPaintBoxWidget::changeEvent(QEvent* event) {
+  QAbstractScrollArea::changeEvent(event);
+  const bool looksDifferent = event->type() == QEvent::PaletteChange ||
+                              event->type() == QEvent::StyleChange ||
+                              event->type() == QEvent::FontChange;
+  if (looksDifferent && !image_.isNull()) StartAfresh();
 }
 
 void TPaintBoxWidget::wheelEvent(QWheelEvent* event) {

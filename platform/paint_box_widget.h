@@ -21,8 +21,8 @@ class TPaintBoxOverlay {
 // The paint box PB_Baum: the drawing goes into an image of the surface's
 // size, and painting the widget only shows that image, so whatever covered it
 // (a dialog, another window) leaves the drawing intact. The colour is the
-// palette's Window role, the text colour its WindowText role, the font the
-// widget's font.
+// palette's Window role; texts and lines are drawn in its WindowText role, so
+// that a dark palette shows them light on dark. The font is the widget's font.
 //
 // The surface is what the drawing sees as Width() and Height(). At the
 // original size it is exactly the widget's area, and the box shows no scroll
@@ -35,10 +35,11 @@ class TPaintBoxOverlay {
 // on the image, and the next paint event closes it and shows the image, so
 // that a drawing costs one repaint however many calls it makes.
 //
-// A change of the surface's size (a resize, a zoom) clears the image and
-// emits Resized(); whoever draws on the box lays the drawing out anew for the
-// new size. Before the widget has been shown it has no image, and drawing
-// does nothing.
+// Whatever makes the image stale clears it and emits NeedsDrawing(): a new
+// surface size (a resize, a zoom), a change of palette, style or font, and a
+// move to a screen with a device pixel ratio of its own. Whoever draws on the
+// box then draws anew. Before the widget has been shown it has no image, and
+// drawing does nothing.
 class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   Q_OBJECT
 
@@ -57,8 +58,8 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   int TextHeight(const TermText& text) const override;
   void TextOut(int x, int y, const TermText& text) override;
   void MoveTo(int x, int y) override;
-  // Draws a solid black line, one pixel wide and not antialiased, that
-  // includes both end points.
+  // Draws a solid line in the text colour, one pixel wide and not
+  // antialiased, that includes both end points.
   void LineTo(int x, int y) override;
 
   // The factor the surface has now: ZoomSteps' entry at the zoom level,
@@ -89,7 +90,7 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   TPaintColours Colours() const;
 
  signals:
-  void Resized();
+  void NeedsDrawing();
   void ZoomChanged();
   // The viewport shows another part of the surface.
   void Scrolled();
@@ -99,6 +100,7 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   void resizeEvent(QResizeEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   QColor Background() const;
@@ -112,6 +114,8 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   void UpdateScrollRange();
   QPoint ScrollOffset() const;
   void AllocateImage();
+  // A new, cleared image, and a word to whoever draws on the box.
+  void StartAfresh();
   // The paint box on the image, with the painter opened if it is not yet;
   // null while there is no image.
   TPainterPaintBox* Drawing();

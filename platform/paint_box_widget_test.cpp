@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 
 namespace {
 
@@ -51,19 +55,21 @@ TEST_F(PaintBox, RefreshLeavesOnlyTheBackground) {
   EXPECT_EQ(PixelsOtherThan(Picture(), box.rect(), Background), 0);
 }
 
-TEST_F(PaintBox, LinesAreBlackOnePixelWideAndReachBothEnds) {
+// Lines follow the text colour, so that a dark palette shows them as light
+// as its texts; on the usual light palette that colour is black.
+TEST_F(PaintBox, LinesAreInTheTextColourOnePixelWideAndReachBothEnds) {
   box.MoveTo(10, 10);
   box.LineTo(60, 40);
   box.LineTo(60, 90);  // from where the last line ended
   const QImage picture = Picture();
   for (const QPoint point : {QPoint(10, 10), QPoint(35, 25), QPoint(60, 40), QPoint(60, 90)}) {
-    EXPECT_EQ(picture.pixelColor(point), Qt::black) << point.x() << "," << point.y();
+    EXPECT_EQ(picture.pixelColor(point), Ink) << point.x() << "," << point.y();
   }
-  // One black pixel in each column of the shallow line, and no grey ones.
+  // One pixel of ink in each column of the shallow line, and no blended ones.
   for (int x = 10; x < 60; ++x) {
     EXPECT_EQ(PixelsOtherThan(picture, QRect(x, 0, 1, 100), Background), 1) << x;
   }
-  EXPECT_EQ(PixelsOtherThan(picture, QRect(60, 0, 1, 100), Qt::black), 100 - 51);
+  EXPECT_EQ(PixelsOtherThan(picture, QRect(60, 0, 1, 100), Ink), 100 - 51);
 }
 
 TEST_F(PaintBox, MoveToDrawsNothing) {
@@ -80,8 +86,8 @@ TEST_F(PaintBox, TextCoversItsCellAndNothingElse) {
   box.TextOut(cell.x(), cell.y(), blank);
   const QImage picture = Picture();
   EXPECT_EQ(PixelsOtherThan(picture, cell, Background), 0) << "the line shows through";
-  EXPECT_EQ(picture.pixelColor(cell.left() - 1, 25), Qt::black);
-  EXPECT_EQ(picture.pixelColor(cell.right() + 1, 25), Qt::black);
+  EXPECT_EQ(picture.pixelColor(cell.left() - 1, 25), Ink);
+  EXPECT_EQ(picture.pixelColor(cell.right() + 1, 25), Ink);
 }
 
 TEST_F(PaintBox, WritesInTheTextColourBelowAndRightOfItsPoint) {
@@ -122,12 +128,12 @@ TEST_F(PaintBox, MeasuresInItsOwnFontThroughTheCodePage) {
   }
 }
 
-TEST_F(PaintBox, AResizeClearsTheBoxAndTellsSo) {
-  QSignalSpy resized(&box, &TPaintBoxWidget::Resized);
+TEST_F(PaintBox, AResizeClearsTheBoxAndAsksForANewDrawing) {
+  QSignalSpy needsDrawing(&box, &TPaintBoxWidget::NeedsDrawing);
   box.MoveTo(0, 0);
   box.LineTo(199, 99);
   box.resize(320, 150);
-  EXPECT_EQ(resized.count(), 1);
+  EXPECT_EQ(needsDrawing.count(), 1);
   EXPECT_EQ(box.Width(), 320);
   EXPECT_EQ(box.Height(), 150);
   const QImage picture = Picture();
@@ -135,12 +141,40 @@ TEST_F(PaintBox, AResizeClearsTheBoxAndTellsSo) {
   EXPECT_EQ(PixelsOtherThan(picture, box.rect(), Background), 0);
 }
 
+TEST_F(PaintBox, ANewLookClearsTheBoxAndAsksForANewDrawing) {
+  const QColor dark(30, 30, 30);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"palette",
+       [this, dark] {
+         QPalette colours = box.palette();
+         colours.setColor(QPalette::Window, dark);
+         box.setPalette(colours);
+       }},
+      {"style",
+       [this] {
+         QStyle* windows = QStyleFactory::create("Windows");
+         windows->setParent(qApp);
+         box.setStyle(windows);
+       }},
+      {"font", [this] { box.setFont(QFont("Arial", 20)); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    box.MoveTo(0, 0);
+    box.LineTo(199, 99);
+    QSignalSpy needsDrawing(&box, &TPaintBoxWidget::NeedsDrawing);
+    change();
+    EXPECT_EQ(needsDrawing.count(), 1);
+    EXPECT_EQ(PixelsOtherThan(Picture(), box.rect(), box.palette().color(QPalette::Window)), 0);
+  }
+}
+
 TEST_F(PaintBox, ZoomingInGrowsTheSurfaceBehindScrollBars) {
-  QSignalSpy resized(&box, &TPaintBoxWidget::Resized);
+  QSignalSpy needsDrawing(&box, &TPaintBoxWidget::NeedsDrawing);
   EXPECT_FALSE(box.CanZoomOut());
   EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
   box.ZoomIn();
-  EXPECT_EQ(resized.count(), 1);
+  EXPECT_EQ(needsDrawing.count(), 1);
   EXPECT_EQ(box.Zoom(), 1.5);
   EXPECT_EQ(QSize(box.Width(), box.Height()), QSize(300, 150));
   EXPECT_EQ(box.size(), QSize(200, 100)) << "the widget keeps its size";
@@ -156,17 +190,17 @@ TEST_F(PaintBox, ZoomingInGrowsTheSurfaceBehindScrollBars) {
   box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
   const QPoint corner = box.ViewportPoint(QPoint(299, 149));
   EXPECT_EQ(box.SurfacePoint(corner), QPoint(299, 149));
-  EXPECT_EQ(box.viewport()->grab().toImage().pixelColor(corner), Qt::black);
+  EXPECT_EQ(box.viewport()->grab().toImage().pixelColor(corner), Ink);
 
   box.ResetZoom();
-  EXPECT_EQ(resized.count(), 2);
+  EXPECT_EQ(needsDrawing.count(), 2);
   EXPECT_EQ(QSize(box.Width(), box.Height()), QSize(200, 100));
   QCoreApplication::processEvents();
   EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
   EXPECT_FALSE(box.verticalScrollBar()->isVisible());
   EXPECT_EQ(box.SurfacePoint(QPoint(5, 7)), QPoint(5, 7));
   box.ResetZoom();
-  EXPECT_EQ(resized.count(), 2) << "no new surface, no new drawing";
+  EXPECT_EQ(needsDrawing.count(), 2) << "no new surface, no new drawing";
 }
 
 TEST_F(PaintBox, ZoomStopsAtTheCapWhateverTheWidgetsSize) {

@@ -15,18 +15,23 @@ void TPainterPaintBox::Refresh() {
   painter_.fillRect(QRect(QPoint(0, 0), size_), colours_.background);
 }
 
-int TPainterPaintBox::TextWidth(const TermText& text) const {
-  return metrics_.horizontalAdvance(ToUnicode(text));
+const TPainterPaintBox::TMeasured& TPainterPaintBox::Measure(const TermText& text) const {
+  if (!measured_ || measured_->bytes != text.View()) {
+    const QString unicode = ToUnicode(text);
+    measured_ = TMeasured{std::string(text.View()), unicode, metrics_.horizontalAdvance(unicode)};
+  }
+  return *measured_;
 }
+
+int TPainterPaintBox::TextWidth(const TermText& text) const { return Measure(text).width; }
 
 int TPainterPaintBox::TextHeight(const TermText&) const { return metrics_.height(); }
 
 void TPainterPaintBox::TextOut(int x, int y, const TermText& text) {
-  const QString string = ToUnicode(text);
-  painter_.fillRect(x, y, metrics_.horizontalAdvance(string), metrics_.height(),
-                    colours_.background);
+  const TMeasured& measured = Measure(text);
+  painter_.fillRect(x, y, measured.width, metrics_.height(), colours_.background);
   painter_.setPen(colours_.text);
-  painter_.drawText(x, y + metrics_.ascent(), string);
+  painter_.drawText(x, y + metrics_.ascent(), measured.text);
 }
 
 void TPainterPaintBox::LineTo(int x, int y) {

@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QPoint>
 #include <QSize>
+#include <QString>
+#include <optional>
+#include <string>
 
 #include "drawing/paint_box.h"
 
@@ -26,6 +29,10 @@ struct TPaintColours {
 // transformation maps them onto its device. Texts are measured with
 // `metrics`, the screen's measure of `font`, so that a tree is laid out on
 // paper exactly as in the window.
+//
+// The drawing measures each text right before it writes it; the last text
+// measured is kept in Unicode with its width, so that writing it converts and
+// shapes it no second time.
 class TPainterPaintBox : public TPaintBox {
  public:
   TPainterPaintBox(QPainter& painter, QSize size, const QFont& font, const QFontMetrics& metrics,
@@ -44,10 +51,20 @@ class TPainterPaintBox : public TPaintBox {
   void LineTo(int x, int y) override;
 
  private:
+  struct TMeasured {
+    std::string bytes;
+    QString text;
+    int width = 0;
+  };
+  // `text` in Unicode and its width, from the last measure if it was of the
+  // same bytes.
+  const TMeasured& Measure(const TermText& text) const;
+
   QPainter& painter_;
   QSize size_;
   QFont font_;
   QFontMetrics metrics_;
   TPaintColours colours_;
   QPoint pen_;
+  mutable std::optional<TMeasured> measured_;
 };

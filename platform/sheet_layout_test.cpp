@@ -76,7 +76,9 @@ TEST_F(Sheets, AWorksheetHasTheLabelsButNoAnswers) {
 }
 
 TEST_F(Sheets, ExercisesAreNumberedAndShareThePagesWithAHeaderOnEach) {
-  for (int i = 0; i < 10; ++i) Add("+" + std::to_string(i) + "1");
+  // Appended, not "+" + std::to_string(i): a literal put before a temporary
+  // string draws GCC 12's false -Wrestrict warning at -O3.
+  for (int i = 0; i < 10; ++i) Add(std::string("+").append(std::to_string(i)).append("1"));
   const struct {
     int perPage;
     int pages;

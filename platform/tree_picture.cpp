@@ -68,9 +68,8 @@ TPictureStyle WindowPictureStyle(qreal devicePixelRatio) {
   QFont arial(QStringLiteral("Arial"));
   arial.setPixelSize(13);
   const QPalette palette = QGuiApplication::palette();
-  return {arial,
-          {palette.color(QPalette::Button), palette.color(QPalette::WindowText), Qt::black},
-          devicePixelRatio};
+  const QColor ink = palette.color(QPalette::WindowText);
+  return {arial, {palette.color(QPalette::Button), ink, ink}, devicePixelRatio};
 }
 
 void PaintTree(QPainter& painter, const TBinBaum* tree, QSize size, const TPictureStyle& style) {

@@ -28,8 +28,8 @@ struct TPictureStyle {
 };
 
 // The style of the main window's paint box: "Arial" 13 pixels, the palette's
-// button face behind, texts in the palette's window text and black lines, as
-// the window draws them. Lets a picture made without a window look the same as
+// button face behind, texts and lines in the palette's window text, as the
+// window draws them. Lets a picture made without a window look the same as
 // the window's. Needs the QGuiApplication.
 TPictureStyle WindowPictureStyle(qreal devicePixelRatio = 1);
 

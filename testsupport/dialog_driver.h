@@ -7,7 +7,9 @@ class QLineEdit;
 class QWidget;
 
 // Runs `answer` on the modal dialog that opens next, from inside the dialog's
-// own event loop. Fails the test if none opened.
+// own event loop. Fails the test if none opened, and closes the dialog and
+// fails the test if it is still open a few seconds after its answer, so that
+// a wrong answer or a dialog that opens too late cannot hang the tests.
 void WhenDialogOpens(std::function<void(QWidget& dialog)> answer);
 
 // The dialog's edit field; fails the test and returns null if there is none.

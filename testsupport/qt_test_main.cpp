@@ -1,12 +1,4 @@
-// The main of every test program that drives Qt widgets: the offscreen
-// platform needs no display, and one QApplication serves all the tests.
-#include <gtest/gtest.h>
+// The main of every test program that drives Qt widgets.
+#include "testsupport/qt_test_run.h"
 
-#include <QApplication>
-
-int main(int argc, char* argv[]) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  ::testing::InitGoogleTest(&argc, argv);
-  QApplication application(argc, argv);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char* argv[]) { return RunQtTests(argc, argv); }

@@ -10,6 +10,7 @@
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "testsupport/step_properties.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 struct Reading {
   const char* name;
   Reader reader;
+  Notation notation;
 };
 
 // Counts the texts drawn and checks that every point drawn to lies on the
@@ -157,8 +159,9 @@ std::string CheckTree(const char* name, const TBinBaum* tree, std::size_t consum
 std::string BrokenTermProperty(std::string_view bytes) {
   const TermText input(bytes);
   const std::string_view all = input.View();
-  const Reading readings[] = {
-      {"preorder", ReadPreorder}, {"postorder", ReadPostorder}, {"inorder", ReadInorder}};
+  const Reading readings[] = {{"preorder", ReadPreorder, Notation::Preorder},
+                              {"postorder", ReadPostorder, Notation::Postorder},
+                              {"inorder", ReadInorder, Notation::Inorder}};
   for (const Reading& reading : readings) {
     TermText text = input;
     const auto tree = reading.reader(text);
@@ -167,6 +170,8 @@ std::string BrokenTermProperty(std::string_view bytes) {
     const std::size_t consumed = all.size() - rest.size();
     const std::string broken = CheckTree(reading.name, tree.get(), consumed);
     if (!broken.empty()) return broken;
+    const std::string brokenStep = BrokenStepProperty(reading.notation, bytes);
+    if (!brokenStep.empty()) return std::string(reading.name) + ": " + brokenStep;
     if (reading.reader == ReadPreorder &&
         PreorderText(tree.get()).View() != all.substr(0, consumed))
       return "preorder: written text differs from what was read";

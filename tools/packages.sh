@@ -2,8 +2,14 @@
 # shellcheck disable=SC2034
 RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins
               qt6-translations-l10n fonts-liberation2 fontconfig)
+# poppler-utils (pdftotext) reads printed PDFs back. The package checks:
+# dpkg-dev and file for cpack's dependency list (dpkg-shlibdeps), lintian,
+# appstream (appstreamcli), desktop-file-utils. xvfb, xauth, openbox and xprop
+# (x11-utils) run the GUI tests once on a real X server with a window manager
+# (tools/on-x-desktop.sh).
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" clang libgtest-dev libbenchmark-dev clang-format
-               poppler-utils)
+               poppler-utils dpkg-dev file lintian appstream desktop-file-utils
+               xvfb xauth openbox x11-utils)
 
 # The sanitizer and libFuzzer runtime of the clang that is installed, whatever
 # its version (libclang-rt-14-dev for Debian 12's clang 14).

@@ -1,0 +1,525 @@
+#include "notation/reading_steps.h"
+
+#include <algorithm>
+
+#include "notation/inorder_reading.h"
+#include "notation/postorder_reading.h"
+#include "notation/preorder_reading.h"
+#include "notation/readable_characters.h"
+
+namespace {
+
+std::unique_ptr<TBinBaum> CopyTree(StepTree tree) {
+  if (tree.IsEmpty()) return nullptr;
+  auto node = std::make_unique<TZelkor>(tree.Character());
+  SetLeft(*node, CopyTree(tree.Left()));
+  SetRight(*node, CopyTree(tree.Right()));
+  return node;
+}
+
+}  // namespace
+
+std::unique_ptr<TBinBaum> ToTree(StepTree tree) { return CopyTree(tree); }
+
+namespace zelkor_notation {
+
+// Keeps the model's copy of the reader's state in step with the reader's
+// events, and writes down each step: what was taken, the sentence, the state.
+// It decides nothing about the reading; it only records what it is told.
+class StepRecorder {
+ public:
+  explicit StepRecorder(ReadingSteps& steps) : steps_(steps) {
+    steps_.nodes_.reserve(2 * TermText::MaxLength);
+    steps_.cells_.reserve(2 * TermText::MaxLength);
+    steps_.steps_.reserve(4 * TermText::MaxLength);
+    steps_.levels_.reserve(4 * TermText::MaxLength);
+    steps_.sentences_.reserve(256 * 64);
+    switch (steps_.notation_) {
+      case Notation::Preorder:
+        Say("Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.");
+        break;
+      case Notation::Postorder:
+        Say("Der Postorder-Leser beginnt mit einem leeren Stapel.");
+        break;
+      case Notation::Inorder:
+        Say("Der Inorder-Leser beginnt mit leerem Operanden- und Operatorstapel.");
+        OpenLevel();
+        break;
+    }
+    EndStep(false);
+  }
+
+  // Preorder.
+  void PreorderLeaf(unsigned char character) {
+    Quote(character);
+    Say(" ist kein Operator: ein Blatt als ");
+    SayPlace();
+    Say(".");
+    AddAtPlace(character);
+    SubtermComplete();
+    EndStep(true);
+  }
+  void PreorderOperator(unsigned char character) {
+    Quote(character);
+    Say(" ist ein Operator: ein Knoten als ");
+    SayPlace();
+    Say("; es folgen sein linker und sein rechter Operand.");
+    frames_.push_back({AddAtPlace(character), false});
+    EndStep(true);
+  }
+  void PreorderMissing() {
+    if (frames_.empty()) {
+      Say("Der Text ist leer: der Baum bleibt leer.");
+    } else {
+      Say("Der Text ist zu Ende. Dem Operator ");
+      Quote(steps_.nodes_[frames_.back().node].character);
+      Say(frames_.back().right ? " fehlt ein Operand: der rechte Teilbaum bleibt leer."
+                               : " fehlt ein Operand: der linke Teilbaum bleibt leer.");
+    }
+    SubtermComplete();
+    EndStep(false);
+  }
+
+  // Postorder.
+  void PostorderOperand(unsigned char character) {
+    stack_ = Push(stack_, AddNode(character));
+    Quote(character);
+    Say(" ist ein Operand: sein Blatt kommt auf den Stapel.");
+    EndStep(true);
+  }
+  void PostorderOperator(unsigned char character, bool hadRight, bool hadLeft) {
+    const StepNodeIndex right = hadRight ? Pop(stack_) : NoStepNode;
+    const StepNodeIndex left = hadLeft ? Pop(stack_) : NoStepNode;
+    stack_ = Push(stack_, AddNode(character, left, right));
+    Quote(character);
+    Say(OperatorChars.Contains(character) ? " ist ein Operator"
+                                          : " ist kein Operand, also ein Operator");
+    Say(hadRight ? ": " : ", aber der Stapel ist leer. ");
+    SayOperands(character, "er", left, right, hadRight, hadLeft, "vom Stapel");
+    Say(" Sein Baum kommt auf den Stapel.");
+    EndStep(true);
+  }
+
+  // Inorder.
+  void InorderOpen() {
+    Say("'(' öffnet eine Klammerebene: ihr Teilterm wird mit eigenem Operanden- und "
+        "Operatorstapel gelesen.");
+    OpenLevel();
+    EndStep(true);
+  }
+  void InorderEmptyLevel() {
+    Level& level = ChangeInnermost();
+    level.operands = Push(level.operands, NoStepNode);
+    Say(closedLevels_.size() == 1
+            ? "Der Text ist leer: der leere Baum kommt auf den Operandenstapel."
+            : "Der Text ist zu Ende: der leere Baum kommt auf den Operandenstapel der Ebene.");
+    EndStep(false);
+  }
+  void InorderClose() {
+    closedLevels_.back() = true;
+    Say(closedLevels_.size() == 1 ? "')' steht auf der äußersten Ebene: hier endet das Lesen."
+                                  : "')' schließt die Klammerebene.");
+    EndStep(true);
+  }
+  void InorderOperand(unsigned char character) {
+    Level& level = ChangeInnermost();
+    level.operands = Push(level.operands, AddNode(character));
+    Quote(character);
+    Say(" ist ein Operand: sein Blatt kommt auf den Operandenstapel.");
+    EndStep(true);
+  }
+  void InorderOperator(unsigned char character) {
+    operator_ = character;
+    operatorTaken_ = false;
+  }
+  void InorderOperatorWaits() {
+    SayComparison(true);
+    Say(operatorTaken_ ? ": noch einmal Reduce." : ": zuerst Reduce.");
+    EndOperatorStep();
+  }
+  void InorderOperatorPushed() {
+    SayComparison(false);
+    Say(": ");
+    Quote(operator_);
+    Say(" kommt auf den Operatorstapel.");
+    Level& level = ChangeInnermost();
+    level.operators = Push(level.operators, AddNode(operator_));
+    EndOperatorStep();
+  }
+  void InorderReduced(bool hadRight, bool hadLeft) {
+    Level& level = ChangeInnermost();
+    const unsigned char character = steps_.nodes_[Pop(level.operators)].character;
+    const StepNodeIndex right = hadRight ? Pop(level.operands) : NoStepNode;
+    const StepNodeIndex left = hadLeft ? Pop(level.operands) : NoStepNode;
+    level.operands = Push(level.operands, AddNode(character, left, right));
+    Say("Reduce: ");
+    SayOperands(character, "", left, right, hadRight, hadLeft, "");
+    EndStep(false);
+  }
+  void InorderLevelEnd(bool hadResult) {
+    std::uint32_t operands = Innermost().operands;
+    const std::size_t released = steps_.discarded_.size();
+    levelResult_ = hadResult ? Pop(operands) : NoStepNode;
+    Release(operands);
+    levelReleased_.assign(steps_.discarded_.begin() + released, steps_.discarded_.end());
+    levelClosed_ = closedLevels_.back();
+    closedLevels_.pop_back();
+    level_ = steps_.levels_[level_].outer;
+  }
+  void InorderSubtermPushed() {
+    Level& level = ChangeInnermost();
+    level.operands = Push(level.operands, levelResult_);
+    Say(levelClosed_ ? "Die Klammerebene ist fertig"
+                     : "Der Text endet ohne ')': die Klammerebene ist trotzdem fertig");
+    Say(": ihr Ergebnis, ");
+    SayTree(levelResult_, false);
+    Say(", kommt auf den Operandenstapel der Ebene darüber.");
+    SayReleased(levelReleased_, "Zu ihrem Ergebnis");
+    EndStep(false);
+  }
+
+  // The reader has returned, leaving `unread` characters.
+  void Finish(std::size_t unread) {
+    if (steps_.notation_ == Notation::Postorder) {
+      steps_.result_ = stack_ == ReadingSteps::NoCell ? NoStepNode : Pop(stack_);
+      Release(stack_);
+      stack_ = ReadingSteps::NoCell;
+    } else if (steps_.notation_ == Notation::Inorder) {
+      steps_.result_ = levelResult_;
+    } else if (!steps_.nodes_.empty()) {
+      steps_.result_ = 0;
+    }
+    steps_.unread_ = unread;
+    std::sort(steps_.discarded_.begin(), steps_.discarded_.end());
+
+    Say("Das Lesen ist beendet: das Ergebnis ist ");
+    SayTree(steps_.result_, false);
+    if (steps_.notation_ == Notation::Postorder && steps_.result_ != NoStepNode)
+      Say(", der Baum des letzten Zeichens");
+    Say(".");
+    if (unread > 0) {
+      Say(" ");
+      QuoteText(steps_.Unread());
+      Say(" bleibt ungelesen.");
+    }
+    SayReleased(steps_.discarded_, "Zum Ergebnis");
+    EndStep(false);
+  }
+
+ private:
+  struct Frame {
+    StepNodeIndex node;
+    bool right;
+  };
+  using Level = ReadingSteps::LevelCell;
+
+  void Say(std::string_view words) { steps_.sentences_ += words; }
+  void Quote(unsigned char character) {
+    steps_.sentences_ += '\'';
+    AppendReadableCharacter(steps_.sentences_, character);
+    steps_.sentences_ += '\'';
+  }
+  void QuoteText(std::string_view text) {
+    steps_.sentences_ += '\'';
+    for (const char c : text)
+      AppendReadableCharacter(steps_.sentences_, static_cast<unsigned char>(c));
+    steps_.sentences_ += '\'';
+  }
+  void SayNumber(std::size_t number) { Say(std::to_string(number)); }
+
+  // A tree by its root, in the nominative or the accusative.
+  void SayTree(StepNodeIndex tree, bool accusative) {
+    if (tree == NoStepNode) {
+      Say(accusative ? "den leeren Baum" : "der leere Baum");
+      return;
+    }
+    const StepNode& node = steps_.nodes_[tree];
+    if (node.left != NoStepNode || node.right != NoStepNode)
+      Say(accusative ? "den Baum mit der Wurzel " : "der Baum mit der Wurzel ");
+    Quote(node.character);
+  }
+
+  // What an operator took: `subject` names it, `from` says where from.
+  void SayOperands(unsigned char character, std::string_view subject, StepNodeIndex left,
+                   StepNodeIndex right, bool hadRight, bool hadLeft, std::string_view from) {
+    if (!hadRight) {
+      Say("Dem Operator ");
+      Quote(character);
+      Say(" fehlen beide Operanden: beide Teilbäume bleiben leer.");
+      return;
+    }
+    if (subject.empty()) {
+      Quote(character);
+    } else {
+      Say(subject);
+    }
+    Say(" nimmt ");
+    SayTree(right, true);
+    if (!hadLeft) {
+      Say(" als rechten Operanden");
+      SayFrom(from);
+      Say(". Dem Operator ");
+      Quote(character);
+      Say(" fehlt ein Operand: der linke Teilbaum bleibt leer.");
+      return;
+    }
+    Say(" als rechten und ");
+    SayTree(left, true);
+    Say(" als linken Operanden");
+    SayFrom(from);
+    Say(".");
+  }
+
+  void SayFrom(std::string_view from) {
+    if (from.empty()) return;
+    Say(" ");
+    Say(from);
+  }
+
+  void SayReleased(const std::vector<StepNodeIndex>& released, std::string_view belongsTo) {
+    if (released.empty()) return;
+    Say(" ");
+    Say(belongsTo);
+    if (released.size() > 3) {
+      Say(" gehören ");
+      SayNumber(released.size());
+      Say(" weitere Bäume nicht.");
+      return;
+    }
+    Say(released.size() == 1 ? " gehört " : " gehören ");
+    for (std::size_t i = 0; i < released.size(); ++i) {
+      if (i > 0) Say(i + 1 == released.size() ? " und " : ", ");
+      SayTree(released[i], false);
+    }
+    Say(" nicht.");
+  }
+
+  // The start of the operator's comparison with the top of the operator stack.
+  void SayComparison(bool reduces) {
+    const Level& level = Innermost();
+    const bool empty = level.operators == ReadingSteps::NoCell;
+    const int priority = zelkor_notation::Priority(operator_);
+    if (operatorTaken_) {
+      if (empty) {
+        Say("Der Operatorstapel ist jetzt leer");
+        return;
+      }
+      Quote(operator_);
+      Say(reduces ? " hat keine höhere Priorität als " : " hat eine höhere Priorität als ");
+      Quote(TopOperator());
+      Say(", das jetzt oben auf dem Operatorstapel liegt");
+      return;
+    }
+    Quote(operator_);
+    if (OperatorChars.Contains(operator_)) {
+      Say(" hat die Priorität ");
+      SayNumber(priority);
+    } else {
+      Say(" ist weder Operand noch Klammer, also ein Operator mit der Priorität 0");
+    }
+    if (empty) {
+      Say(", der Operatorstapel ist leer");
+      return;
+    }
+    Say(reduces ? ", nicht höher als " : ", höher als ");
+    Quote(TopOperator());
+    Say(" oben auf dem Operatorstapel");
+  }
+  void EndOperatorStep() {
+    EndStep(!operatorTaken_);
+    operatorTaken_ = true;
+  }
+  unsigned char TopOperator() const {
+    return steps_.nodes_[steps_.cells_[Innermost().operators].tree].character;
+  }
+
+  StepNodeIndex AddNode(unsigned char character, StepNodeIndex left = NoStepNode,
+                        StepNodeIndex right = NoStepNode) {
+    steps_.nodes_.push_back({character, left, right});
+    return static_cast<StepNodeIndex>(steps_.nodes_.size() - 1);
+  }
+  std::uint32_t Push(std::uint32_t top, StepNodeIndex tree) {
+    steps_.cells_.push_back({tree, top});
+    return static_cast<std::uint32_t>(steps_.cells_.size() - 1);
+  }
+  StepNodeIndex Pop(std::uint32_t& top) {
+    const ReadingSteps::StackCell cell = steps_.cells_[top];
+    top = cell.below;
+    return cell.tree;
+  }
+  // The trees still on a stack the reader destroys.
+  void Release(std::uint32_t top) {
+    for (; top != ReadingSteps::NoCell; top = steps_.cells_[top].below) {
+      const StepNodeIndex tree = steps_.cells_[top].tree;
+      if (tree != NoStepNode) steps_.discarded_.push_back(tree);
+    }
+  }
+
+  const Level& Innermost() const { return steps_.levels_[level_]; }
+  // A level changes by a cell of its own, so the earlier steps keep theirs.
+  Level& ChangeInnermost() {
+    steps_.levels_.push_back(steps_.levels_[level_]);
+    level_ = static_cast<std::uint32_t>(steps_.levels_.size() - 1);
+    return steps_.levels_.back();
+  }
+  void OpenLevel() {
+    steps_.levels_.push_back({ReadingSteps::NoCell, ReadingSteps::NoCell, level_});
+    level_ = static_cast<std::uint32_t>(steps_.levels_.size() - 1);
+    closedLevels_.push_back(false);
+  }
+
+  void SayPlace() {
+    if (frames_.empty()) {
+      Say("Wurzel des Baums");
+      return;
+    }
+    Say(frames_.back().right ? "rechter Operand von " : "linker Operand von ");
+    Quote(steps_.nodes_[frames_.back().node].character);
+  }
+  StepNodeIndex AddAtPlace(unsigned char character) {
+    const StepNodeIndex node = AddNode(character);
+    if (!frames_.empty()) {
+      StepNode& parent = steps_.nodes_[frames_.back().node];
+      (frames_.back().right ? parent.right : parent.left) = node;
+    }
+    return node;
+  }
+  // A subterm is read: the next goes right of its operator, or, where that was
+  // the right one, on up to the first operator still waiting for its right.
+  void SubtermComplete() {
+    while (!frames_.empty()) {
+      if (!frames_.back().right) {
+        frames_.back().right = true;
+        return;
+      }
+      frames_.pop_back();
+    }
+    treeComplete_ = true;
+  }
+
+  void EndStep(bool takes) {
+    ReadingSteps::Step step;
+    step.taken = takes ? static_cast<std::int16_t>(taken_++) : -1;
+    step.visible = static_cast<StepNodeIndex>(steps_.nodes_.size());
+    step.sentenceEnd = static_cast<std::uint32_t>(steps_.sentences_.size());
+    step.placeRight = false;
+    switch (steps_.notation_) {
+      case Notation::Postorder:
+        step.state = stack_;
+        break;
+      case Notation::Inorder:
+        step.state = level_;
+        break;
+      case Notation::Preorder:
+        if (treeComplete_) {
+          step.state = ReadingSteps::NoCell;
+        } else if (frames_.empty()) {
+          step.state = NoStepNode;
+        } else {
+          step.state = frames_.back().node;
+          step.placeRight = frames_.back().right;
+        }
+        break;
+    }
+    steps_.steps_.push_back(step);
+  }
+
+  ReadingSteps& steps_;
+  std::size_t taken_ = 0;
+  // Preorder: the operators whose operands are being read, innermost last.
+  std::vector<Frame> frames_;
+  bool treeComplete_ = false;
+  // Postorder: the stack's top cell.
+  std::uint32_t stack_ = ReadingSteps::NoCell;
+  // Inorder: the innermost level's cell, and for each open level whether a
+  // ')' has closed it.
+  std::uint32_t level_ = ReadingSteps::NoCell;
+  std::vector<bool> closedLevels_;
+  unsigned char operator_ = 0;
+  bool operatorTaken_ = false;
+  StepNodeIndex levelResult_ = NoStepNode;
+  std::vector<StepNodeIndex> levelReleased_;
+  bool levelClosed_ = false;
+};
+
+}  // namespace zelkor_notation
+
+ReadingSteps ReadSteps(Notation notation, const TermText& text) {
+  ReadingSteps steps(notation, text);
+  zelkor_notation::StepRecorder recorder(steps);
+  TermText consumed = text;
+  std::unique_ptr<TBinBaum> tree;
+  switch (notation) {
+    case Notation::Preorder:
+      tree = zelkor_notation::ReadPreorderObserved(consumed, recorder);
+      break;
+    case Notation::Postorder:
+      tree = zelkor_notation::ReadPostorderObserved(consumed, recorder);
+      break;
+    case Notation::Inorder:
+      tree = zelkor_notation::ReadInorderObserved(consumed, recorder);
+      break;
+  }
+  recorder.Finish(consumed.Length());
+  return steps;
+}
+
+std::optional<std::size_t> ReadingSteps::Taken(std::size_t step) const {
+  const std::int16_t taken = steps_[step].taken;
+  if (taken < 0) return std::nullopt;
+  return static_cast<std::size_t>(taken);
+}
+
+std::string_view ReadingSteps::Sentence(std::size_t step) const {
+  const std::size_t begin = step == 0 ? 0 : steps_[step - 1].sentenceEnd;
+  return std::string_view(sentences_).substr(begin, steps_[step].sentenceEnd - begin);
+}
+
+std::vector<StepTree> ReadingSteps::StackAt(std::uint32_t top, StepNodeIndex visible) const {
+  std::vector<StepTree> trees;
+  for (; top != NoCell; top = cells_[top].below) trees.push_back(TreeAt(cells_[top].tree, visible));
+  std::reverse(trees.begin(), trees.end());
+  return trees;
+}
+
+std::vector<StepTree> ReadingSteps::Stack(std::size_t step) const {
+  if (notation_ != Notation::Postorder) return {};
+  return StackAt(steps_[step].state, steps_[step].visible);
+}
+
+std::vector<StepLevel> ReadingSteps::Levels(std::size_t step) const {
+  if (notation_ != Notation::Inorder) return {};
+  std::vector<StepLevel> levels;
+  const StepNodeIndex visible = steps_[step].visible;
+  for (std::uint32_t level = steps_[step].state; level != NoCell; level = levels_[level].outer)
+    levels.push_back(
+        {StackAt(levels_[level].operands, visible), StackAt(levels_[level].operators, visible)});
+  std::reverse(levels.begin(), levels.end());
+  return levels;
+}
+
+StepTree ReadingSteps::PreorderTree(std::size_t step) const {
+  if (notation_ != Notation::Preorder) return {};
+  return TreeAt(0, steps_[step].visible);
+}
+
+std::optional<StepPlace> ReadingSteps::Place(std::size_t step) const {
+  if (notation_ != Notation::Preorder || steps_[step].state == NoCell) return std::nullopt;
+  return StepPlace{static_cast<StepNodeIndex>(steps_[step].state), steps_[step].placeRight};
+}
+
+StepTree ReadingSteps::Result() const {
+  return TreeAt(result_, static_cast<StepNodeIndex>(nodes_.size()));
+}
+
+std::string_view ReadingSteps::Unread() const {
+  const std::string_view text = Text();
+  return text.substr(text.size() - unread_);
+}
+
+std::vector<StepTree> ReadingSteps::Discarded() const {
+  std::vector<StepTree> trees;
+  for (const StepNodeIndex tree : discarded_)
+    trees.push_back(TreeAt(tree, static_cast<StepNodeIndex>(nodes_.size())));
+  return trees;
+}

@@ -1,0 +1,283 @@
+#include "notation/step_texts.h"
+
+#include <array>
+#include <cstdio>
+
+#include "model/code_page_1252.h"
+#include "notation/readable_characters.h"
+
+namespace {
+
+// Preorder trees under construction mark the place of the next character;
+// the holes before it in reading order are operands found missing, the ones
+// after it are still to be read.
+struct PlaceMark {
+  std::optional<StepPlace> place;
+  bool passed = false;
+};
+
+void AppendHole(std::string& out, PlaceMark* mark) {
+  out += mark != nullptr && mark->passed ? "…" : "∅";
+}
+
+void AppendChild(std::string& out, StepTree parent, StepTree child, bool right, PlaceMark* mark);
+
+void AppendTree(std::string& out, StepTree tree, PlaceMark* mark) {
+  if (tree.IsEmpty()) {
+    AppendHole(out, mark);
+    return;
+  }
+  AppendReadableCharacter(out, tree.Character());
+  const StepTree left = tree.Left();
+  const StepTree right = tree.Right();
+  // In the preorder reading an operator has its two places from the start;
+  // elsewhere a node without subtrees is written as a leaf.
+  const bool withOperands = mark != nullptr ? OperatorChars.Contains(tree.Character())
+                                            : !left.IsEmpty() || !right.IsEmpty();
+  if (!withOperands) return;
+  out += '(';
+  AppendChild(out, tree, left, false, mark);
+  out += ',';
+  AppendChild(out, tree, right, true, mark);
+  out += ')';
+}
+
+void AppendChild(std::string& out, StepTree parent, StepTree child, bool right, PlaceMark* mark) {
+  if (mark != nullptr && mark->place && mark->place->parent == parent.Root() &&
+      mark->place->right == right) {
+    out += "□";
+    mark->passed = true;
+    return;
+  }
+  AppendTree(out, child, mark);
+}
+
+std::string TreeText(StepTree tree) {
+  std::string out;
+  AppendTree(out, tree, nullptr);
+  return out;
+}
+
+std::string PreorderTreeText(const ReadingSteps& steps, std::size_t step) {
+  PlaceMark mark{steps.Place(step)};
+  if (mark.place && mark.place->parent == NoStepNode) return "□";
+  std::string out;
+  AppendTree(out, steps.PreorderTree(step), &mark);
+  return out;
+}
+
+std::string TreesText(const std::vector<StepTree>& trees) {
+  if (trees.empty()) return "leer";
+  std::string out;
+  for (const StepTree& tree : trees) {
+    if (!out.empty()) out += ' ';
+    out += TreeText(tree);
+  }
+  return out;
+}
+
+void AppendStateText(std::string& out, const ReadingSteps& steps, std::size_t step) {
+  switch (steps.TextNotation()) {
+    case Notation::Preorder:
+      out += "Baum: " + PreorderTreeText(steps, step) + "\n";
+      break;
+    case Notation::Postorder:
+      out += "Stapel: " + TreesText(steps.Stack(step)) + "\n";
+      break;
+    case Notation::Inorder: {
+      const std::vector<StepLevel> levels = steps.Levels(step);
+      for (std::size_t i = 0; i < levels.size(); ++i) {
+        out += "Ebene " + std::to_string(i + 1);
+        if (i + 1 == levels.size()) out += ", innerste";
+        out += ": Operanden: " + TreesText(levels[i].operands) +
+               " | Operatoren: " + TreesText(levels[i].operators) + "\n";
+      }
+      break;
+    }
+  }
+}
+
+void AppendJsonString(std::string& out, std::string_view utf8) {
+  out += '"';
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void AppendJsonCharacter(std::string& out, unsigned char character) {
+  // Trees repeat their characters over every step: each is written once.
+  static const std::array<std::string, 256> json = [] {
+    std::array<std::string, 256> all;
+    for (int byte = 0; byte < 256; ++byte) {
+      const char text[1] = {static_cast<char>(byte)};
+      AppendJsonString(all[byte], ToUtf8(std::string_view(text, 1)));
+    }
+    return all;
+  }();
+  out += json[character];
+}
+
+void AppendTreeJson(std::string& out, StepTree tree) {
+  if (tree.IsEmpty()) {
+    out += "null";
+    return;
+  }
+  out += '[';
+  AppendJsonCharacter(out, tree.Character());
+  out += ',';
+  AppendTreeJson(out, tree.Left());
+  out += ',';
+  AppendTreeJson(out, tree.Right());
+  out += ']';
+}
+
+void AppendTreesJson(std::string& out, const std::vector<StepTree>& trees) {
+  out += '[';
+  for (std::size_t i = 0; i < trees.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendTreeJson(out, trees[i]);
+  }
+  out += ']';
+}
+
+// The way from the root to `node`: 'l' and 'r' for each edge.
+bool FindPath(StepTree tree, StepNodeIndex node, std::string& path) {
+  if (tree.IsEmpty()) return false;
+  if (tree.Root() == node) return true;
+  for (const auto& [side, child] : {std::pair{'l', tree.Left()}, std::pair{'r', tree.Right()}}) {
+    path += side;
+    if (FindPath(child, node, path)) return true;
+    path.pop_back();
+  }
+  return false;
+}
+
+void AppendStateJson(std::string& out, const ReadingSteps& steps, std::size_t step) {
+  switch (steps.TextNotation()) {
+    case Notation::Preorder: {
+      const StepTree tree = steps.PreorderTree(step);
+      out += ",\"tree\":";
+      AppendTreeJson(out, tree);
+      out += ",\"place\":";
+      const std::optional<StepPlace> place = steps.Place(step);
+      if (!place) {
+        out += "null";
+        break;
+      }
+      std::string path;
+      if (place->parent != NoStepNode) {
+        FindPath(tree, place->parent, path);
+        path += place->right ? 'r' : 'l';
+      }
+      AppendJsonString(out, path);
+      break;
+    }
+    case Notation::Postorder:
+      out += ",\"stack\":";
+      AppendTreesJson(out, steps.Stack(step));
+      break;
+    case Notation::Inorder: {
+      out += ",\"levels\":[";
+      const std::vector<StepLevel> levels = steps.Levels(step);
+      for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0) out += ',';
+        out += "{\"operands\":";
+        AppendTreesJson(out, levels[i].operands);
+        out += ",\"operators\":[";
+        for (std::size_t k = 0; k < levels[i].operators.size(); ++k) {
+          if (k > 0) out += ',';
+          AppendJsonCharacter(out, levels[i].operators[k].Character());
+        }
+        out += "]}";
+      }
+      out += ']';
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+std::string StepText(const ReadingSteps& steps, std::size_t step) {
+  std::string out = "Schritt " + std::to_string(step + 1) + " von " +
+                    std::to_string(steps.Count()) + "\nText: " + ReadableText(steps.Text()) + "\n";
+  // Under each character taken before this step '-', under this step's '^'.
+  std::size_t before = 0;
+  for (std::size_t earlier = 0; earlier < step; ++earlier)
+    if (steps.Taken(earlier)) before = *steps.Taken(earlier) + 1;
+  if (before > 0 || steps.Taken(step)) {
+    out += "      " + std::string(before, '-');
+    if (steps.Taken(step)) out += '^';
+    out += '\n';
+  }
+  out += steps.Sentence(step);
+  out += '\n';
+  if (step + 1 < steps.Count()) {
+    AppendStateText(out, steps, step);
+    return out;
+  }
+  out += "Ergebnis: " + TreeText(steps.Result()) + "\n";
+  if (!steps.Unread().empty()) out += "Ungelesen: " + ReadableText(steps.Unread()) + "\n";
+  if (!steps.Discarded().empty())
+    out += "Nicht im Ergebnis: " + TreesText(steps.Discarded()) + "\n";
+  return out;
+}
+
+std::string StepsText(const ReadingSteps& steps) {
+  std::string out;
+  for (std::size_t step = 0; step < steps.Count(); ++step) {
+    if (step > 0) out += '\n';
+    out += StepText(steps, step);
+  }
+  return out;
+}
+
+std::string StepJson(const ReadingSteps& steps, std::size_t step) {
+  std::string out = "{\"taken\":";
+  const std::optional<std::size_t> taken = steps.Taken(step);
+  if (taken) {
+    AppendJsonCharacter(out, static_cast<unsigned char>(steps.Text()[*taken]));
+    out += ",\"position\":" + std::to_string(*taken);
+  } else {
+    out += "null,\"position\":null";
+  }
+  out += ",\"sentence\":";
+  AppendJsonString(out, steps.Sentence(step));
+  AppendStateJson(out, steps, step);
+  if (step + 1 == steps.Count()) {
+    out += ",\"result\":";
+    AppendTreeJson(out, steps.Result());
+    out += ",\"unread\":";
+    AppendJsonString(out, ToUtf8(steps.Unread()));
+    out += ",\"discarded\":";
+    AppendTreesJson(out, steps.Discarded());
+  }
+  out += '}';
+  return out;
+}
+
+std::string StepsJsonLines(const ReadingSteps& steps) {
+  std::string out;
+  for (std::size_t step = 0; step < steps.Count(); ++step) {
+    out += StepJson(steps, step);
+    out += '\n';
+  }
+  return out;
+}
+
+std::string TreeJson(StepTree tree) {
+  std::string out;
+  AppendTreeJson(out, tree);
+  return out;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "notation/reading_steps.h"
+
+// The steps of a reading written out, for the command line and the web page.
+// Both are UTF-8 and end every line with '\n'.
+
+// German text, one block per step, the blocks separated by an empty line:
+// "Schritt k von n", the text with the characters taken marked below it, the
+// sentence, the reader's state; the last block the result, the unread rest
+// and the trees that are not part of the result.
+std::string StepsText(const ReadingSteps& steps);
+std::string StepText(const ReadingSteps& steps, std::size_t step);
+
+// JSON Lines, one object per step, in order. Every object has "taken" (the
+// character taken, a one-character string, or null), "position" (its index in
+// the text, or null) and "sentence"; then the state: "stack" (postorder),
+// "levels" (inorder, outermost first, each {"operands": [...], "operators":
+// [...]}) or "tree" and "place" (preorder). The last object also has
+// "result", "unread" and "discarded". A tree is null or [character, left,
+// right]; characters are the text's own, converted from code page 1252.
+std::string StepsJsonLines(const ReadingSteps& steps);
+// One object, without the line end.
+std::string StepJson(const ReadingSteps& steps, std::size_t step);
+
+// A tree as JSON: null or [character, left, right].
+std::string TreeJson(StepTree tree);
