@@ -9,8 +9,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QScreen>
 
 #include "drawing/tree_drawing.h"
+#include "io/step_window.h"
 #include "io/term_dialogs.h"
 #include "io/tree_explorer.h"
 #include "notation/inorder_reader.h"
@@ -65,7 +67,6 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   connect(PB_Baum, &TPaintBoxWidget::ZoomChanged, this, &TF_Baum::UpdateZoomItems);
 
   CreateMenu();
-  CreateViewMenu();
   move(RestoredPosition);
   resize(RestoredClientSize.width(), RestoredClientSize.height() + MM_Baum->sizeHint().height());
 }
@@ -128,17 +129,18 @@ void TF_Baum::CreateMenu() {
   QAction* evaluate = MM_Baum->addAction(QStringLiteral("Termauswertung"));
   evaluate->setObjectName(QStringLiteral("ZelkorTermauswertung1"));
   connect(evaluate, &QAction::triggered, this, &TF_Baum::ZelkorTermauswertung1Click);
+
+  QMenu* view = AddSubmenu("MI_Ansicht", QStringLiteral("&Ansicht"));
+  QAction* steps = AddItem(view, "MI_SchrittFuerSchritt", QStringLiteral("&Schritt für Schritt…"),
+                           &TF_Baum::MI_SchrittFuerSchrittClick);
+  steps->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  steps->setToolTip(
+      QStringLiteral("Zeigt, wie der zuletzt gelesene Term Schritt für Schritt gelesen wurde"));
+  AddExploringItems(view);
 }
 
-QMenu* TF_Baum::ViewMenu() {
-  if (auto* view = MM_Baum->findChild<QMenu*>(QStringLiteral("MI_Ansicht"))) return view;
-  return AddSubmenu("MI_Ansicht", QStringLiteral("&Ansicht"));
-}
-
-void TF_Baum::CreateViewMenu() {
-  QMenu* view = ViewMenu();
+void TF_Baum::AddExploringItems(QMenu* view) {
   view->setToolTipsVisible(true);
-  // A separator at the top of the menu is not shown.
   view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht1"));
   MI_Teilergebnisse = AddItem(view, "MI_Teilergebnisse", QStringLiteral("&Teilergebnisse"),
                               &TF_Baum::MI_TeilergebnisseClick);
@@ -183,14 +185,56 @@ QAction* TF_Baum::AddItem(QMenu* menu, const char* name, const QString& caption,
   return item;
 }
 
-void TF_Baum::ReadTerm(const QString& prompt, Reader reader) {
+void TF_Baum::ReadTerm(const QString& prompt, Reader reader, Notation notation) {
   // The dialog never shows the previous term.
   TermText text;
   if (!dialogs_.InputQuery(TermCaption, prompt, text)) return;
+  lastReading_ = Reading{notation, text};
   Baum = reader(text);
   DrawTree(Baum.get(), paintTarget_);
   explorer_->SetTree(Baum.get());
   EnablePictureItems();
+  ShowLastReading();
+}
+
+void TF_Baum::ShowLastReading() {
+  if (!stepWindow_) return;
+  if (lastReading_) {
+    stepWindow_->ShowReading(lastReading_->notation, lastReading_->text);
+  } else if (discarded_) {
+    stepWindow_->ShowNothing(QStringLiteral(
+        "Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt dieses "
+        "Fenster, wie er gelesen wird."));
+  } else {
+    stepWindow_->ShowNothing(QStringLiteral(
+        "Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses Fenster, wie er "
+        "gelesen wird."));
+  }
+}
+
+void TF_Baum::MI_SchrittFuerSchrittClick() {
+  const bool first = !stepWindow_;
+  if (first) {
+    stepWindow_ = new TStepWindow(this);
+    ShowLastReading();
+  }
+  stepWindow_->show();
+  if (first) {
+    // Beside the main window where the screen has room, else at the
+    // screen's right edge, a little below the main window's title.
+    if (const QScreen* screen = this->screen()) {
+      const QRect free = screen->availableGeometry();
+      const QRect main = frameGeometry();
+      const QSize frame = stepWindow_->frameGeometry().size();
+      QPoint place(main.right() + 1, main.top());
+      if (place.x() + frame.width() > free.right() + 1) {
+        place = QPoint(free.right() + 1 - frame.width(), free.top() + 2 * frame.height() / 10);
+      }
+      stepWindow_->move(place);
+    }
+  }
+  stepWindow_->raise();
+  stepWindow_->activateWindow();
 }
 
 void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
@@ -199,17 +243,17 @@ void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
 
 void TF_Baum::MI_PreOrderClick() {
   ReadTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Preorder-Notation an:"),
-           ReadPreorder);
+           ReadPreorder, Notation::Preorder);
 }
 
 void TF_Baum::MI_InorderClick() {
   ReadTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Inorder-Notation an:"),
-           ReadInorder);
+           ReadInorder, Notation::Inorder);
 }
 
 void TF_Baum::MI_PostOrderClick() {
   ReadTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Postorder-Notation an:"),
-           ReadPostorder);
+           ReadPostorder, Notation::Postorder);
 }
 
 void TF_Baum::PreorderNotation1Click() {
@@ -232,6 +276,9 @@ void TF_Baum::ZelkorTermauswertung1Click() {
 
 void TF_Baum::MI_NeuClick() {
   Baum.reset();
+  lastReading_.reset();
+  discarded_ = true;
+  ShowLastReading();
   DrawTree(Baum.get(), paintTarget_);
   explorer_->SetTree(Baum.get());
   EnablePictureItems();

@@ -3,11 +3,13 @@
 #include <QMainWindow>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "drawing/paint_box.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
+#include "notation/notation.h"
 #include "platform/sheet_layout.h"
 #include "platform/tree_picture.h"
 
@@ -16,6 +18,7 @@ class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class TPaintBoxWidget;
+class TStepWindow;
 class TTermDialogs;
 class TTreeExplorer;
 
@@ -46,6 +49,7 @@ class TF_Baum : public QMainWindow {
   void InorderNotation1Click();
   void PostorderNotation1Click();
   void ZelkorTermauswertung1Click();
+  void MI_SchrittFuerSchrittClick();
   void MI_BildSpeichernClick();
   void MI_BildKopierenClick();
   void MI_DruckenClick();
@@ -55,6 +59,9 @@ class TF_Baum : public QMainWindow {
   void MI_VergroessernClick();
   void MI_VerkleinernClick();
   void MI_OriginalgroesseClick();
+
+  // The window "Schritt für Schritt", once it has been opened.
+  TStepWindow* StepWindow() const { return stepWindow_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -68,14 +75,15 @@ class TF_Baum : public QMainWindow {
   QMenu* AddSubmenu(const char* name, const QString& caption);
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    void (TF_Baum::*handler)());
-  void ReadTerm(const QString& prompt, Reader reader);
+  void ReadTerm(const QString& prompt, Reader reader, Notation notation);
+  // Tells the step window what to replay: the last confirmed read command.
+  void ShowLastReading();
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumNeedsDrawing();
   // The window's colour is the button face of whatever palette it inherits.
   void UseButtonFaceColour();
-  void CreateViewMenu();
-  // "Ansicht", wherever it was created first.
-  QMenu* ViewMenu();
+  // "Teilergebnisse" and the zoom, below what `view` holds.
+  void AddExploringItems(QMenu* view);
   void UpdateZoomItems();
   // The picture as the window lays it out now, in the paint box's size, font
   // and colours, at its screen's device pixel ratio.
@@ -90,6 +98,16 @@ class TF_Baum : public QMainWindow {
   QMenuBar* MM_Baum;
   TPaintBox& paintTarget_;
   std::unique_ptr<TBinBaum> Baum;
+
+  // The last confirmed read command, its text as the reader got it; none
+  // before the first and after "Neu".
+  struct Reading {
+    Notation notation;
+    TermText text;
+  };
+  std::optional<Reading> lastReading_;
+  bool discarded_ = false;
+  TStepWindow* stepWindow_ = nullptr;
   std::unique_ptr<TTreeExplorer> explorer_;
   QAction* MI_Teilergebnisse = nullptr;
   QAction* MI_Vergroessern = nullptr;

@@ -79,7 +79,9 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
       "- InorderNotation1 &Inorder-Notation",
       "- PostorderNotation1 P&ostorder-Notation",
       "ZelkorTermauswertung1 Termauswertung",
+      // New menus come after the ones of old.
       "MI_Ansicht &Ansicht",
+      "- MI_SchrittFuerSchritt &Schritt für Schritt…",
       "- MI_Trenner_Ansicht1 -",
       "- MI_Teilergebnisse &Teilergebnisse",
       "- MI_Trenner_Ansicht2 -",

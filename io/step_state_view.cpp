@@ -1,0 +1,415 @@
+#include "io/step_state_view.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "drawing/tree_drawing.h"
+#include "notation/reading_steps.h"
+#include "platform/code_page.h"
+#include "platform/painter_paint_box.h"
+
+namespace {
+
+constexpr int Margin = 8;
+
+// Stands where the preorder reader puts its next character.
+class TNextPlace : public TBinBaum {
+ public:
+  TermText NodeText() const override { return TermText("?"); }
+};
+
+// A copy of `tree` with the marker TNextPlace below the node at `place`,
+// whose subtree there is still empty; `marker` gets the marker.
+std::unique_ptr<TBinBaum> CopyWithPlace(StepTree tree, const StepPlace& place,
+                                        const TBinBaum*& marker) {
+  if (tree.IsEmpty()) return nullptr;
+  auto node = std::make_unique<TZelkor>(tree.Character());
+  SetLeft(*node, CopyWithPlace(tree.Left(), place, marker));
+  SetRight(*node, CopyWithPlace(tree.Right(), place, marker));
+  if (place.parent == tree.Root()) {
+    auto next = std::make_unique<TNextPlace>();
+    marker = next.get();
+    place.right ? SetRight(*node, std::move(next)) : SetLeft(*node, std::move(next));
+  }
+  return node;
+}
+
+std::unique_ptr<TBinBaum> TreeUnderConstruction(StepTree tree, std::optional<StepPlace> place,
+                                                const TBinBaum*& marker) {
+  if (!place) return ToTree(tree);
+  if (place->parent == NoStepNode) {
+    auto next = std::make_unique<TNextPlace>();
+    marker = next.get();
+    return next;
+  }
+  return CopyWithPlace(tree, *place, marker);
+}
+
+// How many nodes come before `marker` in preorder, the order DrawTree draws
+// them in; -1 when it is not in the tree.
+int PreorderIndex(const TBinBaum* tree, const TBinBaum* marker, int& index) {
+  if (IsEmpty(tree)) return -1;
+  if (tree == marker) return index;
+  ++index;
+  const int left = PreorderIndex(GetLeft(*tree), marker, index);
+  if (left >= 0) return left;
+  return PreorderIndex(GetRight(*tree), marker, index);
+}
+
+// Forwards the drawing and draws one node, the n-th drawn, as the marked
+// place of the next character.
+class TMarkingPaintBox : public TPaintBox {
+ public:
+  TMarkingPaintBox(TPainterPaintBox& box, QPainter& painter, int marked, QColor fill, QColor text)
+      : box_(box), painter_(painter), marked_(marked), fill_(fill), text_(text) {}
+
+  void Refresh() override { box_.Refresh(); }
+  int Width() const override { return box_.Width(); }
+  int Height() const override { return box_.Height(); }
+  int TextWidth(const TermText& text) const override { return box_.TextWidth(text); }
+  int TextHeight(const TermText& text) const override { return box_.TextHeight(text); }
+  void TextOut(int x, int y, const TermText& text) override {
+    if (drawn_++ != marked_) {
+      box_.TextOut(x, y, text);
+      return;
+    }
+    const QRect cell(x - 2, y, box_.TextWidth(text) + 4, box_.TextHeight(text));
+    painter_.save();
+    painter_.setPen(QPen(text_, 1, Qt::DashLine));
+    painter_.setBrush(fill_);
+    painter_.drawRect(cell);
+    painter_.setPen(text_);
+    painter_.drawText(cell, Qt::AlignCenter, QStringLiteral("?"));
+    painter_.restore();
+  }
+  void MoveTo(int x, int y) override { box_.MoveTo(x, y); }
+  void LineTo(int x, int y) override { box_.LineTo(x, y); }
+
+ private:
+  TPainterPaintBox& box_;
+  QPainter& painter_;
+  int marked_;
+  int drawn_ = 0;
+  QColor fill_;
+  QColor text_;
+};
+
+// Lays out and paints the state from left to right and top to bottom.
+class TStateRenderer {
+ public:
+  TStateRenderer(const QWidget& view, QPainter* painter)
+      : view_(view), painter_(painter), metrics_(view.font()) {
+    lineHeight_ = metrics_.height();
+    bold_ = view.font();
+    bold_.setBold(true);
+  }
+
+  // A caption on a line of its own; `marked` draws it as the one to watch.
+  void Caption(const QString& text, bool marked = false) {
+    NewRow();
+    const QFontMetrics metrics(bold_);
+    if (painter_) {
+      painter_->save();
+      painter_->setFont(marked ? bold_ : view_.font());
+      painter_->setPen(view_.palette().color(QPalette::WindowText));
+      painter_->drawText(QPoint(x_, y_ + metrics.ascent()), text);
+      painter_->restore();
+    }
+    Extend(x_ + metrics.horizontalAdvance(text), y_ + lineHeight_);
+    y_ += lineHeight_ + 2;
+    rowHeight_ = 0;
+  }
+
+  // A line of muted text.
+  void Note(const QString& text) {
+    NewRow();
+    if (painter_) {
+      painter_->save();
+      painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
+      painter_->drawText(QPoint(x_, y_ + metrics_.ascent()), text);
+      painter_->restore();
+    }
+    Extend(x_ + metrics_.horizontalAdvance(text), y_ + lineHeight_);
+    y_ += lineHeight_ + 2;
+    rowHeight_ = 0;
+  }
+
+  // A framed tree in the current row, with `label` under it when given.
+  void Tree(const TBinBaum* tree, const QString& label = {}, const TBinBaum* marker = nullptr) {
+    const int height = TreeHeight(tree);
+    const QSize treeSize = TreeSize(height);
+    const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
+    const QRect frame(x_, y_, std::max(treeSize.width() + 2 * Inner, LabelWidth(label)),
+                      treeSize.height() + 2 * Inner);
+    if (painter_) {
+      painter_->save();
+      painter_->setPen(view_.palette().color(QPalette::Mid));
+      painter_->setBrush(view_.palette().color(QPalette::Base));
+      painter_->drawRoundedRect(frame, 4, 4);
+      painter_->restore();
+      if (height == 0) {
+        painter_->save();
+        painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
+        painter_->drawText(frame, Qt::AlignCenter, QStringLiteral("leer"));
+        painter_->restore();
+      } else {
+        const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
+                            frame.top() + Inner);
+        DrawAt(tree, origin, treeSize, marker);
+      }
+      if (!label.isEmpty()) {
+        painter_->save();
+        painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
+        painter_->drawText(QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
+                           Qt::AlignHCenter | Qt::AlignTop, label);
+        painter_->restore();
+      }
+    }
+    Advance(frame.width(), frame.height() + labelHeight);
+  }
+
+  // A framed operator character in the current row.
+  void Operator(unsigned char character, const QString& label = {}) {
+    const QString text = Readable(character);
+    const QFontMetrics metrics(bold_);
+    const QRect frame(x_, y_,
+                      std::max(std::max(metrics.horizontalAdvance(text), lineHeight_) + 2 * Inner,
+                               LabelWidth(label)),
+                      lineHeight_ + 2 * Inner);
+    const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
+    if (painter_) {
+      painter_->save();
+      painter_->setPen(view_.palette().color(QPalette::Mid));
+      painter_->setBrush(view_.palette().color(QPalette::Base));
+      painter_->drawRoundedRect(frame, 4, 4);
+      painter_->setFont(bold_);
+      painter_->setPen(view_.palette().color(QPalette::Text));
+      painter_->drawText(frame, Qt::AlignCenter, text);
+      if (!label.isEmpty()) {
+        painter_->setFont(view_.font());
+        painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
+        painter_->drawText(QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
+                           Qt::AlignHCenter | Qt::AlignTop, label);
+      }
+      painter_->restore();
+    }
+    Advance(frame.width(), frame.height() + labelHeight);
+  }
+
+  // A thin frame in the highlight colour around everything from `top` on,
+  // to mark the level being read.
+  void MarkFrom(int top) {
+    NewRow();
+    if (painter_) {
+      painter_->save();
+      painter_->setPen(QPen(view_.palette().color(QPalette::Highlight), 2));
+      painter_->setBrush(Qt::NoBrush);
+      painter_->drawRect(QRect(Margin - 4, top - 2, std::max(width_, x_) - Margin + 8, y_ - top));
+      painter_->restore();
+    }
+  }
+
+  void Space() {
+    NewRow();
+    y_ += lineHeight_ / 2;
+  }
+  int Top() const { return y_; }
+  void Indent(int by) {
+    NewRow();
+    left_ += by;
+    x_ = left_;
+  }
+
+  QSize Size() const { return {width_ + Margin, std::max(y_, height_) + Margin}; }
+
+  static QString Readable(unsigned char character) {
+    if (character == ' ') return QStringLiteral("␣");
+    if (character < 0x20) return QChar(0x2400 + character);
+    if (character == 0x7F) return QChar(0x2421);
+    const QString text = ToUnicode(TermText(std::string(1, static_cast<char>(character))));
+    return text.at(0).isPrint() ? text : QStringLiteral("·");
+  }
+
+ private:
+  static constexpr int Inner = 4;
+  static constexpr int Gap = 10;
+
+  int LabelWidth(const QString& label) const {
+    return label.isEmpty() ? 0 : metrics_.horizontalAdvance(label) + 2 * Inner;
+  }
+
+  QSize TreeSize(int height) const {
+    if (height == 0) return {metrics_.horizontalAdvance(QStringLiteral("leer")), lineHeight_};
+    // Each level halves the spread; wide enough that the deepest siblings
+    // stand apart, up to a limit beyond which deep trees overlap as in the
+    // main window.
+    const int unit = metrics_.horizontalAdvance(QLatin1Char('M'));
+    const int spread = unit * 3 / 2 * (1 << std::min(height - 1, 8));
+    const int width = std::clamp(spread, 2 * unit, 36 * unit);
+    // Two and a half lines a level: DrawTree gives each level an equal band
+    // and starts the deepest at the top of its band, which needs one line.
+    return {width, height * lineHeight_ * 2 - lineHeight_};
+  }
+
+  void DrawAt(const TBinBaum* tree, QPoint origin, QSize size, const TBinBaum* marker) {
+    painter_->save();
+    painter_->translate(origin);
+    painter_->setClipRect(QRect(QPoint(0, 0), size));
+    const QPalette& palette = view_.palette();
+    TPainterPaintBox box(*painter_, size, view_.font(), metrics_,
+                         {palette.color(QPalette::Base), palette.color(QPalette::Text),
+                          palette.color(QPalette::Text)});
+    int index = 0;
+    const int marked = marker ? PreorderIndex(tree, marker, index) : -1;
+    TMarkingPaintBox marking(box, *painter_, marked, palette.color(QPalette::Highlight),
+                             palette.color(QPalette::HighlightedText));
+    DrawTree(tree, marking);
+    painter_->restore();
+  }
+
+  void Advance(int width, int height) {
+    Extend(x_ + width, y_ + height);
+    x_ += width + Gap;
+    rowHeight_ = std::max(rowHeight_, height);
+  }
+  void NewRow() {
+    if (x_ != left_) {
+      y_ += rowHeight_ + Gap;
+      x_ = left_;
+      rowHeight_ = 0;
+    }
+  }
+  void Extend(int right, int bottom) {
+    width_ = std::max(width_, right);
+    height_ = std::max(height_, bottom);
+  }
+
+  const QWidget& view_;
+  QPainter* painter_;
+  QFontMetrics metrics_;
+  QFont bold_;
+  int lineHeight_;
+  int left_ = Margin;
+  int x_ = Margin;
+  int y_ = Margin;
+  int rowHeight_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// "oben" under the top entry of a stack.
+QString StackLabel(std::size_t index, std::size_t size) {
+  return index + 1 == size ? QStringLiteral("oben") : QString();
+}
+
+void TreeRow(TStateRenderer& out, const std::vector<StepTree>& trees) {
+  for (std::size_t i = 0; i < trees.size(); ++i) {
+    const auto tree = ToTree(trees[i]);
+    out.Tree(tree.get(), StackLabel(i, trees.size()));
+  }
+}
+
+}  // namespace
+
+TStepStateView::TStepStateView(QWidget* parent) : QWidget(parent) {
+  setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+}
+
+void TStepStateView::SetStep(const ReadingSteps* steps, std::size_t step) {
+  steps_ = steps;
+  step_ = step;
+  Relayout();
+}
+
+QSize TStepStateView::sizeHint() const { return size_; }
+
+void TStepStateView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) Relayout();
+}
+
+void TStepStateView::Relayout() {
+  size_ = Render(nullptr);
+  setMinimumSize(size_);
+  updateGeometry();
+  update();
+}
+
+void TStepStateView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  Render(&painter);
+}
+
+QSize TStepStateView::Render(QPainter* painter) const {
+  TStateRenderer out(*this, painter);
+  if (!steps_) return out.Size();
+  const ReadingSteps& steps = *steps_;
+  const bool last = step_ + 1 == steps.Count();
+
+  switch (steps.TextNotation()) {
+    case Notation::Inorder: {
+      const std::vector<StepLevel> levels = steps.Levels(step_);
+      for (std::size_t level = 0; level < levels.size(); ++level) {
+        const bool innermost = level + 1 == levels.size();
+        const int top = out.Top();
+        QString caption = level == 0 ? QStringLiteral("Äußerste Ebene")
+                                     : QStringLiteral("Klammerebene %1").arg(level);
+        if (innermost && levels.size() > 1) caption += QStringLiteral(" – wird gerade gelesen");
+        out.Caption(caption, innermost);
+        out.Note(QStringLiteral("Operandenstapel:"));
+        if (levels[level].operands.empty()) out.Note(QStringLiteral("(leer)"));
+        TreeRow(out, levels[level].operands);
+        out.Note(QStringLiteral("Operatorstapel:"));
+        if (levels[level].operators.empty()) out.Note(QStringLiteral("(leer)"));
+        const auto& operators = levels[level].operators;
+        for (std::size_t i = 0; i < operators.size(); ++i)
+          out.Operator(operators[i].Character(), StackLabel(i, operators.size()));
+        if (innermost && levels.size() > 1) out.MarkFrom(top);
+        out.Space();
+      }
+      break;
+    }
+    case Notation::Postorder: {
+      if (last) break;
+      const std::vector<StepTree> stack = steps.Stack(step_);
+      out.Caption(QStringLiteral("Stapel der Teilbäume (unten links, oben rechts):"));
+      if (stack.empty()) out.Note(QStringLiteral("(leer)"));
+      TreeRow(out, stack);
+      out.Space();
+      break;
+    }
+    case Notation::Preorder: {
+      if (last) break;
+      const std::optional<StepPlace> place = steps.Place(step_);
+      const TBinBaum* marker = nullptr;
+      const auto tree = TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
+      out.Caption(QStringLiteral("Baum im Aufbau:"));
+      out.Tree(tree.get(), {}, marker);
+      if (marker) out.Note(QStringLiteral("? – hier kommt das nächste Zeichen hin"));
+      out.Space();
+      break;
+    }
+  }
+
+  if (last) {
+    out.Caption(QStringLiteral("Ergebnis:"), true);
+    const auto result = ToTree(steps.Result());
+    out.Tree(result.get());
+    if (!steps.Unread().empty()) {
+      out.Caption(
+          QStringLiteral("bleibt ungelesen: „%1“").arg(ToUnicode(TermText(steps.Unread()))));
+    }
+    const std::vector<StepTree> discarded = steps.Discarded();
+    if (!discarded.empty()) {
+      out.Caption(QStringLiteral("Gebaut, aber nicht Teil des Ergebnisses:"));
+      for (const StepTree& tree : discarded) out.Tree(ToTree(tree).get());
+    }
+  }
+  return out.Size();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+#include <cstddef>
+
+class ReadingSteps;
+
+// Draws the reader's state after one step: the inorder reader's operand and
+// operator stacks of every open parenthesis level, the postorder reader's
+// stack of trees, or the preorder reader's tree under construction with the
+// place of its next character; at the last step also the result, the unread
+// rest and the trees that are not part of the result. Every tree is drawn by
+// DrawTree on a paint box of its own.
+class TStepStateView : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStepStateView(QWidget* parent = nullptr);
+
+  // Shows `step` of `steps`, which must outlive the view or be replaced
+  // first; null shows nothing.
+  void SetStep(const ReadingSteps* steps, std::size_t step);
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Lays the state out, painting it when `painter` is given; returns the
+  // size it takes.
+  QSize Render(class QPainter* painter) const;
+  void Relayout();
+
+  const ReadingSteps* steps_ = nullptr;
+  std::size_t step_ = 0;
+  QSize size_;
+};

@@ -1,0 +1,269 @@
+#include "io/step_window.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "io/step_state_view.h"
+#include "notation/reading_steps.h"
+#include "platform/code_page.h"
+
+namespace {
+
+QString NotationName(Notation notation) {
+  switch (notation) {
+    case Notation::Preorder:
+      return QStringLiteral("Preorder-Notation");
+    case Notation::Inorder:
+      return QStringLiteral("Inorder-Notation");
+    case Notation::Postorder:
+      return QStringLiteral("Postorder-Notation");
+  }
+  return {};
+}
+
+// A term character as it can be seen: a space, a control byte or a byte the
+// code page leaves undefined gets a visible stand-in.
+QString Visible(unsigned char character) {
+  if (character == ' ') return QStringLiteral("␣");
+  if (character < 0x20) return QChar(0x2400 + character);
+  if (character == 0x7F) return QChar(0x2421);
+  const QString text =
+      ToUnicode(TermText(std::string_view(reinterpret_cast<const char*>(&character), 1)));
+  return text.at(0).isPrint() ? text.toHtmlEscaped() : QStringLiteral("·");
+}
+
+QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setToolTip(tip);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TStepWindow::TStepWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      notation_(new QLabel(this)),
+      text_(new QLabel(this)),
+      counter_(new QLabel(this)),
+      sentence_(new QLabel(this)),
+      state_(new TStepStateView),
+      stateArea_(new QScrollArea(this)),
+      first_(Button(QStringLiteral("&Anfang"), QStringLiteral("Zum ersten Schritt (Pos1)"), this)),
+      back_(Button(QStringLiteral("&Zurück"), QStringLiteral("Einen Schritt zurück (Pfeil links)"),
+                   this)),
+      forward_(Button(QStringLiteral("&Weiter"),
+                      QStringLiteral("Einen Schritt weiter (Pfeil rechts)"), this)),
+      last_(Button(QStringLiteral("&Ende"), QStringLiteral("Zum letzten Schritt (Ende)"), this)),
+      play_(Button(QStringLiteral("Ab&spielen"),
+                   QStringLiteral("Die Schritte nacheinander zeigen (Leertaste)"), this)),
+      speed_(new QSpinBox(this)) {
+  setObjectName(QStringLiteral("F_Schritte"));
+  setWindowTitle(QStringLiteral("Schritt für Schritt"));
+
+  notation_->setObjectName(QStringLiteral("Notation"));
+  text_->setObjectName(QStringLiteral("Text"));
+  text_->setTextFormat(Qt::RichText);
+  text_->setToolTip(QStringLiteral(
+      "Durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; normal: noch "
+      "nicht gelesen"));
+  QFont large = text_->font();
+  large.setPointSizeF(large.pointSizeF() * 1.6);
+  text_->setFont(large);
+  counter_->setObjectName(QStringLiteral("Counter"));
+  QFont bold = counter_->font();
+  bold.setBold(true);
+  counter_->setFont(bold);
+  sentence_->setObjectName(QStringLiteral("Sentence"));
+  sentence_->setWordWrap(true);
+  sentence_->setTextFormat(Qt::PlainText);
+  sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  sentence_->setMinimumHeight(2 * sentence_->fontMetrics().height());
+  sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  state_->setObjectName(QStringLiteral("State"));
+  // The small trees are the point of the window: a size larger than the text's.
+  QFont trees = state_->font();
+  trees.setPointSizeF(trees.pointSizeF() * 1.3);
+  state_->setFont(trees);
+  stateArea_->setWidget(state_);
+  stateArea_->setWidgetResizable(true);
+  stateArea_->setFrameShape(QFrame::NoFrame);
+  stateArea_->setFocusPolicy(Qt::NoFocus);
+
+  first_->setObjectName(QStringLiteral("Anfang"));
+  back_->setObjectName(QStringLiteral("Zurueck"));
+  forward_->setObjectName(QStringLiteral("Weiter"));
+  last_->setObjectName(QStringLiteral("Ende"));
+  play_->setObjectName(QStringLiteral("Abspielen"));
+  speed_->setObjectName(QStringLiteral("Tempo"));
+  speed_->setRange(1, 10);
+  speed_->setValue(2);
+  speed_->setSuffix(QStringLiteral(" Schritte/s"));
+  speed_->setToolTip(QStringLiteral("Wie viele Schritte je Sekunde das Abspielen zeigt"));
+  auto* speedLabel = new QLabel(QStringLiteral("&Tempo:"), this);
+  speedLabel->setBuddy(speed_);
+
+  auto* header = new QHBoxLayout;
+  header->addWidget(notation_);
+  header->addStretch();
+  header->addWidget(counter_);
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {first_, back_, forward_, last_, play_}) buttons->addWidget(button);
+  buttons->addStretch();
+  buttons->addWidget(speedLabel);
+  buttons->addWidget(speed_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(header);
+  layout->addWidget(text_);
+  layout->addWidget(sentence_);
+  layout->addWidget(stateArea_, 1);
+  layout->addLayout(buttons);
+
+  connect(first_, &QPushButton::clicked, this, &TStepWindow::First);
+  connect(back_, &QPushButton::clicked, this, &TStepWindow::Back);
+  connect(forward_, &QPushButton::clicked, this, &TStepWindow::Forward);
+  connect(last_, &QPushButton::clicked, this, &TStepWindow::Last);
+  connect(play_, &QPushButton::clicked, this, &TStepWindow::TogglePlaying);
+  connect(speed_, &QSpinBox::valueChanged, this, &TStepWindow::SetInterval);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    Forward();
+    if (step_ + 1 >= StepCount()) TogglePlaying();
+  });
+
+  const std::pair<QKeySequence, void (TStepWindow::*)()> keys[] = {
+      {QKeySequence(Qt::Key_Home), &TStepWindow::First},
+      {QKeySequence(Qt::Key_Left), &TStepWindow::Back},
+      {QKeySequence(Qt::Key_Right), &TStepWindow::Forward},
+      {QKeySequence(Qt::Key_End), &TStepWindow::Last},
+      {QKeySequence(Qt::Key_Space), &TStepWindow::TogglePlaying},
+      {QKeySequence(Qt::Key_Escape), nullptr},
+  };
+  for (const auto& [key, action] : keys) {
+    auto* shortcut = new QShortcut(key, this);
+    if (action) {
+      connect(shortcut, &QShortcut::activated, this, action);
+    } else {
+      connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+  }
+
+  SetInterval();
+  const QFontMetrics metrics(font());
+  resize(metrics.horizontalAdvance(QLatin1Char('M')) * 64, metrics.height() * 40);
+  ShowNothing(QString());
+}
+
+TStepWindow::~TStepWindow() = default;
+
+std::size_t TStepWindow::StepCount() const { return steps_ ? steps_->Count() : 0; }
+
+void TStepWindow::ShowReading(Notation notation, const TermText& text) {
+  state_->SetStep(nullptr, 0);
+  steps_ = std::make_unique<ReadingSteps>(ReadSteps(notation, text));
+  notation_->setText(NotationName(notation));
+  step_ = 0;
+  ShowStep();
+}
+
+void TStepWindow::ShowNothing(const QString& sentence) {
+  if (IsPlaying()) TogglePlaying();
+  state_->SetStep(nullptr, 0);
+  steps_.reset();
+  step_ = 0;
+  notation_->setText(QString());
+  text_->setText(QString());
+  counter_->setText(QStringLiteral("Keine Schritte"));
+  sentence_->setText(sentence);
+  UpdateButtons();
+}
+
+void TStepWindow::GoTo(std::size_t step) {
+  if (!steps_) return;
+  step_ = std::min(step, steps_->Count() - 1);
+  ShowStep();
+}
+
+void TStepWindow::First() { GoTo(0); }
+
+void TStepWindow::Back() {
+  if (step_ > 0) GoTo(step_ - 1);
+}
+
+void TStepWindow::Forward() { GoTo(step_ + 1); }
+
+void TStepWindow::Last() {
+  if (steps_) GoTo(steps_->Count() - 1);
+}
+
+void TStepWindow::TogglePlaying() {
+  if (timer_.isActive()) {
+    timer_.stop();
+  } else if (steps_) {
+    // Playing from the last step starts again at the first.
+    if (step_ + 1 >= steps_->Count()) First();
+    timer_.start();
+  }
+  UpdateButtons();
+}
+
+void TStepWindow::SetInterval() { timer_.setInterval(1000 / speed_->value()); }
+
+void TStepWindow::ShowStep() {
+  const ReadingSteps& steps = *steps_;
+  // Everything up to the last character taken so far has been read.
+  std::size_t read = 0;
+  for (std::size_t step = 0; step <= step_; ++step)
+    if (const auto taken = steps.Taken(step)) read = *taken + 1;
+  const std::optional<std::size_t> current = steps.Taken(step_);
+
+  const QPalette& colours = palette();
+  const QString muted = colours.color(QPalette::PlaceholderText).name();
+  const QString mark = colours.color(QPalette::Highlight).name();
+  const QString marked = colours.color(QPalette::HighlightedText).name();
+  QString html;
+  const std::string_view text = steps.Text();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const QString character = Visible(static_cast<unsigned char>(text[i]));
+    if (current && i == *current) {
+      html += QStringLiteral(
+                  "<span style=\"font-weight:bold; text-decoration:underline; "
+                  "background-color:%1; color:%2\">%3</span>")
+                  .arg(mark, marked, character);
+    } else if (i < read) {
+      html += QStringLiteral("<span style=\"color:%1; text-decoration:line-through\">%2</span>")
+                  .arg(muted, character);
+    } else {
+      html += character;
+    }
+  }
+  if (text.empty()) {
+    html = QStringLiteral("<span style=\"color:%1\">(leerer Text)</span>").arg(muted);
+  }
+  text_->setText(html);
+  // Step 0 is the reader before it takes anything.
+  counter_->setText(QStringLiteral("Schritt %1 von %2").arg(step_).arg(steps.Count() - 1));
+  sentence_->setText(QString::fromUtf8(steps.Sentence(step_)));
+  state_->SetStep(&steps, step_);
+  UpdateButtons();
+}
+
+void TStepWindow::UpdateButtons() {
+  const bool some = steps_ != nullptr;
+  const bool atStart = step_ == 0;
+  const bool atEnd = !some || step_ + 1 >= steps_->Count();
+  first_->setEnabled(some && !atStart);
+  back_->setEnabled(some && !atStart);
+  forward_->setEnabled(!atEnd);
+  last_->setEnabled(!atEnd);
+  play_->setEnabled(some);
+  play_->setText(IsPlaying() ? QStringLiteral("An&halten") : QStringLiteral("Ab&spielen"));
+  play_->setToolTip(IsPlaying() ? QStringLiteral("Das Abspielen anhalten (Leertaste)")
+                                : QStringLiteral("Die Schritte nacheinander zeigen (Leertaste)"));
+}

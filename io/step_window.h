@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstddef>
+#include <memory>
+
+#include "model/term_text.h"
+#include "notation/notation.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class ReadingSteps;
+class TStepStateView;
+
+// The window "Schritt für Schritt": replays the reading of one text by its
+// real reader, one step at a time, with the text, the reader's sentence and
+// its stacks or tree after each step.
+class TStepWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStepWindow(QWidget* parent = nullptr);
+  ~TStepWindow() override;
+
+  // Replays the reading of `text`, exactly as the reader got it, from step 0.
+  void ShowReading(Notation notation, const TermText& text);
+  // Shows `sentence` instead of steps.
+  void ShowNothing(const QString& sentence);
+
+  // The step shown, counted from 0, and the number of steps (0 without a reading).
+  std::size_t Step() const { return step_; }
+  std::size_t StepCount() const;
+  const ReadingSteps* Steps() const { return steps_.get(); }
+
+  void GoTo(std::size_t step);
+  void First();
+  void Back();
+  void Forward();
+  void Last();
+  // Starts or stops playing the steps one after another.
+  void TogglePlaying();
+  bool IsPlaying() const { return timer_.isActive(); }
+
+ private:
+  void ShowStep();
+  void UpdateButtons();
+  void SetInterval();
+
+  std::unique_ptr<ReadingSteps> steps_;
+  std::size_t step_ = 0;
+
+  QLabel* notation_;
+  QLabel* text_;
+  QLabel* counter_;
+  QLabel* sentence_;
+  TStepStateView* state_;
+  QScrollArea* stateArea_;
+  QPushButton* first_;
+  QPushButton* back_;
+  QPushButton* forward_;
+  QPushButton* last_;
+  QPushButton* play_;
+  QSpinBox* speed_;
+  QTimer timer_;
+};

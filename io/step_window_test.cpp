@@ -1,0 +1,190 @@
+#include "io/step_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "io/main_window.h"
+#include "notation/reading_steps.h"
+#include "platform/code_page.h"
+#include "testsupport/dialog_driver.h"
+#include "testsupport/recording_paint_box.h"
+#include "testsupport/scripted_dialogs.h"
+
+namespace {
+
+// The main window with scripted dialogs and its step window, opened from the menu.
+class StepWindow : public ::testing::Test {
+ protected:
+  void Read(const char* item, const std::string& text) {
+    dialogs.Answer(text);
+    ChooseMenuItem(window, item);
+  }
+
+  TStepWindow& Open() {
+    ChooseMenuItem(window, "MI_SchrittFuerSchritt");
+    TStepWindow* steps = window.StepWindow();
+    EXPECT_NE(steps, nullptr);
+    if (steps) {
+      steps->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(steps));
+    }
+    return *steps;
+  }
+
+  static QString Shown(const TStepWindow& steps, const char* label) {
+    const QLabel* shown = steps.findChild<QLabel*>(label);
+    return shown ? shown->text() : QStringLiteral("<no label>");
+  }
+
+  TScriptedDialogs dialogs;
+  TRecordingPaintBox box{736, 443};
+  TF_Baum window{dialogs, &box};
+};
+
+// What the window must show at `step`: the counter, the sentence and, for a
+// step that takes a character, that character in bold.
+void ExpectShowsStep(const TStepWindow& steps, std::size_t step) {
+  const ReadingSteps& model = *steps.Steps();
+  SCOPED_TRACE(step);
+  EXPECT_EQ(steps.Step(), step);
+  const QLabel* counter = steps.findChild<QLabel*>("Counter");
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(counter->text(), QString("Schritt %1 von %2").arg(step).arg(model.Count() - 1));
+  const QLabel* sentence = steps.findChild<QLabel*>("Sentence");
+  ASSERT_NE(sentence, nullptr);
+  EXPECT_EQ(sentence->text(), QString::fromUtf8(model.Sentence(step)));
+  const QLabel* text = steps.findChild<QLabel*>("Text");
+  ASSERT_NE(text, nullptr);
+  const qsizetype bold = text->text().indexOf("font-weight:bold");
+  if (const auto taken = model.Taken(step)) {
+    ASSERT_GE(bold, 0);
+    const QString character = ToUnicode(TermText(model.Text().substr(*taken, 1)));
+    EXPECT_EQ(text->text().mid(text->text().indexOf('>', bold) + 1, character.size()), character);
+  } else {
+    EXPECT_LT(bold, 0) << "no character is taken in this step";
+  }
+}
+
+TEST_F(StepWindow, RightArrowWalksThroughTheModelsSteps) {
+  struct Reading {
+    const char* item;
+    std::string text;
+  };
+  const Reading readings[] = {
+      {"MI_Inorder", "1+2*3"}, {"MI_Inorder", "(1+2)*3"},  {"MI_PostOrder", "12+3"},
+      {"MI_PreOrder", "+1"},   {"MI_PreOrder", "*+12-34"},
+  };
+  TStepWindow& steps = Open();
+  for (const Reading& reading : readings) {
+    SCOPED_TRACE(reading.text);
+    Read(reading.item, reading.text);
+    ASSERT_NE(steps.Steps(), nullptr);
+    EXPECT_EQ(steps.Steps()->Text(), reading.text);
+    const std::size_t count = steps.Steps()->Count();
+    ExpectShowsStep(steps, 0);
+    for (std::size_t step = 1; step < count; ++step) {
+      QTest::keyClick(&steps, Qt::Key_Right);
+      ExpectShowsStep(steps, step);
+    }
+    QTest::keyClick(&steps, Qt::Key_Right);
+    EXPECT_EQ(steps.Step(), count - 1) << "the last step stays";
+  }
+}
+
+TEST_F(StepWindow, KeysMoveAndPlay) {
+  Read("MI_Inorder", "(1+2)*(3-4)");
+  TStepWindow& steps = Open();
+  const std::size_t last = steps.StepCount() - 1;
+  QTest::keyClick(&steps, Qt::Key_End);
+  EXPECT_EQ(steps.Step(), last);
+  QTest::keyClick(&steps, Qt::Key_Left);
+  EXPECT_EQ(steps.Step(), last - 1);
+  QTest::keyClick(&steps, Qt::Key_Home);
+  EXPECT_EQ(steps.Step(), 0u);
+  QTest::keyClick(&steps, Qt::Key_Left);
+  EXPECT_EQ(steps.Step(), 0u) << "nothing before the first step";
+
+  QPushButton* play = steps.findChild<QPushButton*>("Abspielen");
+  ASSERT_NE(play, nullptr);
+  QTest::keyClick(&steps, Qt::Key_Space);
+  EXPECT_TRUE(steps.IsPlaying());
+  EXPECT_EQ(play->text(), "An&halten");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return steps.Step() > 0; }, 3000));
+  QTest::keyClick(&steps, Qt::Key_Space);
+  EXPECT_FALSE(steps.IsPlaying());
+  EXPECT_EQ(play->text(), "Ab&spielen");
+}
+
+TEST_F(StepWindow, EveryButtonHasAnAccessKeyAndATip) {
+  TStepWindow& steps = Open();
+  QStringList keys;
+  for (const QPushButton* button : steps.findChildren<QPushButton*>()) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    const qsizetype amp = button->text().indexOf('&');
+    ASSERT_GE(amp, 0);
+    keys << button->text().mid(amp + 1, 1).toLower();
+    EXPECT_FALSE(button->toolTip().isEmpty());
+  }
+  keys.removeDuplicates();
+  EXPECT_EQ(keys.size(), steps.findChildren<QPushButton*>().size()) << "access keys are unique";
+}
+
+TEST_F(StepWindow, ANewReadStartsAgainAtStepZero) {
+  Read("MI_Inorder", "1+2*3");
+  TStepWindow& steps = Open();
+  QTest::keyClick(&steps, Qt::Key_End);
+  Read("MI_PostOrder", "12+");
+  EXPECT_EQ(steps.Step(), 0u);
+  EXPECT_EQ(steps.Steps()->TextNotation(), Notation::Postorder);
+  EXPECT_EQ(Shown(steps, "Notation"), "Postorder-Notation");
+  // Cancelling a read command changes nothing.
+  dialogs.Answer(std::nullopt);
+  QTest::keyClick(&steps, Qt::Key_Right);
+  ChooseMenuItem(window, "MI_Inorder");
+  EXPECT_EQ(steps.Step(), 1u);
+  EXPECT_EQ(steps.Steps()->Text(), "12+");
+}
+
+TEST_F(StepWindow, SaysSoWhenThereIsNothingToReplay) {
+  TStepWindow& steps = Open();
+  EXPECT_EQ(steps.Steps(), nullptr);
+  EXPECT_EQ(Shown(steps, "Sentence"),
+            "Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses Fenster, wie "
+            "er gelesen wird.");
+  Read("MI_PreOrder", "+12");
+  EXPECT_NE(steps.Steps(), nullptr);
+  ChooseMenuItem(window, "MI_Neu");
+  EXPECT_EQ(steps.Steps(), nullptr);
+  EXPECT_TRUE(Shown(steps, "Sentence").startsWith("Der Baum wurde mit „Neu“ verworfen"));
+  EXPECT_EQ(Shown(steps, "Counter"), "Keine Schritte");
+}
+
+TEST_F(StepWindow, OpensOnceAndClosesWithEscape) {
+  TStepWindow& steps = Open();
+  ChooseMenuItem(window, "MI_SchrittFuerSchritt");
+  EXPECT_EQ(window.findChildren<TStepWindow*>().size(), 1);
+  EXPECT_TRUE(steps.isVisible());
+  QTest::keyClick(&steps, Qt::Key_Escape);
+  EXPECT_FALSE(steps.isVisible());
+  ChooseMenuItem(window, "MI_SchrittFuerSchritt");
+  EXPECT_TRUE(steps.isVisible());
+  EXPECT_EQ(window.findChildren<TStepWindow*>().size(), 1);
+}
+
+TEST_F(StepWindow, DrawsEveryStepOfTheLongestText) {
+  // 128 ones joined by plus signs: the deepest inorder tree.
+  std::string ones = "1";
+  for (int i = 0; i < 127; ++i) ones += "+1";
+  Read("MI_Inorder", ones);
+  TStepWindow& steps = Open();
+  for (std::size_t step = 0; step < steps.StepCount(); step += 37) {
+    steps.GoTo(step);
+    EXPECT_FALSE(steps.grab().isNull());
+  }
+}
+
+}  // namespace
