@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "drawing/tree_drawing.h"
+#include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
-#include "platform/code_page.h"
 #include "platform/painter_paint_box.h"
 
 namespace {
@@ -175,7 +175,7 @@ class TStateRenderer {
 
   // A framed operator character in the current row.
   void Operator(unsigned char character, const QString& label = {}) {
-    const QString text = Readable(character);
+    const QString text = QString::fromStdString(ReadableCharacter(character));
     const QFontMetrics metrics(bold_);
     const QRect frame(x_, y_,
                       std::max(std::max(metrics.horizontalAdvance(text), lineHeight_) + 2 * Inner,
@@ -226,14 +226,6 @@ class TStateRenderer {
   }
 
   QSize Size() const { return {width_ + Margin, std::max(y_, height_) + Margin}; }
-
-  static QString Readable(unsigned char character) {
-    if (character == ' ') return QStringLiteral("␣");
-    if (character < 0x20) return QChar(0x2400 + character);
-    if (character == 0x7F) return QChar(0x2421);
-    const QString text = ToUnicode(TermText(std::string(1, static_cast<char>(character))));
-    return text.at(0).isPrint() ? text : QStringLiteral("·");
-  }
 
  private:
   static constexpr int Inner = 4;
@@ -402,8 +394,8 @@ QSize TStepStateView::Render(QPainter* painter) const {
     const auto result = ToTree(steps.Result());
     out.Tree(result.get());
     if (!steps.Unread().empty()) {
-      out.Caption(
-          QStringLiteral("bleibt ungelesen: „%1“").arg(ToUnicode(TermText(steps.Unread()))));
+      out.Caption(QStringLiteral("bleibt ungelesen: „%1“")
+                      .arg(QString::fromStdString(ReadableText(steps.Unread()))));
     }
     const std::vector<StepTree> discarded = steps.Discarded();
     if (!discarded.empty()) {

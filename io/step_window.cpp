@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "io/step_state_view.h"
+#include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
-#include "platform/code_page.h"
 
 namespace {
 
@@ -25,17 +25,6 @@ QString NotationName(Notation notation) {
       return QStringLiteral("Postorder-Notation");
   }
   return {};
-}
-
-// A term character as it can be seen: a space, a control byte or a byte the
-// code page leaves undefined gets a visible stand-in.
-QString Visible(unsigned char character) {
-  if (character == ' ') return QStringLiteral("␣");
-  if (character < 0x20) return QChar(0x2400 + character);
-  if (character == 0x7F) return QChar(0x2421);
-  const QString text =
-      ToUnicode(TermText(std::string_view(reinterpret_cast<const char*>(&character), 1)));
-  return text.at(0).isPrint() ? text.toHtmlEscaped() : QStringLiteral("·");
 }
 
 QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
@@ -230,7 +219,9 @@ void TStepWindow::ShowStep() {
   QString html;
   const std::string_view text = steps.Text();
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const QString character = Visible(static_cast<unsigned char>(text[i]));
+    const QString character =
+        QString::fromStdString(ReadableCharacter(static_cast<unsigned char>(text[i])))
+            .toHtmlEscaped();
     if (current && i == *current) {
       html += QStringLiteral(
                   "<span style=\"font-weight:bold; text-decoration:underline; "
