@@ -17,6 +17,7 @@
 #include "io/main_window.h"
 #include "platform/paint_box_widget.h"
 #include "testsupport/dialog_driver.h"
+#include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
 
 namespace {
@@ -352,6 +353,35 @@ TEST_F(Exploring, The255LevelTreeStaysWithinTheCapAtTheLargestZoom) {
             deepest);
   ChooseMenuItem(window, "MI_Teilergebnisse");
   EXPECT_FALSE(Picture().isNull());
+}
+
+// Exploring paints over the picture and never draws the tree again: DrawTree
+// runs only as the read commands, "Neu" and a new surface run it.
+TEST(ExploringWithARecorder, LeavesTheDrawingCallsAlone) {
+  TScriptedDialogs dialogs;
+  TRecordingPaintBox box{736, 443};
+  TF_Baum window{dialogs, &box};
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* paintBox = window.findChild<TPaintBoxWidget*>("PB_Baum");
+  dialogs.Answer("9^9*(1+2)");
+  ChooseMenuItem(window, "MI_Inorder");
+  box.Clear();
+
+  ChooseMenuItem(window, "MI_Teilergebnisse");
+  const TextCell& root = window.Explorer().Layout().nodes.at(0).cell;
+  const QPoint onRoot(root.left + root.width / 2, root.top + root.height / 2);
+  QMouseEvent move(QEvent::MouseMove, onRoot, paintBox->viewport()->mapToGlobal(onRoot),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(paintBox->viewport(), &move);
+  QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, onRoot);
+  QTest::keyClick(paintBox, Qt::Key_Left);
+  ChooseMenuItem(window, "MI_Teilergebnisse");
+  paintBox->grab();
+  EXPECT_EQ(window.Explorer().Selected(), 1);
+  EXPECT_TRUE(box.Calls().empty());
+  ChooseMenuItem(window, "PostorderNotation1");
+  EXPECT_EQ(dialogs.boxes.back().text, "99^12+*");
 }
 
 }  // namespace
