@@ -15,9 +15,6 @@
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
 #include "io/tree_explorer.h"
-#include "notation/inorder_reader.h"
-#include "notation/postorder_reader.h"
-#include "notation/preorder_reader.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/number_text.h"
@@ -185,12 +182,16 @@ QAction* TF_Baum::AddItem(QMenu* menu, const char* name, const QString& caption,
   return item;
 }
 
-void TF_Baum::ReadTerm(const QString& prompt, Reader reader, Notation notation) {
+void TF_Baum::AskForTerm(const QString& prompt, Notation notation) {
   // The dialog never shows the previous term.
   TermText text;
-  if (!dialogs_.InputQuery(TermCaption, prompt, text)) return;
+  if (dialogs_.InputQuery(TermCaption, prompt, text)) ReadTerm(notation, text);
+}
+
+void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
   lastReading_ = Reading{notation, text};
-  Baum = reader(text);
+  TermText unread = text;
+  Baum = ReaderOf(notation)(unread);
   DrawTree(Baum.get(), paintTarget_);
   explorer_->SetTree(Baum.get());
   EnablePictureItems();
@@ -242,18 +243,18 @@ void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
 }
 
 void TF_Baum::MI_PreOrderClick() {
-  ReadTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Preorder-Notation an:"),
-           ReadPreorder, Notation::Preorder);
+  AskForTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Preorder-Notation an:"),
+             Notation::Preorder);
 }
 
 void TF_Baum::MI_InorderClick() {
-  ReadTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Inorder-Notation an:"),
-           ReadInorder, Notation::Inorder);
+  AskForTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Inorder-Notation an:"),
+             Notation::Inorder);
 }
 
 void TF_Baum::MI_PostOrderClick() {
-  ReadTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Postorder-Notation an:"),
-           ReadPostorder, Notation::Postorder);
+  AskForTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Postorder-Notation an:"),
+             Notation::Postorder);
 }
 
 void TF_Baum::PreorderNotation1Click() {
