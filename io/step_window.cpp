@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "io/step_state_view.h"
+#include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
-#include "platform/code_page.h"
 
 namespace {
 
@@ -27,15 +27,9 @@ QString NotationName(Notation notation) {
   return {};
 }
 
-// A term character as it can be seen: a space, a control byte or a byte the
-// code page leaves undefined gets a visible stand-in.
+// A term character as it can be seen, the same glyph the sentences use.
 QString Visible(unsigned char character) {
-  if (character == ' ') return QStringLiteral("␣");
-  if (character < 0x20) return QChar(0x2400 + character);
-  if (character == 0x7F) return QChar(0x2421);
-  const QString text =
-      ToUnicode(TermText(std::string_view(reinterpret_cast<const char*>(&character), 1)));
-  return text.at(0).isPrint() ? text.toHtmlEscaped() : QStringLiteral("·");
+  return QString::fromStdString(ReadableCharacter(character)).toHtmlEscaped();
 }
 
 QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
@@ -156,7 +150,7 @@ TStepWindow::TStepWindow(QWidget* parent)
 
   SetInterval();
   const QFontMetrics metrics(font());
-  resize(metrics.horizontalAdvance(QLatin1Char('M')) * 64, metrics.height() * 40);
+  resize(metrics.horizontalAdvance(QLatin1Char('M')) * 72, metrics.height() * 40);
   ShowNothing(QString());
 }
 
@@ -251,6 +245,12 @@ void TStepWindow::ShowStep() {
   counter_->setText(QStringLiteral("Schritt %1 von %2").arg(step_).arg(steps.Count() - 1));
   sentence_->setText(QString::fromUtf8(steps.Sentence(step_)));
   state_->SetStep(&steps, step_);
+  // A long text can open more levels than the window has room for: the one
+  // being read stays in view.
+  if (const QRect focus = state_->Focus(); !focus.isEmpty()) {
+    stateArea_->ensureVisible(focus.center().x(), focus.center().y(), focus.width() / 2,
+                              focus.height() / 2);
+  }
   UpdateButtons();
 }
 

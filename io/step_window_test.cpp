@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "io/main_window.h"
+#include "io/step_state_view.h"
 #include "notation/reading_steps.h"
 #include "platform/code_page.h"
 #include "testsupport/dialog_driver.h"
@@ -173,6 +175,57 @@ TEST_F(StepWindow, OpensOnceAndClosesWithEscape) {
   ChooseMenuItem(window, "MI_SchrittFuerSchritt");
   EXPECT_TRUE(steps.isVisible());
   EXPECT_EQ(window.findChildren<TStepWindow*>().size(), 1);
+}
+
+TEST_F(StepWindow, EveryStepOfATwentyCharacterTermFitsTheDefaultSize) {
+  struct Reading {
+    const char* item;
+    std::string text;
+  };
+  const Reading readings[] = {
+      {"MI_Inorder", "(1+(2*(3-(4/5))))+7"},  // five levels open at once
+      {"MI_Inorder", "1+2*3^4-(5*6+7)/8-9"},
+      {"MI_PostOrder", "12+34-*56/78^-+9*"},
+      {"MI_PreOrder", "*+1-2/3^45-6+7*8+9a"},
+  };
+  TStepWindow& steps = Open();
+  const QScrollArea* area = steps.findChild<QScrollArea*>();
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(state, nullptr);
+  for (const Reading& reading : readings) {
+    SCOPED_TRACE(reading.text);
+    Read(reading.item, reading.text);
+    for (std::size_t step = 0; step < steps.StepCount(); ++step) {
+      SCOPED_TRACE(step);
+      steps.GoTo(step);
+      QApplication::processEvents();
+      EXPECT_LE(state->sizeHint().width(), area->viewport()->width());
+      EXPECT_LE(state->sizeHint().height(), area->viewport()->height());
+    }
+  }
+}
+
+TEST_F(StepWindow, TheLevelBeingReadStaysInView) {
+  // More levels than any window has room for.
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "(1+";
+  Read("MI_Inorder", text);
+  TStepWindow& steps = Open();
+  const QScrollArea* area = steps.findChild<QScrollArea*>();
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(state, nullptr);
+  std::size_t deepest = 0;
+  for (std::size_t step = 0; step < steps.StepCount(); ++step)
+    if (steps.Steps()->Levels(step).size() > steps.Steps()->Levels(deepest).size()) deepest = step;
+  ASSERT_EQ(steps.Steps()->Levels(deepest).size(), 41u);
+  for (std::size_t step = 0; step < deepest; ++step) QTest::keyClick(&steps, Qt::Key_Right);
+  QApplication::processEvents();
+  ASSERT_FALSE(state->Focus().isEmpty());
+  const QRect shown(-state->pos(), area->viewport()->size());
+  EXPECT_TRUE(shown.contains(state->Focus().center()))
+      << "level at " << state->Focus().y() << ", view from " << shown.y();
 }
 
 TEST_F(StepWindow, DrawsEveryStepOfTheLongestText) {
