@@ -1,6 +1,8 @@
 #include "io/step_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +33,27 @@ QString NotationName(Notation notation) {
 QString Visible(unsigned char character) {
   return QString::fromStdString(ReadableCharacter(character)).toHtmlEscaped();
 }
+
+// Lets the window's step keys through a spin box, whose edit field would
+// otherwise take them to move its cursor in a number of one or two digits.
+class TStepKeysThrough : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->modifiers() == Qt::NoModifier &&
+          (key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_Left ||
+           key->key() == Qt::Key_Right || key->key() == Qt::Key_Space)) {
+        event->ignore();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -64,6 +87,7 @@ TStepWindow::TStepWindow(QWidget* parent)
   notation_->setObjectName(QStringLiteral("Notation"));
   text_->setObjectName(QStringLiteral("Text"));
   text_->setTextFormat(Qt::RichText);
+  text_->setWordWrap(true);
   text_->setToolTip(QStringLiteral(
       "Durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; normal: noch "
       "nicht gelesen"));
@@ -101,6 +125,7 @@ TStepWindow::TStepWindow(QWidget* parent)
   speed_->setValue(2);
   speed_->setSuffix(QStringLiteral(" Schritte/s"));
   speed_->setToolTip(QStringLiteral("Wie viele Schritte je Sekunde das Abspielen zeigt"));
+  speed_->installEventFilter(new TStepKeysThrough(speed_));
   auto* speedLabel = new QLabel(QStringLiteral("&Tempo:"), this);
   speedLabel->setBuddy(speed_);
 
@@ -224,6 +249,9 @@ void TStepWindow::ShowStep() {
   QString html;
   const std::string_view text = steps.Text();
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // A term has no spaces to break at, and a long one must not make the
+    // window wider than the screen: it may break after any character.
+    if (i > 0) html += QChar(0x200B);
     const QString character = Visible(static_cast<unsigned char>(text[i]));
     if (current && i == *current) {
       html += QStringLiteral(
@@ -248,8 +276,8 @@ void TStepWindow::ShowStep() {
   // A long text can open more levels than the window has room for: the one
   // being read stays in view.
   if (const QRect focus = state_->Focus(); !focus.isEmpty()) {
-    stateArea_->ensureVisible(focus.center().x(), focus.center().y(), focus.width() / 2,
-                              focus.height() / 2);
+    stateArea_->ensureVisible(focus.center().x(), focus.center().y(), focus.width() / 2 + 8,
+                              focus.height() / 2 + 8);
   }
   UpdateButtons();
 }

@@ -121,6 +121,37 @@ TEST_F(StepWindow, KeysMoveAndPlay) {
   EXPECT_EQ(play->text(), "Ab&spielen");
 }
 
+TEST_F(StepWindow, StepKeysWorkWhereverTheFocusIs) {
+  Read("MI_Inorder", "(1+2)*(3-4)");
+  TStepWindow& steps = Open();
+  for (QWidget* focus : steps.findChildren<QWidget*>()) {
+    if (focus->focusPolicy() == Qt::NoFocus || focus->focusProxy() || !focus->isEnabled() ||
+        !focus->isVisible())
+      continue;
+    SCOPED_TRACE(focus->objectName().toStdString());
+    steps.GoTo(1);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Right);
+    EXPECT_EQ(steps.Step(), 2u);
+    QTest::keyClick(focus, Qt::Key_End);
+    EXPECT_EQ(steps.Step(), steps.StepCount() - 1);
+    QTest::keyClick(focus, Qt::Key_Home);
+    EXPECT_EQ(steps.Step(), 0u);
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_TRUE(steps.IsPlaying());
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_FALSE(steps.IsPlaying());
+  }
+}
+
+TEST_F(StepWindow, ALongTextBreaksInsteadOfWideningTheWindow) {
+  TStepWindow& steps = Open();
+  const int width = steps.width();
+  Read("MI_Inorder", std::string(255, '1'));
+  EXPECT_LE(steps.minimumSizeHint().width(), width);
+  EXPECT_EQ(steps.width(), width);
+}
+
 TEST_F(StepWindow, EveryButtonHasAnAccessKeyAndATip) {
   TStepWindow& steps = Open();
   QStringList keys;
