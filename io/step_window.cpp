@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include "io/step_state_view.h"
 #include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 
 namespace {
 
@@ -106,6 +108,7 @@ TStepWindow::TStepWindow(QWidget* parent)
   sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   state_->setObjectName(QStringLiteral("State"));
+  state_->setAccessibleName(QStringLiteral("Zustand des Lesers"));
   // The small trees are the point of the window: a size larger than the text's.
   QFont trees = state_->font();
   trees.setPointSizeF(trees.pointSizeF() * 1.3);
@@ -175,7 +178,15 @@ TStepWindow::TStepWindow(QWidget* parent)
 
   SetInterval();
   const QFontMetrics metrics(font());
-  resize(metrics.horizontalAdvance(QLatin1Char('M')) * 72, metrics.height() * 40);
+  QSize size(metrics.horizontalAdvance(QLatin1Char('M')) * 72, metrics.height() * 40);
+  // A large font or a high scale on a small screen must leave the buttons
+  // on the screen, and room to place the window below the main window's
+  // title.
+  if (const QScreen* screen = this->screen()) {
+    const QSize room = screen->availableGeometry().size();
+    size = size.boundedTo(QSize(room.width(), room.height() * 4 / 5));
+  }
+  resize(size);
   ShowNothing(QString());
 }
 
@@ -194,6 +205,7 @@ void TStepWindow::ShowReading(Notation notation, const TermText& text) {
 void TStepWindow::ShowNothing(const QString& sentence) {
   if (IsPlaying()) TogglePlaying();
   state_->SetStep(nullptr, 0);
+  state_->setAccessibleDescription(QString());
   steps_.reset();
   step_ = 0;
   notation_->setText(QString());
@@ -273,6 +285,9 @@ void TStepWindow::ShowStep() {
   counter_->setText(QStringLiteral("Schritt %1 von %2").arg(step_).arg(steps.Count() - 1));
   sentence_->setText(QString::fromUtf8(steps.Sentence(step_)));
   state_->SetStep(&steps, step_);
+  // The drawing says nothing to a screen reader; the steps' text form says
+  // the same in words.
+  state_->setAccessibleDescription(QString::fromStdString(StepText(steps, step_)));
   // A long text can open more levels than the window has room for: the one
   // being read stays in view.
   if (const QRect focus = state_->Focus(); !focus.isEmpty()) {

@@ -11,6 +11,7 @@
 #include "io/main_window.h"
 #include "io/step_state_view.h"
 #include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 #include "platform/code_page.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
@@ -59,6 +60,10 @@ void ExpectShowsStep(const TStepWindow& steps, std::size_t step) {
   const QLabel* sentence = steps.findChild<QLabel*>("Sentence");
   ASSERT_NE(sentence, nullptr);
   EXPECT_EQ(sentence->text(), QString::fromUtf8(model.Sentence(step)));
+  const QWidget* state = steps.findChild<QWidget*>("State");
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->accessibleDescription(), QString::fromStdString(StepText(model, step)))
+      << "a screen reader hears the drawn state";
   const QLabel* text = steps.findChild<QLabel*>("Text");
   ASSERT_NE(text, nullptr);
   const qsizetype bold = text->text().indexOf("font-weight:bold");
