@@ -440,6 +440,8 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
       // operator stack. Outside all parentheses the level goes without
       // saying, and its room is the trees'.
       const std::vector<StepLevel> levels = steps.Levels(step_);
+      // Once the reader is done, its stacks are gone.
+      if (levels.empty()) break;
       const bool nested = levels.size() > 1;
       std::vector<QStringList> captions;
       int operandsWidth = out.WordsWidth({QStringLiteral("Operandenstapel")}, false);

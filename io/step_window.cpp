@@ -126,7 +126,6 @@ TStepWindow::TStepWindow(QWidget* parent)
   speed_->setObjectName(QStringLiteral("Tempo"));
   speed_->setRange(1, 10);
   speed_->setValue(2);
-  speed_->setSuffix(QStringLiteral(" Schritte/s"));
   speed_->setToolTip(QStringLiteral("Wie viele Schritte je Sekunde das Abspielen zeigt"));
   speed_->installEventFilter(new TStepKeysThrough(speed_));
   auto* speedLabel = new QLabel(QStringLiteral("&Tempo:"), this);
@@ -244,7 +243,11 @@ void TStepWindow::TogglePlaying() {
   UpdateButtons();
 }
 
-void TStepWindow::SetInterval() { timer_.setInterval(1000 / speed_->value()); }
+void TStepWindow::SetInterval() {
+  timer_.setInterval(1000 / speed_->value());
+  speed_->setSuffix(speed_->value() == 1 ? QStringLiteral(" Schritt/s")
+                                         : QStringLiteral(" Schritte/s"));
+}
 
 void TStepWindow::ShowStep() {
   const ReadingSteps& steps = *steps_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTest>
 
 #include "io/main_window.h"
@@ -155,6 +156,24 @@ TEST_F(StepWindow, ALongTextBreaksInsteadOfWideningTheWindow) {
   Read("MI_Inorder", std::string(255, '1'));
   EXPECT_LE(steps.minimumSizeHint().width(), width);
   EXPECT_EQ(steps.width(), width);
+}
+
+TEST_F(StepWindow, TheTempoSaysStepsASecond) {
+  TStepWindow& steps = Open();
+  QSpinBox* tempo = steps.findChild<QSpinBox*>("Tempo");
+  ASSERT_NE(tempo, nullptr);
+  const struct {
+    int value;
+    const char* shown;
+  } cases[] = {{1, "1 Schritt/s"}, {2, "2 Schritte/s"}, {10, "10 Schritte/s"}};
+  for (const auto& [value, shown] : cases) {
+    tempo->setValue(value);
+    EXPECT_EQ(tempo->text(), shown);
+  }
+  tempo->setFocus();
+  QTest::keyClick(tempo, Qt::Key_Down);
+  QTest::keyClick(tempo, Qt::Key_Down);
+  EXPECT_EQ(tempo->value(), 8) << "the arrows up and down still set the tempo";
 }
 
 TEST_F(StepWindow, EveryButtonHasAnAccessKeyAndATip) {
