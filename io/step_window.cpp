@@ -243,6 +243,11 @@ void TStepWindow::TogglePlaying() {
   UpdateButtons();
 }
 
+void TStepWindow::hideEvent(QHideEvent* event) {
+  if (IsPlaying()) TogglePlaying();
+  QWidget::hideEvent(event);
+}
+
 void TStepWindow::SetInterval() {
   timer_.setInterval(1000 / speed_->value());
   speed_->setSuffix(speed_->value() == 1 ? QStringLiteral(" Schritt/s")

@@ -225,8 +225,12 @@ TEST_F(StepWindow, OpensOnceAndClosesWithEscape) {
   ChooseMenuItem(window, "MI_SchrittFuerSchritt");
   EXPECT_EQ(window.findChildren<TStepWindow*>().size(), 1);
   EXPECT_TRUE(steps.isVisible());
+  Read("MI_Inorder", "1+2");
+  QTest::keyClick(&steps, Qt::Key_Space);
+  ASSERT_TRUE(steps.IsPlaying());
   QTest::keyClick(&steps, Qt::Key_Escape);
   EXPECT_FALSE(steps.isVisible());
+  EXPECT_FALSE(steps.IsPlaying()) << "a closed window does not play on";
   ChooseMenuItem(window, "MI_SchrittFuerSchritt");
   EXPECT_TRUE(steps.isVisible());
   EXPECT_EQ(window.findChildren<TStepWindow*>().size(), 1);
