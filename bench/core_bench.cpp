@@ -183,6 +183,27 @@ void BM_ReadSteps(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadSteps(input.notation, text).Count());
 }
 
+// What showing one step needs: its state, every tree of it copied for
+// DrawTree. Each iteration is the next step, round the reading, so the time
+// is the mean over its steps.
+void BM_StepTrees(benchmark::State& state) {
+  const StepsInput& input = StepsInputs()[state.range(0)];
+  state.SetLabel(input.name);
+  const ReadingSteps steps = ReadSteps(input.notation, TermText(input.text));
+  std::size_t step = 0;
+  for (auto _ : state) {
+    std::vector<std::unique_ptr<TBinBaum>> trees;
+    for (const StepTree& tree : steps.Stack(step)) trees.push_back(ToTree(tree));
+    for (const StepLevel& level : steps.Levels(step)) {
+      for (const StepTree& tree : level.operands) trees.push_back(ToTree(tree));
+      for (const StepTree& tree : level.operators) trees.push_back(ToTree(tree));
+    }
+    trees.push_back(ToTree(steps.PreorderTree(step)));
+    benchmark::DoNotOptimize(trees.data());
+    step = (step + 1) % steps.Count();
+  }
+}
+
 // The command line's JSON Lines of all steps.
 void BM_StepsJsonLines(benchmark::State& state) {
   const StepsInput& input = StepsInputs()[state.range(0)];
@@ -204,7 +225,9 @@ const bool registered = [] {
   for (const auto& [name, function] : onInputs)
     benchmark::RegisterBenchmark(name, function)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
   const std::pair<const char*, void (*)(benchmark::State&)> onStepsInputs[] = {
-      {"ReadSteps", BM_ReadSteps}, {"StepsJsonLines", BM_StepsJsonLines}};
+      {"ReadSteps", BM_ReadSteps},
+      {"StepTrees", BM_StepTrees},
+      {"StepsJsonLines", BM_StepsJsonLines}};
   for (const auto& [name, function] : onStepsInputs)
     benchmark::RegisterBenchmark(name, function)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ReadCommandByLength", BM_ReadCommandByLength)

@@ -14,9 +14,6 @@
 #include "drawing/tree_drawing.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
-#include "notation/inorder_reader.h"
-#include "notation/postorder_reader.h"
-#include "notation/preorder_reader.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/number_text.h"
@@ -150,12 +147,16 @@ QAction* TF_Baum::AddItem(QMenu* menu, const char* name, const QString& caption,
   return item;
 }
 
-void TF_Baum::ReadTerm(const QString& prompt, Reader reader, Notation notation) {
+void TF_Baum::AskForTerm(const QString& prompt, Notation notation) {
   // The dialog never shows the previous term.
   TermText text;
-  if (!dialogs_.InputQuery(TermCaption, prompt, text)) return;
+  if (dialogs_.InputQuery(TermCaption, prompt, text)) ReadTerm(notation, text);
+}
+
+void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
   lastReading_ = Reading{notation, text};
-  Baum = reader(text);
+  TermText unread = text;
+  Baum = ReaderOf(notation)(unread);
   DrawTree(Baum.get(), paintTarget_);
   EnablePictureItems();
   ShowLastReading();
@@ -206,18 +207,18 @@ void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
 }
 
 void TF_Baum::MI_PreOrderClick() {
-  ReadTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Preorder-Notation an:"),
-           ReadPreorder, Notation::Preorder);
+  AskForTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Preorder-Notation an:"),
+             Notation::Preorder);
 }
 
 void TF_Baum::MI_InorderClick() {
-  ReadTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Inorder-Notation an:"),
-           ReadInorder, Notation::Inorder);
+  AskForTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Inorder-Notation an:"),
+             Notation::Inorder);
 }
 
 void TF_Baum::MI_PostOrderClick() {
-  ReadTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Postorder-Notation an:"),
-           ReadPostorder, Notation::Postorder);
+  AskForTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Postorder-Notation an:"),
+             Notation::Postorder);
 }
 
 void TF_Baum::PreorderNotation1Click() {

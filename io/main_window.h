@@ -37,6 +37,10 @@ class TF_Baum : public QMainWindow {
   // The current tree; null is the empty tree.
   const TBinBaum* CurrentTree() const { return Baum.get(); }
 
+  // What a read command does once its dialog was confirmed with `text`: the
+  // tree read in `notation` replaces the current tree and is drawn.
+  void ReadTerm(Notation notation, const TermText& text);
+
   void MI_NeuClick();
   void MI_BeendenClick();
   void MI_PreOrderClick();
@@ -61,14 +65,13 @@ class TF_Baum : public QMainWindow {
   bool event(QEvent* event) override;
 
  private:
-  using Reader = std::unique_ptr<TBinBaum> (*)(TermText&);
   using Writer = TermText (*)(const TBinBaum*);
 
   void CreateMenu();
   QMenu* AddSubmenu(const char* name, const QString& caption);
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    void (TF_Baum::*handler)());
-  void ReadTerm(const QString& prompt, Reader reader, Notation notation);
+  void AskForTerm(const QString& prompt, Notation notation);
   // Tells the step window what to replay: the last confirmed read command.
   void ShowLastReading();
   void ShowTerm(const QString& prompt, Writer writer);

@@ -235,4 +235,19 @@ TEST_F(MainWindow, AResizeRedrawsTheCurrentTree) {
   EXPECT_EQ(TextOuts().size(), 3u);
 }
 
+TEST_F(MainWindow, AGivenTermIsReadAsIfTypedAndConfirmed) {
+  // The command line's way in: the same tree and drawing as the dialog's.
+  Read("MI_Inorder", "(1+2)*3");
+  const std::vector<std::string> typed = box.Calls();
+  box.Clear();
+  window.ReadTerm(Notation::Inorder, TermText("(1+2)*3"));
+  EXPECT_EQ(box.Calls(), typed);
+  EXPECT_EQ(Shape(window.CurrentTree()), "*(+(1,2),3)");
+  window.ReadTerm(Notation::Preorder, TermText("-12"));
+  EXPECT_EQ(Shape(window.CurrentTree()), "-(1,2)");
+  window.ReadTerm(Notation::Postorder, TermText(""));
+  EXPECT_EQ(window.CurrentTree(), nullptr);
+  EXPECT_EQ(dialogs.queries.size(), 1u) << "no dialog asks";
+}
+
 }  // namespace

@@ -18,6 +18,9 @@ char32_t CodePage1252ToUnicode(unsigned char byte);
 // The byte of `character`, or nothing when the code page lacks it.
 std::optional<unsigned char> UnicodeToCodePage1252(char32_t character);
 
+// Appends `character` to `out` in UTF-8.
+void AppendUtf8(std::string& out, char32_t character);
+
 // The text's characters as UTF-8.
 std::string ToUtf8(std::string_view codePage1252);
 

@@ -29,11 +29,15 @@ namespace zelkor_notation {
 class StepRecorder {
  public:
   explicit StepRecorder(ReadingSteps& steps) : steps_(steps) {
-    steps_.nodes_.reserve(2 * TermText::MaxLength);
-    steps_.cells_.reserve(2 * TermText::MaxLength);
-    steps_.steps_.reserve(4 * TermText::MaxLength);
-    steps_.levels_.reserve(4 * TermText::MaxLength);
-    steps_.sentences_.reserve(256 * 64);
+    // Room for what a text of this length can need at most, so that the
+    // tables grow once: a character makes at most two nodes (an operator and
+    // its reduced copy), three stack cells and four steps.
+    const std::size_t length = steps_.text_.Length();
+    steps_.nodes_.reserve(2 * length + 1);
+    steps_.cells_.reserve(3 * length + 2);
+    steps_.steps_.reserve(4 * length + 3);
+    steps_.levels_.reserve(4 * length + 3);
+    steps_.sentences_.reserve(100 * (length + 2));
     switch (steps_.notation_) {
       case Notation::Preorder:
         Say("Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.");
@@ -162,6 +166,7 @@ class StepRecorder {
     levelResult_ = hadResult ? Pop(operands) : NoStepNode;
     Release(operands);
     levelReleased_.assign(steps_.discarded_.begin() + released, steps_.discarded_.end());
+    std::sort(levelReleased_.begin(), levelReleased_.end());
     levelClosed_ = closedLevels_.back();
     closedLevels_.pop_back();
     level_ = steps_.levels_[level_].outer;

@@ -44,7 +44,7 @@ class StepTree {
   // preorder reading the nodes are numbered in reading order, which is the
   // order a preorder walk of the tree visits them.
   StepNodeIndex Root() const { return root_; }
-  // The root's character; only for a tree that is not empty.
+  // The root's character and subtrees; only for a tree that is not empty.
   unsigned char Character() const { return nodes_[root_].character; }
   StepTree Left() const { return {nodes_, nodes_[root_].left, visible_}; }
   StepTree Right() const { return {nodes_, nodes_[root_].right, visible_}; }

@@ -255,6 +255,9 @@ TEST(ReadingSteps, SayWhatTheReaderDoes) {
       {Notation::Inorder, "(12", 4,
        "Der Text endet ohne ')': die Klammerebene ist trotzdem fertig: ihr Ergebnis, '2', kommt "
        "auf den Operandenstapel der Ebene darüber. Zu ihrem Ergebnis gehört '1' nicht."},
+      {Notation::Inorder, "(123)", 6,
+       "Die Klammerebene ist fertig: ihr Ergebnis, '3', kommt auf den Operandenstapel der Ebene "
+       "darüber. Zu ihrem Ergebnis gehören '1' und '2' nicht."},
       {Notation::Inorder, "1+2)*3", 6,
        "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '+'. '*3' bleibt "
        "ungelesen."},

@@ -210,8 +210,11 @@ void AppendStateJson(std::string& out, const ReadingSteps& steps, std::size_t st
 }  // namespace
 
 std::string StepText(const ReadingSteps& steps, std::size_t step) {
-  std::string out = "Schritt " + std::to_string(step + 1) + " von " +
-                    std::to_string(steps.Count()) + "\nText: " + ReadableText(steps.Text()) + "\n";
+  std::string out =
+      "Schritt " + std::to_string(step + 1) + " von " + std::to_string(steps.Count()) + "\nText:";
+  // No line ends in a space, the empty text's included.
+  if (!steps.Text().empty()) out += " " + ReadableText(steps.Text());
+  out += '\n';
   // Under each character taken before this step '-', under this step's '^'.
   std::size_t before = 0;
   for (std::size_t earlier = 0; earlier < step; ++earlier)

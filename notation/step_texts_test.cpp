@@ -216,7 +216,7 @@ TEST(StepTexts, WriteTheGermanText) {
        "Baum: +(+(□,…),…)\n"},
       {Notation::Preorder, "", 0,
        "Schritt 1 von 3\n"
-       "Text: \n"
+       "Text:\n"
        "Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.\n"
        "Baum: □\n"},
       {Notation::Postorder, "1 2\t", 3,

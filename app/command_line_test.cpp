@@ -1,0 +1,501 @@
+// The built `zelkor` run as a child process, the way scripts and teachers
+// call it: with no display at all and no platform chosen.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/code_page_1252.h"
+#include "notation/notation.h"
+#include "notation/term_evaluator.h"
+#include "notation/term_writers.h"
+#include "testsupport/pdf_text.h"
+
+namespace {
+
+struct TRun {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+QProcessEnvironment NoDisplay() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QLatin1String(name));
+#ifdef ZELKOR_LSAN_SUPPRESSIONS
+  environment.insert(
+      QStringLiteral("LSAN_OPTIONS"),
+      QStringLiteral("suppressions=" ZELKOR_LSAN_SUPPRESSIONS ":print_suppressions=0"));
+#endif
+  return environment;
+}
+
+// Arguments are given as UTF-8, as a shell in a UTF-8 locale passes them.
+QStringList Arguments(const std::vector<std::string>& arguments) {
+  QStringList list;
+  for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+  return list;
+}
+
+TRun RunZelkor(const std::vector<std::string>& arguments, const std::string& input = "",
+               const QProcessEnvironment& environment = NoDisplay()) {
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(ZELKOR_PROGRAM), Arguments(arguments));
+  if (!process.waitForStarted()) return {};
+  process.write(input.data(), static_cast<qint64>(input.size()));
+  process.closeWriteChannel();
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return {};
+  }
+  TRun run;
+  run.out = process.readAllStandardOutput().toStdString();
+  run.err = process.readAllStandardError().toStdString();
+  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  return run;
+}
+
+std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+struct TUsageCase {
+  std::vector<std::string> arguments;
+  std::string problem;  // a part of the first line on standard error
+  const char* why = "";
+};
+
+TEST(CommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
+  const TUsageCase cases[] = {
+      {{"--foo"}, "Unbekannte Option „--foo“"},
+      {{"--inorder", "1", "-x"}, "Unbekannte Option „-x“"},
+      {{"--inorder"}, "Der Option --inorder fehlt ihr Wert TERM", "a value option last"},
+      {{"--inorder", "1", "--print"}, "Der Option --print fehlt ihr Wert"},
+      {{"--version=2"}, "Die Option --version nimmt keinen Wert"},
+      {{"1+2"}, "Unerwartetes Argument „1+2“", "the term without its notation"},
+      {{"--inorder", "1", "--", "2"}, "Unerwartetes Argument „2“"},
+      {{"--print", "value"}, "Es fehlt der Term"},
+      {{"--inorder", "1", "--preorder", "2", "--print", "value"},
+       "nur eine Notation auf einmal, hier stehen --preorder und --inorder"},
+      {{"--postorder", "1", "--postorder", "2", "--print", "value"}, "nur eine Notation"},
+      {{"--inorder", "1", "--print", "value,wert"}, "Unbekannter Eintrag „wert“ für --print"},
+      {{"--inorder", "1", "--print", "Value"}, "Unbekannter Eintrag „Value“", "names are exact"},
+      {{"--inorder", "1", "--print", ""}, "Unbekannter Eintrag „“"},
+      {{"--inorder", "1", "--print", "value,"}, "Unbekannter Eintrag „“", "an empty last item"},
+      {{"--inorder", "1", "--print", "value", "--print", "inorder"},
+       "Die Option --print steht mehrmals da"},
+      {{"--inorder", "-"}, "„-“ als TERM", "the window cannot read standard input"},
+      {{"--inorder", "-", "--picture", "baum.png"}, "„-“ als TERM"},
+      {{"--inorder", "-", "--print", "value", "--steps"}, "„-“ als TERM"},
+      {{"--inorder", "-", "--steps-json"}, "„-“ als TERM"},
+      {{"--inorder", "1", "--picture", "baum.gif"}, "Unbekanntes Bildformat „baum.gif“"},
+      {{"--inorder", "1", "--picture", "baum"}, "Unbekanntes Bildformat „baum“"},
+      {{"--inorder", "1", "--picture", "baum.png.txt"}, "Unbekanntes Bildformat"},
+      {{"--inorder", "1", "--picture", "b.png", "--size", "0x443"}, "Ungültige Größe „0x443“"},
+      {{"--inorder", "1", "--picture", "b.png", "--size", "736"}, "Ungültige Größe „736“"},
+      {{"--inorder", "1", "--picture", "b.png", "--size", "736X443"}, "Ungültige Größe"},
+      {{"--inorder", "1", "--picture", "b.png", "--size", "-736x443"}, "Ungültige Größe"},
+      {{"--inorder", "1", "--picture", "b.png", "--size", "736x443x2"}, "Ungültige Größe"},
+      {{"--inorder", "1", "--picture", "b.png", "--size", "8193x100"},
+       "Ungültige Größe",
+       "a picture's pixels would pass a quarter of a gigabyte"},
+      {{"--inorder", "1", "--print", "value", "--size", "736x443"},
+       "--size gilt nur mit --picture"},
+      {{"--inorder", "1", "--steps", "--steps-json"}, "--steps und --steps-json"},
+      {{"--inorder", "1", "--steps-json", "--print", "value"}, "geht nicht mit --print"},
+      {{"--inorder", "-", "--worksheet", "blatt.png"}, "der Name endet auf .pdf"},
+      {{"--inorder", "-", "--worksheet", "b.pdf", "--print", "value"},
+       "--worksheet geht nicht mit"},
+      {{"--inorder", "1", "--print", "value", "--solutions"},
+       "--solutions gilt nur mit --worksheet"},
+  };
+  for (const TUsageCase& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);
+    const TRun run = RunZelkor(row.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    const std::size_t lineEnd = run.err.find('\n');
+    ASSERT_NE(lineEnd, std::string::npos);
+    EXPECT_NE(run.err.substr(0, lineEnd).find(row.problem), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.substr(lineEnd + 1), "Hilfe: zelkor --help\n");
+  }
+}
+
+struct TOutputCase {
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string out;
+  const char* why = "";
+};
+
+// What --print answers, for a term on the command line and for every line of
+// standard input.
+TEST(CommandLine, PrintsTheItemsInTheOrderGiven) {
+  const std::string longLine = Repeat("1+", 50000);
+  const TOutputCase cases[] = {
+      {{"--inorder", "(1+2)*3", "--print", "preorder"}, "", "*+123\n"},
+      {{"--inorder", "(1+2)*3", "--print", "inorder"}, "", "1+2*3\n"},
+      {{"--inorder", "(1+2)*3", "--print", "postorder"}, "", "12+3*\n"},
+      {{"--inorder", "(1+2)*3", "--print", "value"}, "", "9\n"},
+      {{"--inorder", "(1+2)*3", "--print", "value,postorder,value"}, "", "9\n12+3*\n9\n"},
+      {{"--preorder", "*+12-34", "--print", "value,inorder"}, "", "-3\n1+2*3-4\n"},
+      {{"--preorder", "-12", "--print", "value"}, "", "-1\n", "a term that starts with a dash"},
+      {{"--postorder", "12+3*", "--print", "preorder"}, "", "*+123\n"},
+      {{"--inorder=9^9", "--print=value"}, "", "-28343\n", "values after '='; the value wraps"},
+      {{"--inorder", "", "--print", "preorder,value"}, "", "\n0\n", "the empty term"},
+      {{"--preorder", "+ä中", "--print", "preorder"}, "", "+ä?\n", "中 is not in the code page"},
+      {{"--preorder", "+€\xff", "--print", "preorder"}, "", "+€?\n", "a byte that is no UTF-8"},
+      {{"--preorder", Repeat("+", 300), "--print", "preorder"},
+       "",
+       Repeat("+", 255) + "\n",
+       "cut at 255"},
+      {{"--inorder", "-", "--print", "value"}, "1+2\n3*4\n", "3\n12\n"},
+      {{"--inorder", "-", "--print", "value"}, "1+2\r\n3*4\r\n", "3\n12\n", "\\r\\n line ends"},
+      {{"--inorder", "-", "--print", "value"},
+       "1+2\n\n3",
+       "3\n0\n3\n",
+       "an empty line, and a last line without its end"},
+      {{"--inorder", "-", "--print", "inorder"}, "\n", "\n", "one empty line"},
+      {{"--inorder", "-", "--print", "value"}, "", "", "no input, no lines"},
+      {{"--inorder", "-", "--print", "value"}, "1\r2\n", "0\n", "a lone \\r is a character"},
+      {{"--inorder", "-", "--print", "value,inorder"},
+       longLine + "\n7\n",
+       "128\n" + Repeat("1+", 127) + "1\n7\n7\n",
+       "a line of 100 000 characters"},
+      {{"--preorder", "-", "--print", "postorder,inorder"}, "+ä中\n", "ä?+\nä+?\n"},
+  };
+  for (const TOutputCase& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);
+    const TRun run = RunZelkor(row.arguments, row.input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, row.out);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
+  const TRun help = RunZelkor({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Aufruf:\n")) << help.out;
+  for (const char* option : {"--preorder TERM", "--inorder TERM", "--postorder TERM",
+                             "--print EINTRÄGE", "--help", "--version"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  EXPECT_TRUE(help.out.ends_with("\n"));
+  EXPECT_EQ(RunZelkor({"--inorder", "1", "--help"}).out, help.out) << "help wins";
+
+  const TRun version = RunZelkor({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("Zelkor ")) << version.out;
+  EXPECT_TRUE(version.out.ends_with("\n"));
+  EXPECT_GT(version.out.size(), std::string("Zelkor \n").size()) << "a version number";
+}
+
+TEST(CommandLine, StandardOutputThatCannotBeWrittenFailsTheCall) {
+  QProcess process;
+  process.setProcessEnvironment(NoDisplay());
+  process.setStandardOutputFile(QStringLiteral("/dev/full"));
+  process.start(QStringLiteral(ZELKOR_PROGRAM),
+                {QStringLiteral("--inorder"), QStringLiteral("1"), QStringLiteral("--print"),
+                 QStringLiteral("value")});
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_NE(process.readAllStandardError().indexOf("Standardausgabe"), -1);
+}
+
+TEST(CommandLine, ATermForTheWindowOpensIt) {
+  // The window opens on the offscreen platform and stays until it is closed;
+  // an argument it did not take would have ended the program at once.
+  QProcess process;
+  QProcessEnvironment environment = NoDisplay();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(ZELKOR_PROGRAM),
+                {QStringLiteral("--inorder"), QStringLiteral("1+2")});
+  ASSERT_TRUE(process.waitForStarted());
+  EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+  process.kill();
+  process.waitForFinished();
+  EXPECT_EQ(process.readAllStandardOutput(), "");
+}
+
+// Random texts of any bytes but the line end, the same in the program as in
+// the core.
+std::vector<std::string> RandomTexts(int count, bool withNul) {
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<int> length(0, 300);
+  // Mostly the term alphabet, so that the trees grow deep.
+  const std::string alphabet = "0123456789az+-*/^()  ";
+  std::uniform_int_distribution<int> pick(0, 2 * static_cast<int>(alphabet.size()));
+  std::uniform_int_distribution<int> byte(withNul ? 0 : 1, 255);
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) {
+      const int choice = pick(random);
+      char c = choice < static_cast<int>(alphabet.size()) ? alphabet[choice]
+                                                          : static_cast<char>(byte(random));
+      if (c == '\n' || c == '\r') c = ' ';
+      text += c;
+    }
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+std::string ExpectedItems(Notation notation, const std::string& codePageText) {
+  TermText text(codePageText);
+  const std::unique_ptr<TBinBaum> tree = ReaderOf(notation)(text);
+  return ToUtf8(PreorderText(tree.get()).View()) + "\n" + ToUtf8(InorderText(tree.get()).View()) +
+         "\n" + ToUtf8(PostorderText(tree.get()).View()) + "\n" +
+         std::to_string(Evaluate(tree.get())) + "\n";
+}
+
+TEST(CommandLine, PrintsWhatTheCoreGivesForRandomTexts) {
+  const std::pair<const char*, Notation> notations[] = {{"--preorder", Notation::Preorder},
+                                                        {"--inorder", Notation::Inorder},
+                                                        {"--postorder", Notation::Postorder}};
+  const std::vector<std::string> lines = RandomTexts(400, true);
+  std::string input;
+  for (const std::string& line : lines) input += ToUtf8(line) + "\n";
+  for (const auto& [option, notation] : notations) {
+    SCOPED_TRACE(option);
+    std::string expected;
+    for (const std::string& line : lines) expected += ExpectedItems(notation, line);
+    const TRun run = RunZelkor({option, "-", "--print", "preorder,inorder,postorder,value"}, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+  }
+  // A term as an argument takes the same way, NUL aside, which no argument holds.
+  int call = 0;
+  for (const std::string& text : RandomTexts(12, false)) {
+    const auto& [option, notation] = notations[call++ % 3];
+    const TRun run =
+        RunZelkor({option, ToUtf8(text), "--print", "preorder,inorder,postorder,value"});
+    EXPECT_EQ(run.out, ExpectedItems(notation, text))
+        << option << " " << testing::PrintToString(text);
+  }
+}
+
+// A temporary folder to write into, and what it holds.
+class CommandLineFiles : public ::testing::Test {
+ protected:
+  std::string Path(const char* name) const { return folder.filePath(name).toStdString(); }
+  QStringList Names() const {
+    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+  QByteArray Content(const char* name) const {
+    QFile file(folder.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(CommandLineFiles, PicturesTakeTheFormatOfTheirNameAndTheSizeGiven) {
+  ASSERT_TRUE(folder.isValid());
+  const TRun png = RunZelkor({"--preorder", "*+12-34", "--picture", Path("baum.png")});
+  EXPECT_EQ(png.status, 0) << png.err;
+  EXPECT_EQ(png.out, "");
+  EXPECT_EQ(png.err, "");
+  const QImage image(folder.filePath("baum.png"), "PNG");
+  EXPECT_EQ(image.size(), QSize(736, 443));
+  EXPECT_NE(image.pixelColor(368, 5), image.pixelColor(5, 5)) << "the root's text";
+
+  const TRun sized =
+      RunZelkor({"--preorder", "*+12-34", "--picture", Path("klein.PNG"), "--size", "300x200"});
+  EXPECT_EQ(sized.status, 0) << sized.err;
+  EXPECT_EQ(QImage(folder.filePath("klein.PNG"), "PNG").size(), QSize(300, 200));
+
+  const TRun svg = RunZelkor({"--inorder", "(1+2)*3", "--picture", Path("baum.svg")});
+  EXPECT_EQ(svg.status, 0) << svg.err;
+  const QByteArray svgText = Content("baum.svg");
+  EXPECT_TRUE(svgText.contains("<svg")) << svgText.left(200).toStdString();
+  for (const char* node : {">*<", ">+<", ">1<", ">2<", ">3<"})
+    EXPECT_TRUE(svgText.contains(node)) << node;
+
+  const TRun pdf = RunZelkor(
+      {"--postorder", "12+3*", "--picture", Path("baum.pdf"), "--print", "inorder,value"});
+  EXPECT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.out, "1+2*3\n9\n") << "a picture and the printed items in one call";
+  EXPECT_TRUE(Content("baum.pdf").startsWith("%PDF"));
+  const QString text = PdfText(folder.filePath("baum.pdf"));
+  for (const char* node : {"*", "+", "1", "2", "3"}) EXPECT_TRUE(text.contains(node)) << node;
+  EXPECT_EQ(Names(), QStringList({"baum.pdf", "baum.png", "baum.svg", "klein.PNG"}));
+}
+
+TEST_F(CommandLineFiles, AWorksheetHasAnExerciseForEveryLine) {
+  ASSERT_TRUE(folder.isValid());
+  const std::string exercises = "1+2\r\n(3*4)^2\n\n9/0\na-b";
+  const TRun blank = RunZelkor({"--inorder", "-", "--worksheet", Path("blatt.pdf")}, exercises);
+  EXPECT_EQ(blank.status, 0) << blank.err;
+  EXPECT_EQ(blank.out, "");
+  EXPECT_EQ(blank.err, "");
+  const QString sheet = PdfText(folder.filePath("blatt.pdf"));
+  EXPECT_TRUE(sheet.contains("Aufgabe 5")) << sheet.toStdString();
+  EXPECT_FALSE(sheet.contains("Aufgabe 6"));
+  EXPECT_TRUE(sheet.contains("Präfix:"));
+  EXPECT_FALSE(sheet.contains("12+")) << "no answers on the worksheet";
+  EXPECT_EQ(PdfPageCount(folder.filePath("blatt.pdf")), 2) << "three exercises to a page";
+
+  const TRun solved =
+      RunZelkor({"--inorder", "-", "--worksheet", Path("loesung.pdf"), "--solutions"}, exercises);
+  EXPECT_EQ(solved.status, 0) << solved.err;
+  const QString solutions = PdfText(folder.filePath("loesung.pdf"));
+  for (const char* answer : {"12+", "34*2^", "144", "32767", "ab-"})
+    EXPECT_TRUE(solutions.contains(answer)) << answer << "\n" << solutions.toStdString();
+
+  // One term on the command line is a sheet of one exercise.
+  const TRun one = RunZelkor({"--preorder", "+12", "--worksheet", Path("eine.pdf"), "--solutions"});
+  EXPECT_EQ(one.status, 0) << one.err;
+  const QString single = PdfText(folder.filePath("eine.pdf"));
+  EXPECT_TRUE(single.contains("1+2"));
+  EXPECT_FALSE(single.contains("Aufgabe"));
+}
+
+TEST_F(CommandLineFiles, AFileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("ordner.png"));
+  struct TFileCase {
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string file;
+  };
+  const TFileCase cases[] = {
+      {{"--inorder", "1+2", "--picture", Path("fehlt/baum.png"), "--print", "value"},
+       "",
+       Path("fehlt/baum.png")},
+      {{"--inorder", "1+2", "--picture", Path("fehlt/baum.svg")}, "", Path("fehlt/baum.svg")},
+      {{"--inorder", "1+2", "--picture", Path("ordner.png")}, "", Path("ordner.png")},
+      {{"--inorder", "-", "--worksheet", Path("fehlt/blatt.pdf")},
+       "1\n2\n",
+       Path("fehlt/blatt.pdf")},
+  };
+  for (const TFileCase& row : cases) {
+    SCOPED_TRACE(testing::PrintToString(row.arguments));
+    const TRun run = RunZelkor(row.arguments, row.input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "") << "nothing printed once a file failed";
+    EXPECT_TRUE(run.err.starts_with("zelkor: " + row.file + ": ")) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(Names(), QStringList({"ordner.png"})) << "no file, no temporary file";
+  }
+}
+
+// A tree as the step lines write it: null, or [character, left, right].
+QJsonValue TreeJson(const TBinBaum* tree) {
+  if (IsEmpty(tree)) return QJsonValue::Null;
+  const auto& node = static_cast<const TZelkor&>(*tree);
+  const std::string character =
+      ToUtf8(std::string_view(reinterpret_cast<const char*>(&node.Value), 1));
+  return QJsonArray{QString::fromStdString(character), TreeJson(GetLeft(*tree)),
+                    TreeJson(GetRight(*tree))};
+}
+
+std::vector<QJsonObject> JsonLines(const std::string& out) {
+  std::vector<QJsonObject> objects;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const std::size_t end = out.find('\n', start);
+    if (end == std::string::npos) {
+      ADD_FAILURE() << "a last line without its end";
+      break;
+    }
+    QJsonParseError error;
+    const QJsonDocument line =
+        QJsonDocument::fromJson(QByteArray::fromStdString(out.substr(start, end - start)), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << out.substr(start, end - start);
+    EXPECT_TRUE(line.isObject());
+    objects.push_back(line.object());
+    start = end + 1;
+  }
+  return objects;
+}
+
+TEST(CommandLine, StepLinesTakeTheTextAndEndWithThePlainReadersResult) {
+  const std::pair<const char*, Notation> notations[] = {{"--preorder", Notation::Preorder},
+                                                        {"--inorder", Notation::Inorder},
+                                                        {"--postorder", Notation::Postorder}};
+  std::vector<std::string> texts = {"", "(1+2)*3", "*+12-34", "12+3*", "1+2)*3", "+ä中"};
+  for (const std::string& random : RandomTexts(8, false)) texts.push_back(ToUtf8(random));
+  for (const std::string& utf8 : texts) {
+    // The code page text the program reads: what the plain reader gets.
+    const std::string codePage(TermTextFromUtf8(utf8).View());
+    for (const auto& [option, notation] : notations) {
+      SCOPED_TRACE(std::string(option) + " " + testing::PrintToString(codePage));
+      const TRun run = RunZelkor({option, utf8, "--steps-json"});
+      ASSERT_EQ(run.status, 0) << run.err;
+      const std::vector<QJsonObject> steps = JsonLines(run.out);
+      ASSERT_GE(steps.size(), 2u);
+      QString taken;
+      for (const QJsonObject& step : steps) {
+        ASSERT_TRUE(step.contains("taken"));
+        const QJsonValue character = step["taken"];
+        ASSERT_TRUE(character.isNull() ||
+                    (character.isString() && character.toString().size() == 1))
+            << QJsonDocument(step).toJson().toStdString();
+        taken += character.toString();
+        EXPECT_EQ(step.contains("result"), &step == &steps.back());
+      }
+      TermText text(codePage);
+      const std::unique_ptr<TBinBaum> tree = ReaderOf(notation)(text);
+      const std::string unread(text.View());
+      const std::string consumed = codePage.substr(0, codePage.size() - unread.size());
+      EXPECT_EQ(taken.toStdString(), ToUtf8(consumed));
+      EXPECT_EQ(steps.back()["result"], TreeJson(tree.get()));
+      EXPECT_EQ(steps.back()["unread"].toString().toStdString(), ToUtf8(unread));
+    }
+  }
+}
+
+TEST(CommandLine, StepsAsTextFollowThePrintedItems) {
+  const TRun json = RunZelkor({"--inorder", "(1+2)*3", "--steps-json"});
+  const std::size_t steps = std::count(json.out.begin(), json.out.end(), '\n');
+  // The three outputs that go together, in one call.
+  QTemporaryDir folder;
+  const QString picture = folder.filePath("baum.png");
+  const TRun text = RunZelkor(
+      {"--inorder", "(1+2)*3", "--print", "value", "--steps", "--picture", picture.toStdString()});
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(QImage(picture, "PNG").size(), QSize(736, 443));
+  EXPECT_TRUE(text.out.starts_with("9\n\nSchritt 1 von " + std::to_string(steps))) << text.out;
+  std::size_t blocks = 0;
+  for (std::size_t at = text.out.find("Schritt "); at != std::string::npos;
+       at = text.out.find("Schritt ", at + 1)) {
+    blocks += text.out.compare(at, 8, "Schritt ") == 0 && (at == 0 || text.out[at - 1] == '\n');
+  }
+  EXPECT_EQ(blocks, steps) << "a block for every step";
+  EXPECT_TRUE(text.out.ends_with("\n"));
+}
+
+TEST_F(CommandLineFiles, APlatformTheUserChoseIsKept) {
+  ASSERT_TRUE(folder.isValid());
+  QProcessEnvironment minimal = NoDisplay();
+  minimal.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+  const TRun run = RunZelkor({"--inorder", "1+2", "--picture", Path("baum.png")}, "", minimal);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(QImage(folder.filePath("baum.png"), "PNG").size(), QSize(736, 443));
+  // Taken even where it cannot work, rather than replaced by offscreen.
+  QProcessEnvironment missing = NoDisplay();
+  missing.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine"));
+  const TRun failed = RunZelkor({"--inorder", "1+2", "--picture", Path("nicht.png")}, "", missing);
+  EXPECT_NE(failed.status, 0);
+  EXPECT_NE(failed.err.find("platform plugin"), std::string::npos) << failed.err;
+  EXPECT_EQ(Names(), QStringList({"baum.png"}));
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "app/output_modes.h"
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/code_page_1252.h"
+#include "notation/reading_steps.h"
+#include "notation/step_texts.h"
+#include "notation/term_evaluator.h"
+#include "notation/term_writers.h"
+#include "platform/code_page.h"
+#include "platform/number_text.h"
+#include "platform/sheet_layout.h"
+#include "platform/tree_picture.h"
+
+namespace {
+
+std::string ReadAll(std::FILE* input) {
+  std::string bytes;
+  char buffer[1 << 16];
+  std::size_t count = 0;
+  while ((count = std::fread(buffer, 1, sizeof buffer, input)) > 0) bytes.append(buffer, count);
+  return bytes;
+}
+
+// Each line ends at "\n" or "\r\n"; a last line without its end is a line
+// too, so no input at all has no lines.
+std::vector<std::string_view> Lines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The way a typed text reaches a reader: decoded from the locale's encoding,
+// then into the code page.
+TermText TermOf(std::string_view localText) {
+  return ToTermText(
+      QString::fromLocal8Bit(localText.data(), static_cast<qsizetype>(localText.size())));
+}
+
+std::vector<TermText> Terms(const TCommandLine& commandLine, std::FILE* input) {
+  if (!commandLine.termsFromStandardInput) return {ToTermText(commandLine.term)};
+  const std::string bytes = ReadAll(input);
+  std::vector<TermText> terms;
+  for (const std::string_view line : Lines(bytes)) terms.push_back(TermOf(line));
+  return terms;
+}
+
+std::unique_ptr<TBinBaum> TreeOf(Notation notation, const TermText& term) {
+  TermText unread = term;
+  return ReaderOf(notation)(unread);
+}
+
+void AppendLine(std::string& out, const TermText& text) {
+  out += ToUtf8(text.View());
+  out += '\n';
+}
+
+void AppendItems(std::string& out, const TBinBaum* tree, const std::vector<PrintItem>& items) {
+  for (const PrintItem item : items) {
+    switch (item) {
+      case PrintItem::Preorder:
+        AppendLine(out, PreorderText(tree));
+        break;
+      case PrintItem::Inorder:
+        AppendLine(out, InorderText(tree));
+        break;
+      case PrintItem::Postorder:
+        AppendLine(out, PostorderText(tree));
+        break;
+      case PrintItem::Value:
+        AppendLine(out, IntToStr(Evaluate(tree)));
+        break;
+    }
+  }
+}
+
+// Standard output through one buffer, handed on in large pieces; whether
+// everything arrived shows at Finish.
+class TOutput {
+ public:
+  explicit TOutput(std::FILE* file) : file_(file) {}
+
+  std::string& Buffer() { return buffer_; }
+
+  void FlushIfFull() {
+    if (buffer_.size() >= 1 << 16) Flush();
+  }
+
+  bool Finish() {
+    Flush();
+    return std::fflush(file_) == 0 && !std::ferror(file_);
+  }
+
+ private:
+  void Flush() {
+    std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+    buffer_.clear();
+  }
+
+  std::FILE* file_;
+  std::string buffer_;
+};
+
+void Report(std::FILE* errors, const QString& message) {
+  const QByteArray text = (QStringLiteral("zelkor: ") + message + QLatin1Char('\n')).toUtf8();
+  std::fwrite(text.data(), 1, static_cast<std::size_t>(text.size()), errors);
+}
+
+// Whether the file was written; if not, says which and why.
+bool Written(const QString& fileName, const TWriteResult& result, std::FILE* errors) {
+  if (!result.written) Report(errors, fileName + QStringLiteral(": ") + result.reason);
+  return result.written;
+}
+
+bool WritePicture(const TCommandLine& commandLine, const TBinBaum* tree, std::FILE* errors) {
+  const QString& fileName = *commandLine.picture;
+  return Written(fileName,
+                 WriteTreePicture(fileName, *PictureFormatOf(fileName), tree,
+                                  commandLine.pictureSize, WindowPictureStyle()),
+                 errors);
+}
+
+// Three exercises to an A4 page leave each tree large enough to read and
+// write under; the sheet layout puts fewer on a page when long answers need
+// the room.
+constexpr int ExercisesPerPage = 3;
+
+bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>& terms,
+                    std::FILE* errors) {
+  std::vector<std::unique_ptr<TBinBaum>> trees;
+  std::vector<const TBinBaum*> exercises;
+  for (const TermText& term : terms) {
+    trees.push_back(TreeOf(*commandLine.notation, term));
+    exercises.push_back(trees.back().get());
+  }
+  TSheetOptions options;
+  options.answers = commandLine.solutions ? TSheetAnswers::Filled : TSheetAnswers::Blank;
+  options.exercisesPerPage = ExercisesPerPage;
+  const QString& fileName = *commandLine.worksheet;
+  return Written(fileName, WriteSheetsPdf(fileName, exercises, options), errors);
+}
+
+}  // namespace
+
+int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FILE* output,
+                     std::FILE* errors) {
+  const Notation notation = *commandLine.notation;
+  const std::vector<TermText> terms = Terms(commandLine, input);
+
+  // The files first: when one fails, nothing has been printed yet.
+  if (commandLine.picture) {
+    const std::unique_ptr<TBinBaum> tree = TreeOf(notation, terms.front());
+    if (!WritePicture(commandLine, tree.get(), errors)) return 1;
+  }
+  if (commandLine.worksheet && !WriteWorksheet(commandLine, terms, errors)) return 1;
+
+  TOutput out(output);
+  for (const TermText& term : terms) {
+    const std::unique_ptr<TBinBaum> tree = TreeOf(notation, term);
+    AppendItems(out.Buffer(), tree.get(), commandLine.print);
+    out.FlushIfFull();
+  }
+  // The steps are of the one term on the command line, after its items; an
+  // empty line sets them apart as it does the steps' blocks.
+  if (commandLine.steps || commandLine.stepsJson) {
+    const ReadingSteps steps = ReadSteps(notation, terms.front());
+    if (commandLine.steps && !commandLine.print.empty()) out.Buffer() += '\n';
+    out.Buffer() += commandLine.steps ? StepsText(steps) : StepsJsonLines(steps);
+  }
+  if (!out.Finish()) {
+    Report(errors, QStringLiteral("Die Standardausgabe lässt sich nicht schreiben."));
+    return 1;
+  }
+  return 0;
+}
