@@ -248,6 +248,11 @@ void TStepWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
 }
 
+void TStepWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && steps_) ShowStep();
+}
+
 void TStepWindow::SetInterval() {
   timer_.setInterval(1000 / speed_->value());
   speed_->setSuffix(speed_->value() == 1 ? QStringLiteral(" Schritt/s")

@@ -158,6 +158,16 @@ TEST_F(StepWindow, ALongTextBreaksInsteadOfWideningTheWindow) {
   EXPECT_EQ(steps.width(), width);
 }
 
+TEST_F(StepWindow, TheTextLineFollowsANewPalette) {
+  Read("MI_Inorder", "1+2");
+  TStepWindow& steps = Open();
+  QTest::keyClick(&steps, Qt::Key_Right);
+  QPalette dark = steps.palette();
+  dark.setColor(QPalette::Highlight, QColor(0x12, 0x34, 0x56));
+  steps.setPalette(dark);
+  EXPECT_TRUE(Shown(steps, "Text").contains("#123456"));
+}
+
 TEST_F(StepWindow, TheTempoSaysStepsASecond) {
   TStepWindow& steps = Open();
   QSpinBox* tempo = steps.findChild<QSpinBox*>("Tempo");
