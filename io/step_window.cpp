@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -173,6 +174,15 @@ TStepWindow::TStepWindow(QWidget* parent)
     } else {
       connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
+  }
+  // The state has no focus of its own, which could not be seen on it: the
+  // page keys scroll it when it is larger than the window, wherever the
+  // focus is.
+  for (const auto& [key, action] :
+       {std::pair{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        std::pair{Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}}) {
+    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+            [this, action] { stateArea_->verticalScrollBar()->triggerAction(action); });
   }
 
   SetInterval();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -292,6 +293,12 @@ TEST_F(StepWindow, TheLevelBeingReadStaysInView) {
   for (std::size_t step = 0; step < deepest; ++step) QTest::keyClick(&steps, Qt::Key_Right);
   QApplication::processEvents();
   ASSERT_FALSE(state->Focus().isEmpty());
+  QScrollBar* bar = area->verticalScrollBar();
+  const int scrolled = bar->value();
+  QTest::keyClick(&steps, Qt::Key_PageUp);
+  EXPECT_LT(bar->value(), scrolled) << "the state scrolls from the keyboard";
+  QTest::keyClick(&steps, Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), scrolled);
   const QRect shown(-state->pos(), area->viewport()->size());
   EXPECT_TRUE(shown.contains(state->Focus().center()))
       << "level at " << state->Focus().y() << ", view from " << shown.y();
