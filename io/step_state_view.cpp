@@ -223,6 +223,8 @@ class TStateRenderer {
            Gap;
   }
   static constexpr int Gap = 10;
+  // A tree that stands alone in its row may take more of the window's width.
+  void Alone(bool alone) { alone_ = alone; }
 
   // A framed tree in the current row, with `label` under it when given.
   void Tree(const TBinBaum* tree, const QString& label = {}, const TBinBaum* marker = nullptr) {
@@ -324,11 +326,11 @@ class TStateRenderer {
     if (height == 0) return {metrics_.horizontalAdvance(QStringLiteral("leer")), lineHeight_};
     // Each level halves the spread, and the deepest siblings stand
     // width / 2^height apart: one 'M' keeps them apart, up to a limit that
-    // keeps the stacks of a term of twenty characters in the window; deeper
-    // trees overlap there as in the main window.
+    // keeps the stacks of a term of twenty characters, or its result alone,
+    // in the window; deeper trees overlap there as in the main window.
     const int unit = metrics_.horizontalAdvance(QLatin1Char('M'));
     const int spread = unit * (1 << std::min(height, 8));
-    const int width = height == 1 ? 2 * unit : std::min(spread, 24 * unit);
+    const int width = height == 1 ? 2 * unit : std::min(spread, (alone_ ? 40 : 24) * unit);
     // Two lines a level: DrawTree gives each level an equal band and starts
     // the deepest at the top of its band, which needs one line only.
     return {width, height * lineHeight_ * 2 - lineHeight_};
@@ -380,6 +382,7 @@ class TStateRenderer {
   int rowHeight_ = 0;
   int width_ = 0;
   int height_ = 0;
+  bool alone_ = false;
 };
 
 // "oben" under the top entry of a stack.
@@ -503,7 +506,9 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
       const TBinBaum* marker = nullptr;
       const auto tree = TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
       out.Caption(QStringLiteral("Baum im Aufbau:"));
+      out.Alone(true);
       out.Tree(tree.get(), {}, marker);
+      out.Alone(false);
       if (marker) out.Note(QStringLiteral("? – hier kommt das nächste Zeichen hin"));
       out.Space();
       break;
@@ -513,7 +518,9 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
   if (last) {
     out.Caption(QStringLiteral("Ergebnis:"), true);
     const auto result = ToTree(steps.Result());
+    out.Alone(true);
     out.Tree(result.get());
+    out.Alone(false);
     if (!steps.Unread().empty()) {
       out.Caption(QStringLiteral("bleibt ungelesen: „%1“")
                       .arg(QString::fromStdString(ReadableText(steps.Unread()))));
