@@ -178,10 +178,13 @@ TStepWindow::TStepWindow(QWidget* parent)
   // The state has no focus of its own, which could not be seen on it: the
   // page keys scroll it when it is larger than the window, wherever the
   // focus is.
-  for (const auto& [key, action] :
-       {std::pair{Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
-        std::pair{Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}}) {
-    connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+  const std::pair<Qt::Key, QAbstractSlider::SliderAction> pages[] = {
+      {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+      {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+  };
+  for (const auto& page : pages) {
+    const QAbstractSlider::SliderAction action = page.second;
+    connect(new QShortcut(QKeySequence(page.first), this), &QShortcut::activated, this,
             [this, action] { stateArea_->verticalScrollBar()->triggerAction(action); });
   }
 
