@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "drawing/tree_drawing.h"
 #include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
+#include "platform/code_page.h"
 #include "platform/painter_paint_box.h"
 
 namespace {
@@ -61,21 +63,52 @@ int PreorderIndex(const TBinBaum* tree, const TBinBaum* marker, int& index) {
   return PreorderIndex(GetRight(*tree), marker, index);
 }
 
-// Forwards the drawing and draws one node, the n-th drawn, as the marked
-// place of the next character.
+// A node's text as the text line above shows it: a space or a control
+// character gets its visible stand-in, which the main window's drawing does
+// without; empty where the node's own text is visible.
+QString StandIn(const TermText& text) {
+  if (text.View().size() != 1) return {};
+  const QString readable =
+      QString::fromStdString(ReadableCharacter(static_cast<unsigned char>(text.View()[0])));
+  return readable == ToUnicode(text) ? QString() : readable;
+}
+
+// Forwards the drawing, with stand-ins for the characters that cannot be
+// seen, and draws one node, the n-th drawn, as the marked place of the next
+// character.
 class TMarkingPaintBox : public TPaintBox {
  public:
-  TMarkingPaintBox(TPainterPaintBox& box, QPainter& painter, int marked, QColor fill, QColor text)
-      : box_(box), painter_(painter), marked_(marked), fill_(fill), text_(text) {}
+  TMarkingPaintBox(TPainterPaintBox& box, QPainter& painter, const QFontMetrics& metrics,
+                   int marked, QColor fill, QColor text, QColor background, QColor muted)
+      : box_(box),
+        painter_(painter),
+        metrics_(metrics),
+        marked_(marked),
+        fill_(fill),
+        text_(text),
+        background_(background),
+        muted_(muted) {}
 
   void Refresh() override { box_.Refresh(); }
   int Width() const override { return box_.Width(); }
   int Height() const override { return box_.Height(); }
-  int TextWidth(const TermText& text) const override { return box_.TextWidth(text); }
+  int TextWidth(const TermText& text) const override {
+    const QString standIn = StandIn(text);
+    return standIn.isEmpty() ? box_.TextWidth(text) : metrics_.horizontalAdvance(standIn);
+  }
   int TextHeight(const TermText& text) const override { return box_.TextHeight(text); }
   void TextOut(int x, int y, const TermText& text) override {
     if (drawn_++ != marked_) {
-      box_.TextOut(x, y, text);
+      const QString standIn = StandIn(text);
+      if (standIn.isEmpty()) {
+        box_.TextOut(x, y, text);
+        return;
+      }
+      painter_.fillRect(x, y, metrics_.horizontalAdvance(standIn), metrics_.height(), background_);
+      painter_.save();
+      painter_.setPen(muted_);
+      painter_.drawText(x, y + metrics_.ascent(), standIn);
+      painter_.restore();
       return;
     }
     const QRect cell(x - 2, y, box_.TextWidth(text) + 4, box_.TextHeight(text));
@@ -93,10 +126,13 @@ class TMarkingPaintBox : public TPaintBox {
  private:
   TPainterPaintBox& box_;
   QPainter& painter_;
+  const QFontMetrics& metrics_;
   int marked_;
   int drawn_ = 0;
   QColor fill_;
   QColor text_;
+  QColor background_;
+  QColor muted_;
 };
 
 // Lays out and paints the state from left to right and top to bottom.
@@ -139,13 +175,63 @@ class TStateRenderer {
     rowHeight_ = 0;
   }
 
+  // Lines of text in the current row, lined up with the characters in the
+  // frames beside them: the first in bold when `bold` and muted when
+  // `muted`, the others muted.
+  void Words(const QStringList& lines, bool bold, bool muted = false) {
+    const QFontMetrics boldMetrics(bold_);
+    int width = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+      const bool first = i == 0;
+      const QFontMetrics& metrics = first && bold ? boldMetrics : metrics_;
+      width = std::max(width, metrics.horizontalAdvance(lines[i]));
+      if (painter_) {
+        painter_->save();
+        painter_->setFont(first && bold ? bold_ : view_.font());
+        painter_->setPen(view_.palette().color(first && !muted ? QPalette::WindowText
+                                                               : QPalette::PlaceholderText));
+        painter_->drawText(QPoint(x_, y_ + Inner + i * lineHeight_ + metrics.ascent()), lines[i]);
+        painter_->restore();
+      }
+    }
+    Advance(width, Inner + static_cast<int>(lines.size()) * lineHeight_);
+  }
+
+  // The width Words() takes.
+  int WordsWidth(const QStringList& lines, bool bold) const {
+    const QFontMetrics boldMetrics(bold_);
+    int width = 0;
+    for (int i = 0; i < lines.size(); ++i)
+      width =
+          std::max(width, (i == 0 && bold ? boldMetrics : metrics_).horizontalAdvance(lines[i]));
+    return width;
+  }
+
+  // Goes on in the current row at `x` from the left edge, a column of a
+  // table; a row already further right stays where it is.
+  void Column(int x) { x_ = std::max(x_, left_ + x); }
+
+  // The widths Tree() and Operator() take, gap included.
+  int TreeWidth(const TBinBaum* tree, const QString& label = {}) const {
+    return std::max(TreeSize(TreeHeight(tree)).width() + 2 * Inner, LabelWidth(label)) + Gap;
+  }
+  int OperatorWidth(unsigned char character, const QString& label = {}) const {
+    const QFontMetrics metrics(bold_);
+    return std::max(
+               std::max(metrics.horizontalAdvance(Readable(character)), lineHeight_) + 2 * Inner,
+               LabelWidth(label)) +
+           Gap;
+  }
+  static constexpr int Gap = 10;
+  // A tree that stands alone in its row may take more of the window's width.
+  void Alone(bool alone) { alone_ = alone; }
+
   // A framed tree in the current row, with `label` under it when given.
   void Tree(const TBinBaum* tree, const QString& label = {}, const TBinBaum* marker = nullptr) {
     const int height = TreeHeight(tree);
     const QSize treeSize = TreeSize(height);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
-    const QRect frame(x_, y_, std::max(treeSize.width() + 2 * Inner, LabelWidth(label)),
-                      treeSize.height() + 2 * Inner);
+    const QRect frame(x_, y_, TreeWidth(tree, label) - Gap, treeSize.height() + 2 * Inner);
     if (painter_) {
       painter_->save();
       painter_->setPen(view_.palette().color(QPalette::Mid));
@@ -175,12 +261,8 @@ class TStateRenderer {
 
   // A framed operator character in the current row.
   void Operator(unsigned char character, const QString& label = {}) {
-    const QString text = QString::fromStdString(ReadableCharacter(character));
-    const QFontMetrics metrics(bold_);
-    const QRect frame(x_, y_,
-                      std::max(std::max(metrics.horizontalAdvance(text), lineHeight_) + 2 * Inner,
-                               LabelWidth(label)),
-                      lineHeight_ + 2 * Inner);
+    const QString text = Readable(character);
+    const QRect frame(x_, y_, OperatorWidth(character, label) - Gap, lineHeight_ + 2 * Inner);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
     if (painter_) {
       painter_->save();
@@ -203,15 +285,17 @@ class TStateRenderer {
 
   // A thin frame in the highlight colour around everything from `top` on,
   // to mark the level being read.
-  void MarkFrom(int top) {
+  QRect MarkFrom(int top) {
     NewRow();
+    const QRect mark(Margin - 4, top - 4, std::max(width_, x_) - Margin + 8, y_ - top);
     if (painter_) {
       painter_->save();
       painter_->setPen(QPen(view_.palette().color(QPalette::Highlight), 2));
       painter_->setBrush(Qt::NoBrush);
-      painter_->drawRect(QRect(Margin - 4, top - 2, std::max(width_, x_) - Margin + 8, y_ - top));
+      painter_->drawRect(mark);
       painter_->restore();
     }
+    return mark;
   }
 
   void Space() {
@@ -227,9 +311,12 @@ class TStateRenderer {
 
   QSize Size() const { return {width_ + Margin, std::max(y_, height_) + Margin}; }
 
+  static QString Readable(unsigned char character) {
+    return QString::fromStdString(ReadableCharacter(character));
+  }
+
  private:
   static constexpr int Inner = 4;
-  static constexpr int Gap = 10;
 
   int LabelWidth(const QString& label) const {
     return label.isEmpty() ? 0 : metrics_.horizontalAdvance(label) + 2 * Inner;
@@ -237,14 +324,15 @@ class TStateRenderer {
 
   QSize TreeSize(int height) const {
     if (height == 0) return {metrics_.horizontalAdvance(QStringLiteral("leer")), lineHeight_};
-    // Each level halves the spread; wide enough that the deepest siblings
-    // stand apart, up to a limit beyond which deep trees overlap as in the
-    // main window.
+    // Each level halves the spread, and the deepest siblings stand
+    // width / 2^height apart: one 'M' keeps them apart, up to a limit that
+    // keeps the stacks of a term of twenty characters, or its result alone,
+    // in the window; deeper trees overlap there as in the main window.
     const int unit = metrics_.horizontalAdvance(QLatin1Char('M'));
-    const int spread = unit * 3 / 2 * (1 << std::min(height - 1, 8));
-    const int width = std::clamp(spread, 2 * unit, 36 * unit);
-    // Two and a half lines a level: DrawTree gives each level an equal band
-    // and starts the deepest at the top of its band, which needs one line.
+    const int spread = unit * (1 << std::min(height, 8));
+    const int width = height == 1 ? 2 * unit : std::min(spread, (alone_ ? 40 : 24) * unit);
+    // Two lines a level: DrawTree gives each level an equal band and starts
+    // the deepest at the top of its band, which needs one line only.
     return {width, height * lineHeight_ * 2 - lineHeight_};
   }
 
@@ -258,8 +346,10 @@ class TStateRenderer {
                           palette.color(QPalette::Text)});
     int index = 0;
     const int marked = marker ? PreorderIndex(tree, marker, index) : -1;
-    TMarkingPaintBox marking(box, *painter_, marked, palette.color(QPalette::Highlight),
-                             palette.color(QPalette::HighlightedText));
+    TMarkingPaintBox marking(box, *painter_, metrics_, marked, palette.color(QPalette::Highlight),
+                             palette.color(QPalette::HighlightedText),
+                             palette.color(QPalette::Base),
+                             palette.color(QPalette::PlaceholderText));
     DrawTree(tree, marking);
     painter_->restore();
   }
@@ -292,6 +382,7 @@ class TStateRenderer {
   int rowHeight_ = 0;
   int width_ = 0;
   int height_ = 0;
+  bool alone_ = false;
 };
 
 // "oben" under the top entry of a stack.
@@ -326,7 +417,8 @@ void TStepStateView::changeEvent(QEvent* event) {
 }
 
 void TStepStateView::Relayout() {
-  size_ = Render(nullptr);
+  focus_ = QRect();
+  size_ = Render(nullptr, &focus_);
   setMinimumSize(size_);
   updateGeometry();
   update();
@@ -335,10 +427,10 @@ void TStepStateView::Relayout() {
 void TStepStateView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  Render(&painter);
+  Render(&painter, nullptr);
 }
 
-QSize TStepStateView::Render(QPainter* painter) const {
+QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
   TStateRenderer out(*this, painter);
   if (!steps_) return out.Size();
   const ReadingSteps& steps = *steps_;
@@ -346,25 +438,57 @@ QSize TStepStateView::Render(QPainter* painter) const {
 
   switch (steps.TextNotation()) {
     case Notation::Inorder: {
+      // A table with a row for each level, so that every open level and its
+      // two stacks are in view at once: the level, its operand stack, its
+      // operator stack. Outside all parentheses the level goes without
+      // saying, and its room is the trees'.
       const std::vector<StepLevel> levels = steps.Levels(step_);
+      // Once the reader is done, its stacks are gone.
+      if (levels.empty()) break;
+      const bool nested = levels.size() > 1;
+      std::vector<QStringList> captions;
+      int operandsWidth = out.WordsWidth({QStringLiteral("Operandenstapel")}, false);
+      int captionWidth = 0;
+      for (std::size_t level = 0; level < levels.size(); ++level) {
+        QStringList caption{level == 0 ? QStringLiteral("Äußerste Ebene")
+                                       : QStringLiteral("Klammerebene %1").arg(level)};
+        if (nested && level + 1 == levels.size()) caption << QStringLiteral("wird gelesen");
+        if (nested)
+          captionWidth =
+              std::max(captionWidth, out.WordsWidth(caption, true) + TStateRenderer::Gap);
+        captions.push_back(caption);
+        const auto& operands = levels[level].operands;
+        int width = out.WordsWidth({QStringLiteral("(leer)")}, false) + TStateRenderer::Gap;
+        if (!operands.empty()) width = 0;
+        for (std::size_t i = 0; i < operands.size(); ++i)
+          width += out.TreeWidth(ToTree(operands[i]).get(), StackLabel(i, operands.size()));
+        operandsWidth = std::max(operandsWidth, width);
+      }
+      const int operatorsColumn = captionWidth + operandsWidth + TStateRenderer::Gap;
+      out.Column(captionWidth);
+      out.Words({QStringLiteral("Operandenstapel")}, false, true);
+      out.Column(operatorsColumn);
+      out.Words({QStringLiteral("Operatorstapel")}, false, true);
       for (std::size_t level = 0; level < levels.size(); ++level) {
         const bool innermost = level + 1 == levels.size();
+        out.Space();
         const int top = out.Top();
-        QString caption = level == 0 ? QStringLiteral("Äußerste Ebene")
-                                     : QStringLiteral("Klammerebene %1").arg(level);
-        if (innermost && levels.size() > 1) caption += QStringLiteral(" – wird gerade gelesen");
-        out.Caption(caption, innermost);
-        out.Note(QStringLiteral("Operandenstapel:"));
-        if (levels[level].operands.empty()) out.Note(QStringLiteral("(leer)"));
-        TreeRow(out, levels[level].operands);
-        out.Note(QStringLiteral("Operatorstapel:"));
-        if (levels[level].operators.empty()) out.Note(QStringLiteral("(leer)"));
+        if (nested) out.Words(captions[level], innermost);
+        out.Column(captionWidth);
+        const auto& operands = levels[level].operands;
+        if (operands.empty()) out.Words({QStringLiteral("(leer)")}, false, true);
+        TreeRow(out, operands);
+        out.Column(operatorsColumn);
         const auto& operators = levels[level].operators;
+        if (operators.empty()) out.Words({QStringLiteral("(leer)")}, false, true);
         for (std::size_t i = 0; i < operators.size(); ++i)
           out.Operator(operators[i].Character(), StackLabel(i, operators.size()));
-        if (innermost && levels.size() > 1) out.MarkFrom(top);
-        out.Space();
+        if (innermost && nested) {
+          const QRect mark = out.MarkFrom(top);
+          if (focus) *focus = mark;
+        }
       }
+      out.Space();
       break;
     }
     case Notation::Postorder: {
@@ -382,7 +506,9 @@ QSize TStepStateView::Render(QPainter* painter) const {
       const TBinBaum* marker = nullptr;
       const auto tree = TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
       out.Caption(QStringLiteral("Baum im Aufbau:"));
+      out.Alone(true);
       out.Tree(tree.get(), {}, marker);
+      out.Alone(false);
       if (marker) out.Note(QStringLiteral("? – hier kommt das nächste Zeichen hin"));
       out.Space();
       break;
@@ -392,7 +518,9 @@ QSize TStepStateView::Render(QPainter* painter) const {
   if (last) {
     out.Caption(QStringLiteral("Ergebnis:"), true);
     const auto result = ToTree(steps.Result());
+    out.Alone(true);
     out.Tree(result.get());
+    out.Alone(false);
     if (!steps.Unread().empty()) {
       out.Caption(QStringLiteral("bleibt ungelesen: „%1“")
                       .arg(QString::fromStdString(ReadableText(steps.Unread()))));

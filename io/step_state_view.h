@@ -22,6 +22,8 @@ class TStepStateView : public QWidget {
   void SetStep(const ReadingSteps* steps, std::size_t step);
 
   QSize sizeHint() const override;
+  // Where the level being read is drawn; empty when there is no such level.
+  QRect Focus() const { return focus_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -29,11 +31,12 @@ class TStepStateView : public QWidget {
 
  private:
   // Lays the state out, painting it when `painter` is given; returns the
-  // size it takes.
-  QSize Render(class QPainter* painter) const;
+  // size it takes, and where the level being read is in `focus`.
+  QSize Render(class QPainter* painter, QRect* focus) const;
   void Relayout();
 
   const ReadingSteps* steps_ = nullptr;
   std::size_t step_ = 0;
   QSize size_;
+  QRect focus_;
 };

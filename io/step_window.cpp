@@ -1,10 +1,14 @@
 #include "io/step_window.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -12,6 +16,7 @@
 #include "io/step_state_view.h"
 #include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 
 namespace {
 
@@ -26,6 +31,32 @@ QString NotationName(Notation notation) {
   }
   return {};
 }
+
+// A term character as it can be seen, the same glyph the sentences use.
+QString Visible(unsigned char character) {
+  return QString::fromStdString(ReadableCharacter(character)).toHtmlEscaped();
+}
+
+// Lets the window's step keys through a spin box, whose edit field would
+// otherwise take them to move its cursor in a number of one or two digits.
+class TStepKeysThrough : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->modifiers() == Qt::NoModifier &&
+          (key->key() == Qt::Key_Home || key->key() == Qt::Key_End || key->key() == Qt::Key_Left ||
+           key->key() == Qt::Key_Right || key->key() == Qt::Key_Space)) {
+        event->ignore();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -59,6 +90,7 @@ TStepWindow::TStepWindow(QWidget* parent)
   notation_->setObjectName(QStringLiteral("Notation"));
   text_->setObjectName(QStringLiteral("Text"));
   text_->setTextFormat(Qt::RichText);
+  text_->setWordWrap(true);
   text_->setToolTip(QStringLiteral(
       "Durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; normal: noch "
       "nicht gelesen"));
@@ -77,6 +109,7 @@ TStepWindow::TStepWindow(QWidget* parent)
   sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   state_->setObjectName(QStringLiteral("State"));
+  state_->setAccessibleName(QStringLiteral("Zustand des Lesers"));
   // The small trees are the point of the window: a size larger than the text's.
   QFont trees = state_->font();
   trees.setPointSizeF(trees.pointSizeF() * 1.3);
@@ -94,8 +127,8 @@ TStepWindow::TStepWindow(QWidget* parent)
   speed_->setObjectName(QStringLiteral("Tempo"));
   speed_->setRange(1, 10);
   speed_->setValue(2);
-  speed_->setSuffix(QStringLiteral(" Schritte/s"));
   speed_->setToolTip(QStringLiteral("Wie viele Schritte je Sekunde das Abspielen zeigt"));
+  speed_->installEventFilter(new TStepKeysThrough(speed_));
   auto* speedLabel = new QLabel(QStringLiteral("&Tempo:"), this);
   speedLabel->setBuddy(speed_);
 
@@ -142,10 +175,30 @@ TStepWindow::TStepWindow(QWidget* parent)
       connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
   }
+  // The state has no focus of its own, which could not be seen on it: the
+  // page keys scroll it when it is larger than the window, wherever the
+  // focus is.
+  const std::pair<Qt::Key, QAbstractSlider::SliderAction> pages[] = {
+      {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+      {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+  };
+  for (const auto& page : pages) {
+    const QAbstractSlider::SliderAction action = page.second;
+    connect(new QShortcut(QKeySequence(page.first), this), &QShortcut::activated, this,
+            [this, action] { stateArea_->verticalScrollBar()->triggerAction(action); });
+  }
 
   SetInterval();
   const QFontMetrics metrics(font());
-  resize(metrics.horizontalAdvance(QLatin1Char('M')) * 64, metrics.height() * 40);
+  QSize size(metrics.horizontalAdvance(QLatin1Char('M')) * 72, metrics.height() * 40);
+  // A large font or a high scale on a small screen must leave the buttons
+  // on the screen, and room to place the window below the main window's
+  // title.
+  if (const QScreen* screen = this->screen()) {
+    const QSize room = screen->availableGeometry().size();
+    size = size.boundedTo(QSize(room.width(), room.height() * 4 / 5));
+  }
+  resize(size);
   ShowNothing(QString());
 }
 
@@ -164,6 +217,7 @@ void TStepWindow::ShowReading(Notation notation, const TermText& text) {
 void TStepWindow::ShowNothing(const QString& sentence) {
   if (IsPlaying()) TogglePlaying();
   state_->SetStep(nullptr, 0);
+  state_->setAccessibleDescription(QString());
   steps_.reset();
   step_ = 0;
   notation_->setText(QString());
@@ -202,7 +256,21 @@ void TStepWindow::TogglePlaying() {
   UpdateButtons();
 }
 
-void TStepWindow::SetInterval() { timer_.setInterval(1000 / speed_->value()); }
+void TStepWindow::hideEvent(QHideEvent* event) {
+  if (IsPlaying()) TogglePlaying();
+  QWidget::hideEvent(event);
+}
+
+void TStepWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && steps_) ShowStep();
+}
+
+void TStepWindow::SetInterval() {
+  timer_.setInterval(1000 / speed_->value());
+  speed_->setSuffix(speed_->value() == 1 ? QStringLiteral(" Schritt/s")
+                                         : QStringLiteral(" Schritte/s"));
+}
 
 void TStepWindow::ShowStep() {
   const ReadingSteps& steps = *steps_;
@@ -219,9 +287,10 @@ void TStepWindow::ShowStep() {
   QString html;
   const std::string_view text = steps.Text();
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const QString character =
-        QString::fromStdString(ReadableCharacter(static_cast<unsigned char>(text[i])))
-            .toHtmlEscaped();
+    // A term has no spaces to break at, and a long one must not make the
+    // window wider than the screen: it may break after any character.
+    if (i > 0) html += QChar(0x200B);
+    const QString character = Visible(static_cast<unsigned char>(text[i]));
     if (current && i == *current) {
       html += QStringLiteral(
                   "<span style=\"font-weight:bold; text-decoration:underline; "
@@ -242,6 +311,15 @@ void TStepWindow::ShowStep() {
   counter_->setText(QStringLiteral("Schritt %1 von %2").arg(step_).arg(steps.Count() - 1));
   sentence_->setText(QString::fromUtf8(steps.Sentence(step_)));
   state_->SetStep(&steps, step_);
+  // The drawing says nothing to a screen reader; the steps' text form says
+  // the same in words.
+  state_->setAccessibleDescription(QString::fromStdString(StepText(steps, step_)));
+  // A long text can open more levels than the window has room for: the one
+  // being read stays in view.
+  if (const QRect focus = state_->Focus(); !focus.isEmpty()) {
+    stateArea_->ensureVisible(focus.center().x(), focus.center().y(), focus.width() / 2 + 8,
+                              focus.height() / 2 + 8);
+  }
   UpdateButtons();
 }
 

@@ -45,6 +45,13 @@ class TStepWindow : public QWidget {
   void TogglePlaying();
   bool IsPlaying() const { return timer_.isActive(); }
 
+ protected:
+  // A closed window stops playing: nobody watches it, and it opens again
+  // at the step it was closed at.
+  void hideEvent(QHideEvent* event) override;
+  // The text line's colours are the palette's at the time it was set.
+  void changeEvent(QEvent* event) override;
+
  private:
   void ShowStep();
   void UpdateButtons();

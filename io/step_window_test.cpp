@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 
 #include "io/main_window.h"
+#include "io/step_state_view.h"
 #include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 #include "platform/code_page.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
@@ -57,6 +62,10 @@ void ExpectShowsStep(const TStepWindow& steps, std::size_t step) {
   const QLabel* sentence = steps.findChild<QLabel*>("Sentence");
   ASSERT_NE(sentence, nullptr);
   EXPECT_EQ(sentence->text(), QString::fromUtf8(model.Sentence(step)));
+  const QWidget* state = steps.findChild<QWidget*>("State");
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(state->accessibleDescription(), QString::fromStdString(StepText(model, step)))
+      << "a screen reader hears the drawn state";
   const QLabel* text = steps.findChild<QLabel*>("Text");
   ASSERT_NE(text, nullptr);
   const qsizetype bold = text->text().indexOf("font-weight:bold");
@@ -119,6 +128,65 @@ TEST_F(StepWindow, KeysMoveAndPlay) {
   EXPECT_EQ(play->text(), "Ab&spielen");
 }
 
+TEST_F(StepWindow, StepKeysWorkWhereverTheFocusIs) {
+  Read("MI_Inorder", "(1+2)*(3-4)");
+  TStepWindow& steps = Open();
+  for (QWidget* focus : steps.findChildren<QWidget*>()) {
+    if (focus->focusPolicy() == Qt::NoFocus || focus->focusProxy() || !focus->isEnabled() ||
+        !focus->isVisible())
+      continue;
+    SCOPED_TRACE(focus->objectName().toStdString());
+    steps.GoTo(1);
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Right);
+    EXPECT_EQ(steps.Step(), 2u);
+    QTest::keyClick(focus, Qt::Key_End);
+    EXPECT_EQ(steps.Step(), steps.StepCount() - 1);
+    QTest::keyClick(focus, Qt::Key_Home);
+    EXPECT_EQ(steps.Step(), 0u);
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_TRUE(steps.IsPlaying());
+    QTest::keyClick(focus, Qt::Key_Space);
+    EXPECT_FALSE(steps.IsPlaying());
+  }
+}
+
+TEST_F(StepWindow, ALongTextBreaksInsteadOfWideningTheWindow) {
+  TStepWindow& steps = Open();
+  const int width = steps.width();
+  Read("MI_Inorder", std::string(255, '1'));
+  EXPECT_LE(steps.minimumSizeHint().width(), width);
+  EXPECT_EQ(steps.width(), width);
+}
+
+TEST_F(StepWindow, TheTextLineFollowsANewPalette) {
+  Read("MI_Inorder", "1+2");
+  TStepWindow& steps = Open();
+  QTest::keyClick(&steps, Qt::Key_Right);
+  QPalette dark = steps.palette();
+  dark.setColor(QPalette::Highlight, QColor(0x12, 0x34, 0x56));
+  steps.setPalette(dark);
+  EXPECT_TRUE(Shown(steps, "Text").contains("#123456"));
+}
+
+TEST_F(StepWindow, TheTempoSaysStepsASecond) {
+  TStepWindow& steps = Open();
+  QSpinBox* tempo = steps.findChild<QSpinBox*>("Tempo");
+  ASSERT_NE(tempo, nullptr);
+  const struct {
+    int value;
+    const char* shown;
+  } cases[] = {{1, "1 Schritt/s"}, {2, "2 Schritte/s"}, {10, "10 Schritte/s"}};
+  for (const auto& [value, shown] : cases) {
+    tempo->setValue(value);
+    EXPECT_EQ(tempo->text(), shown);
+  }
+  tempo->setFocus();
+  QTest::keyClick(tempo, Qt::Key_Down);
+  QTest::keyClick(tempo, Qt::Key_Down);
+  EXPECT_EQ(tempo->value(), 8) << "the arrows up and down still set the tempo";
+}
+
 TEST_F(StepWindow, EveryButtonHasAnAccessKeyAndATip) {
   TStepWindow& steps = Open();
   QStringList keys;
@@ -168,11 +236,72 @@ TEST_F(StepWindow, OpensOnceAndClosesWithEscape) {
   ChooseMenuItem(window, "MI_SchrittFuerSchritt");
   EXPECT_EQ(window.findChildren<TStepWindow*>().size(), 1);
   EXPECT_TRUE(steps.isVisible());
+  Read("MI_Inorder", "1+2");
+  QTest::keyClick(&steps, Qt::Key_Space);
+  ASSERT_TRUE(steps.IsPlaying());
   QTest::keyClick(&steps, Qt::Key_Escape);
   EXPECT_FALSE(steps.isVisible());
+  EXPECT_FALSE(steps.IsPlaying()) << "a closed window does not play on";
   ChooseMenuItem(window, "MI_SchrittFuerSchritt");
   EXPECT_TRUE(steps.isVisible());
   EXPECT_EQ(window.findChildren<TStepWindow*>().size(), 1);
+}
+
+TEST_F(StepWindow, EveryStepOfATwentyCharacterTermFitsTheDefaultSize) {
+  struct Reading {
+    const char* item;
+    std::string text;
+  };
+  const Reading readings[] = {
+      {"MI_Inorder", "(1+(2*(3-(4/5))))+7"},  // five levels open at once
+      {"MI_Inorder", "1+2*3^4-(5*6+7)/8-9"},
+      {"MI_PostOrder", "12+34-*56/78^-+9*"},
+      {"MI_PreOrder", "*+1-2/3^45-6+7*8+9a"},
+  };
+  TStepWindow& steps = Open();
+  const QScrollArea* area = steps.findChild<QScrollArea*>();
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(state, nullptr);
+  for (const Reading& reading : readings) {
+    SCOPED_TRACE(reading.text);
+    Read(reading.item, reading.text);
+    for (std::size_t step = 0; step < steps.StepCount(); ++step) {
+      SCOPED_TRACE(step);
+      steps.GoTo(step);
+      QApplication::processEvents();
+      EXPECT_LE(state->sizeHint().width(), area->viewport()->width());
+      EXPECT_LE(state->sizeHint().height(), area->viewport()->height());
+    }
+  }
+}
+
+TEST_F(StepWindow, TheLevelBeingReadStaysInView) {
+  // More levels than any window has room for.
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "(1+";
+  Read("MI_Inorder", text);
+  TStepWindow& steps = Open();
+  const QScrollArea* area = steps.findChild<QScrollArea*>();
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(state, nullptr);
+  std::size_t deepest = 0;
+  for (std::size_t step = 0; step < steps.StepCount(); ++step)
+    if (steps.Steps()->Levels(step).size() > steps.Steps()->Levels(deepest).size()) deepest = step;
+  ASSERT_EQ(steps.Steps()->Levels(deepest).size(), 41u);
+  for (std::size_t step = 0; step < deepest; ++step) QTest::keyClick(&steps, Qt::Key_Right);
+  QApplication::processEvents();
+  ASSERT_FALSE(state->Focus().isEmpty());
+  QScrollBar* bar = area->verticalScrollBar();
+  const int scrolled = bar->value();
+  QTest::keyClick(&steps, Qt::Key_PageUp);
+  EXPECT_LT(bar->value(), scrolled) << "the state scrolls from the keyboard";
+  QTest::keyClick(&steps, Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), scrolled);
+  const QRect shown(-state->pos(), area->viewport()->size());
+  EXPECT_TRUE(shown.contains(state->Focus().center()))
+      << "level at " << state->Focus().y() << ", view from " << shown.y();
 }
 
 TEST_F(StepWindow, DrawsEveryStepOfTheLongestText) {
