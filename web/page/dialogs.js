@@ -19,11 +19,20 @@ export function inputQuery(captionText, promptText, text) {
   edit.value = text;
   dialog.returnValue = '';
   return new Promise((resolve) => {
-    dialog.addEventListener(
-      'close',
-      () => resolve(dialog.returnValue === 'ok' ? edit.value : null),
-      { once: true },
-    );
+    // OK (its button or Enter) submits the form, and the command goes on at
+    // once; the dialog's close event comes only in a later task, by when the
+    // user may already have chosen the next command. Cancelling in any way
+    // is seen at the close event.
+    const form = dialog.querySelector('form');
+    const finish = (result) => {
+      form.removeEventListener('submit', confirmed);
+      dialog.removeEventListener('close', closed);
+      resolve(result);
+    };
+    const confirmed = () => finish(edit.value);
+    const closed = () => finish(dialog.returnValue === 'ok' ? edit.value : null);
+    form.addEventListener('submit', confirmed);
+    dialog.addEventListener('close', closed);
     dialog.showModal();
     edit.focus();
     edit.select();
