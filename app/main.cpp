@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <variant>
 
 #include "app/command_line.h"
@@ -26,6 +27,24 @@ void QtFailuresOnly(QtMsgType type, const QMessageLogContext& context, const QSt
     Write(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
 }
 
+QtMessageHandler qtHandler = nullptr;
+
+// Qt ends the program with an abort, and a core dump, when it finds no
+// platform for the window: on a server or in an SSH session without a
+// display. Its own lines say why; Zelkor adds what to do instead.
+void NoWindowPossible(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (qtHandler) {
+    qtHandler(type, context, message);
+  } else {
+    Write(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+  }
+  if (type != QtFatalMsg) return;
+  Write(stderr, QStringLiteral("zelkor: Das Fenster lässt sich nicht öffnen, Qt findet keine "
+                               "Anzeige. Ohne Fenster arbeiten --print, --picture, --steps, "
+                               "--steps-json und --worksheet.\nHilfe: zelkor --help\n"));
+  std::_Exit(1);
+}
+
 int ShowWindow(char* argv[], const TCommandLine& commandLine) {
   // The menu belongs in the window, above the paint box, also on desktops
   // that offer a global menu bar; asking the session bus for one also slows
@@ -34,7 +53,11 @@ int ShowWindow(char* argv[], const TCommandLine& commandLine) {
   // Qt sees only the program's name: the arguments are Zelkor's alone, and a
   // term such as "-reverse" must not reach Qt as one of its own options.
   int argc = 1;
+  qtHandler = qInstallMessageHandler(NoWindowPossible);
   QApplication application(argc, argv);
+  // Once the window's platform is there, a fatal error is a fault to be
+  // debugged, with Qt's abort.
+  qInstallMessageHandler(qtHandler);
   // The id comes from the build (CMakeLists.txt) and names the desktop entry,
   // so the desktop finds its icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZELKOR_APP_ID));

@@ -1,7 +1,10 @@
 #include "app/output_modes.h"
 
 #include <QString>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +21,14 @@
 
 namespace {
 
-std::string ReadAll(std::FILE* input) {
+// All of `input`, or none when it cannot be read to its end: a half-read
+// input would silently drop exercises.
+std::optional<std::string> ReadAll(std::FILE* input) {
   std::string bytes;
   char buffer[1 << 16];
   std::size_t count = 0;
   while ((count = std::fread(buffer, 1, sizeof buffer, input)) > 0) bytes.append(buffer, count);
+  if (std::ferror(input)) return std::nullopt;
   return bytes;
 }
 
@@ -47,9 +53,7 @@ TermText TermOf(std::string_view localText) {
       QString::fromLocal8Bit(localText.data(), static_cast<qsizetype>(localText.size())));
 }
 
-std::vector<TermText> Terms(const TCommandLine& commandLine, std::FILE* input) {
-  if (!commandLine.termsFromStandardInput) return {ToTermText(commandLine.term)};
-  const std::string bytes = ReadAll(input);
+std::vector<TermText> TermsOfLines(std::string_view bytes) {
   std::vector<TermText> terms;
   for (const std::string_view line : Lines(bytes)) terms.push_back(TermOf(line));
   return terms;
@@ -155,7 +159,20 @@ bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>
 int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FILE* output,
                      std::FILE* errors) {
   const Notation notation = *commandLine.notation;
-  const std::vector<TermText> terms = Terms(commandLine, input);
+  std::vector<TermText> terms;
+  if (commandLine.termsFromStandardInput) {
+    errno = 0;
+    const std::optional<std::string> bytes = ReadAll(input);
+    if (!bytes) {
+      const int error = errno;
+      Report(errors, QStringLiteral("Die Standardeingabe lässt sich nicht lesen (%1).")
+                         .arg(QString::fromLocal8Bit(std::strerror(error))));
+      return 1;
+    }
+    terms = TermsOfLines(*bytes);
+  } else {
+    terms.push_back(ToTermText(commandLine.term));
+  }
 
   // The files first: when one fails, nothing has been printed yet.
   if (commandLine.picture) {
