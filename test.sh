@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Zelkor twice and runs every test in both builds: a normal build with
-# g++, then a clang build with AddressSanitizer, LeakSanitizer and
+# g++ that also builds the web page and runs its browser tests in headless
+# Chromium, then a clang build with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer that also holds the bounded fuzz run. Warnings
 # are errors here, not in a user's build.
 set -euo pipefail
@@ -13,7 +14,7 @@ jobs=$(nproc)
 
 # The benchmarks are built, not run, so that they keep building.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZELKOR_BENCH=ON
+  -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DZELKOR_BENCH=ON -DZELKOR_WEB=ON
 cmake --build build/release -j "$jobs"
 # The Debian package of this build, which the tests then check and start.
 (cd build/release && cpack -G DEB)

@@ -2,14 +2,22 @@
 # shellcheck disable=SC2034
 RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins
               qt6-translations-l10n fonts-liberation2 fontconfig)
+
+# The browser version: emscripten for the page (it needs acorn), node for
+# the build and the tests, the font served with the page, python3 to serve
+# it. Debian's nodejs comes without npm; a nodejs from elsewhere brings its
+# own, which Debian's npm package would conflict with.
+WEB_PACKAGES=(emscripten node-acorn nodejs fonts-liberation2 python3)
+command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
+
 # poppler-utils (pdftotext) reads printed PDFs back. The package checks:
 # dpkg-dev and file for cpack's dependency list (dpkg-shlibdeps), lintian,
 # appstream (appstreamcli), desktop-file-utils. xvfb, xauth, openbox and xprop
 # (x11-utils) run the GUI tests once on a real X server with a window manager
-# (tools/on-x-desktop.sh).
+# (tools/on-x-desktop.sh). chromium runs the web page's browser tests.
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" clang libgtest-dev libbenchmark-dev clang-format
                poppler-utils dpkg-dev file lintian appstream desktop-file-utils
-               xvfb xauth openbox x11-utils)
+               xvfb xauth openbox x11-utils "${WEB_PACKAGES[@]}" chromium)
 
 # The sanitizer and libFuzzer runtime of the clang that is installed, whatever
 # its version (libclang-rt-14-dev for Debian 12's clang 14).
@@ -18,3 +26,4 @@ clang_runtime_package() {
   major=$(clang -dumpversion | cut -d. -f1)
   echo "libclang-rt-${major}-dev"
 }
+

@@ -1,0 +1,173 @@
+// Pointing at the drawn tree: the node under the pointer and its subtree are
+// marked and its tooltip tells the subterm and its value; a click keeps the
+// mark, Ctrl+C copies its text; "Teilergebnisse" writes every operator's
+// value beside it. Where the nodes are, what they are worth and what the
+// tooltip says all come from the core through the session.
+import { TextMetrics } from './paint_box.js';
+
+const HighlightPenWidth = 2;
+// Between a node's text and its value.
+const ValueGap = 2;
+// The values' font: four fifths of the drawing's 13 pixels.
+const ValueFontSize = 10;
+
+export class TreeExplorer {
+  // `redraw` draws the tree anew, which paints the overlay through paintOver.
+  constructor(session, canvas, tip, redraw) {
+    this.session = session;
+    this.canvas = canvas;
+    this.tip = tip;
+    this.redraw = redraw;
+    this.hovered = -1;
+    this.selected = -1;
+    this.showValues = false;
+    this.valueMetrics = new TextMetrics(ValueFontSize);
+
+    canvas.addEventListener('pointermove', (event) => {
+      const index = this.nodeAtEvent(event);
+      this.setHovered(index);
+      if (index >= 0) this.showTip(index, event.clientX + 12, event.clientY + 18);
+    });
+    canvas.addEventListener('pointerleave', () => this.setHovered(-1));
+    canvas.addEventListener('pointerdown', (event) => {
+      if (event.button === 0) this.select(this.nodeAtEvent(event));
+    });
+    canvas.addEventListener('keydown', (event) => this.key(event));
+    canvas.addEventListener('blur', () => {
+      if (this.hovered < 0) this.hideTip();
+    });
+    document.addEventListener('copy', (event) => {
+      if (this.selected < 0 || document.activeElement !== canvas) return;
+      event.clipboardData.setData('text/plain', this.session.tooltip(this.selected));
+      event.preventDefault();
+    });
+  }
+
+  // A new tree: nothing is marked any more.
+  treeChanged() {
+    this.hovered = -1;
+    this.selected = -1;
+    this.hideTip();
+  }
+
+  hasSelection() {
+    return this.selected >= 0;
+  }
+
+  setShowValues(show) {
+    this.showValues = show;
+    this.redraw();
+  }
+
+  nodeAtEvent(event) {
+    return this.session.nodeAt(Math.floor(event.offsetX), Math.floor(event.offsetY));
+  }
+
+  setHovered(index) {
+    if (index === this.hovered) return;
+    this.hovered = index;
+    if (index < 0 && this.selected < 0) this.hideTip();
+    this.redraw();
+  }
+
+  select(index) {
+    if (index === this.selected) return;
+    this.selected = index;
+    this.redraw();
+  }
+
+  showTip(index, clientX, clientY) {
+    this.tip.textContent = this.session.tooltip(index);
+    this.tip.hidden = false;
+    const width = this.tip.offsetWidth;
+    const height = this.tip.offsetHeight;
+    this.tip.style.left = `${Math.max(0, Math.min(clientX, innerWidth - width))}px`;
+    this.tip.style.top = `${Math.max(0, Math.min(clientY, innerHeight - height))}px`;
+    this.canvas.setAttribute('aria-describedby', this.tip.id);
+  }
+
+  hideTip() {
+    this.tip.hidden = true;
+    this.canvas.removeAttribute('aria-describedby');
+  }
+
+  // The keyboard's way of pointing: Home goes to the root, Up to the parent,
+  // Left and Right to the children, Down to the first child; Escape lets go.
+  key(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.shiftKey) return;
+    if (this.session.nodeCount() === 0) return;
+    let next;
+    if (event.key === 'Escape') {
+      if (this.selected < 0) return;
+      next = -1;
+    } else if (['Home', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'].includes(event.key)) {
+      next = this.selected < 0 || event.key === 'Home' ? 0 : this.neighbour(event.key);
+    } else {
+      return;
+    }
+    event.preventDefault();
+    if (next === undefined || (next < 0 && event.key !== 'Escape')) return;
+    this.select(next);
+    if (next < 0) {
+      this.hideTip();
+      return;
+    }
+    const node = this.session.node(next);
+    const box = this.canvas.getBoundingClientRect();
+    this.showTip(next, box.left + node.left + node.width, box.top + node.top + node.height);
+  }
+
+  neighbour(key) {
+    const node = this.session.node(this.selected);
+    switch (key) {
+      case 'ArrowUp':
+        return node.parent;
+      case 'ArrowLeft':
+        return node.leftChild;
+      case 'ArrowRight':
+        return node.rightChild;
+      default:
+        return node.leftChild >= 0 ? node.leftChild : node.rightChild;
+    }
+  }
+
+  // Called after every drawing, on the paint box it drew on.
+  paintOver(box) {
+    if (this.selected >= 0) this.paintSubtree(box, this.selected);
+    if (this.hovered >= 0 && this.hovered !== this.selected) this.paintSubtree(box, this.hovered);
+    if (this.showValues) this.paintValues(box);
+  }
+
+  paintSubtree(box, index) {
+    const top = this.session.node(index);
+    if (!top) return;
+    const colours = box.colours;
+    // The subtree's own edges: those into its nodes below the top one.
+    for (let i = index + 1; i < top.subtreeEnd; ++i) {
+      const [fromX, fromY, toX, toY] = this.session.node(i).edge;
+      box.line(fromX, fromY, toX, toY, colours.highlight, HighlightPenWidth);
+    }
+    for (let i = index; i < top.subtreeEnd; ++i) {
+      const node = this.session.node(i);
+      box.fillCell(node.left, node.top, node.width, node.height, colours.highlight);
+      box.text(node.left, node.top, node.text, colours.highlightText);
+    }
+  }
+
+  paintValues(box) {
+    const metrics = this.valueMetrics;
+    const count = this.session.nodeCount();
+    for (let i = 0; i < count; ++i) {
+      const node = this.session.node(i);
+      if (!node.isOperator) continue;
+      // Beside the text, level with its foot, on a cell of its own so that
+      // an edge running behind it does not cross the digits.
+      const left = node.left + node.width + ValueGap;
+      const top = node.top + node.height - metrics.textHeight();
+      box.fillCell(left, top, metrics.textWidth(node.valueLabel), metrics.textHeight(),
+        box.colours.background);
+      box.text(left, top, node.valueLabel,
+        node.overflowed ? box.colours.overflow : box.colours.quiet, metrics);
+    }
+  }
+}

@@ -1,0 +1,242 @@
+// The page's window: the menu bar, the paint box below it, the dialogs, and
+// the commands that join them to the core. The current tree lives in the
+// WebAssembly session; this module only forwards.
+import createZelkor from './zelkor.js';
+import { inputBox, inputQuery } from './dialogs.js';
+import { TreeExplorer } from './explorer.js';
+import { StepWindow } from './steps.js';
+import { MenuBar } from './menu.js';
+import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
+
+const TermCaption = 'Term';
+
+// The zoom factors of "Vergrößern" and "Verkleinern", the desktop's; 1 is the
+// paint box in the size of the page. A surface never gets larger than a
+// canvas can hold and fill quickly, in device pixels.
+const ZoomFactors = [1, 1.5, 2, 3, 4, 6, 8, 12, 16];
+const MaxSurfaceSide = 16384;
+const MaxSurfacePixels = 2 ** 25;
+
+const area = document.getElementById('paintArea');
+const canvas = document.getElementById('PB_Baum');
+
+await document.fonts.load(`${FontSize}px ${FontFamily}`);
+const zelkor = await createZelkor();
+const session = new zelkor.Session();
+const metrics = new TextMetrics();
+
+let zoomIndex = 0;
+let surface = { width: 0, height: 0, ratio: 1 };
+
+// The surface DrawTree lays the tree out on: the visible area, or a multiple
+// of it when zoomed in. Whole CSS pixels, as the desktop's paint box has.
+// Where the cap does not let the surface grow to the zoom level's factor, it
+// takes the largest factor below that fits.
+function surfaceSize() {
+  const ratio = window.devicePixelRatio || 1;
+  for (let level = zoomIndex; ; --level) {
+    const factor = ZoomFactors[level];
+    const width = Math.floor(area.clientWidth * factor);
+    const height = Math.floor(area.clientHeight * factor);
+    const fits = Math.max(width, height) * ratio <= MaxSurfaceSide &&
+      width * height * ratio * ratio <= MaxSurfacePixels;
+    if (fits || level === 0) return { width, height, ratio };
+  }
+}
+
+function drawTree() {
+  const box = new CanvasPaintBox(
+    canvas, surface.width, surface.height, surface.ratio, metrics, paintColours(area));
+  session.draw(box);
+  session.layOut(box);
+  explorer.paintOver(box);
+}
+
+const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree);
+const stepWindow = new StepWindow(session, zelkor);
+
+// A new size needs a new layout: the tree is drawn anew, not scaled.
+function layOut() {
+  const size = surfaceSize();
+  surface = size;
+  canvas.style.width = `${size.width}px`;
+  canvas.style.height = `${size.height}px`;
+  canvas.width = Math.max(1, Math.round(size.width * size.ratio));
+  canvas.height = Math.max(1, Math.round(size.height * size.ratio));
+  drawTree();
+  updateZoomItems();
+}
+
+function setZoom(index) {
+  const bounded = Math.max(0, Math.min(ZoomFactors.length - 1, index));
+  const before = surfaceSize();
+  const previous = zoomIndex;
+  zoomIndex = bounded;
+  const after = surfaceSize();
+  if (after.width === before.width && after.height === before.height) {
+    // A step in beyond the cap shows nothing new and is not taken, so that
+    // the next step out is seen at once.
+    if (bounded > previous) zoomIndex = previous;
+    return;
+  }
+  layOut();
+}
+
+function updateZoomItems() {
+  const zoomIn = document.getElementById('MI_Vergroessern');
+  const zoomOut = document.getElementById('MI_Verkleinern');
+  const current = surfaceSize();
+  const previous = zoomIndex;
+  zoomIndex = Math.min(previous + 1, ZoomFactors.length - 1);
+  const larger = surfaceSize();
+  zoomIndex = previous;
+  zoomIn.setAttribute('aria-disabled', String(larger.width === current.width &&
+    larger.height === current.height));
+  zoomOut.setAttribute('aria-disabled', String(zoomIndex === 0));
+}
+
+async function readTerm(notation, promptText) {
+  // The dialog never shows the previous term.
+  const text = await inputQuery(TermCaption, promptText, '');
+  if (text === null) return;
+  session.read(zelkor.Notation[notation], text);
+  explorer.treeChanged();
+  drawTree();
+  stepWindow.readingChanged();
+}
+
+function savePicture(blob, name) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+function saveSvg() {
+  const colours = paintColours(area);
+  const svg = session.svg(surface.width, surface.height, metrics, colours.background, colours.text);
+  savePicture(new Blob([svg], { type: 'image/svg+xml' }), 'zelkor.svg');
+}
+
+// The tree alone, as DrawTree draws it at the paint box's size and the
+// screen's resolution, without a mark or the values painted over it.
+function pngPicture() {
+  const picture = document.createElement('canvas');
+  picture.width = canvas.width;
+  picture.height = canvas.height;
+  session.draw(new CanvasPaintBox(
+    picture, surface.width, surface.height, surface.ratio, metrics, paintColours(area)));
+  return new Promise((resolve) => picture.toBlob(resolve, 'image/png'));
+}
+
+async function savePng() {
+  savePicture(await pngPicture(), 'zelkor.png');
+}
+
+async function copyPicture() {
+  // The browser asks the user or refuses where the page may not write to
+  // the clipboard; nothing else is to be done then.
+  try {
+    const picture = await pngPicture();
+    await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture })]);
+  } catch (error) {
+    console.warn(`Bild kopieren: ${error.message}`);
+  }
+}
+
+const commands = {
+  MI_Neu: () => {
+    session.clear();
+    explorer.treeChanged();
+    drawTree();
+    stepWindow.readingChanged(true);
+  },
+  MI_BildSvg: saveSvg,
+  MI_BildPng: savePng,
+  MI_BildKopieren: copyPicture,
+  MI_PreOrder: () => readTerm('Preorder',
+    'Geben Sie einen arithmetischen Term in Preorder-Notation an:'),
+  MI_Inorder: () => readTerm('Inorder',
+    'Geben Sie einen arithmetischen Term in Inorder-Notation an:'),
+  MI_PostOrder: () => readTerm('Postorder',
+    'Geben Sie einen arithmetischen Term in Postorder-Notation an:'),
+  PreorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Präfixterm lautet:',
+    session.preorderText()),
+  InorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Infixterm lautet:',
+    session.inorderText()),
+  PostorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Postfixterm lautet:',
+    session.postorderText()),
+  ZelkorTermauswertung1: () => inputBox('Termauswertung', 'Die Auswertung des Zelkors ergibt:',
+    session.valueText()),
+  MI_SchrittFuerSchritt: () => stepWindow.open(),
+  MI_Teilergebnisse: (item) => {
+    const show = item.getAttribute('aria-checked') !== 'true';
+    item.setAttribute('aria-checked', String(show));
+    explorer.setShowValues(show);
+  },
+  MI_Vergroessern: () => setZoom(zoomIndex + 1),
+  MI_Verkleinern: () => setZoom(zoomIndex - 1),
+  MI_Originalgroesse: () => setZoom(0),
+};
+
+canvas.tabIndex = 0;
+new MenuBar(document.getElementById('menubar'), commands, canvas);
+
+// The zoom shortcuts, which the page takes from the browser's own zoom.
+window.addEventListener('keydown', (event) => {
+  if (!event.ctrlKey || event.altKey || event.metaKey) return;
+  if (document.querySelector('dialog[open]')) return;
+  const zoom = { '+': 'MI_Vergroessern', '=': 'MI_Vergroessern', '-': 'MI_Verkleinern',
+    '0': 'MI_Originalgroesse' }[event.key];
+  if (!zoom) return;
+  event.preventDefault();
+  commands[zoom]();
+});
+// Ctrl+C copies the picture when nothing else claims it: no text is selected
+// and no node is (the explorer copies a selected node's text). Taken at the
+// key, before the browser's own copy, which would write the clipboard after
+// the picture.
+window.addEventListener('keydown', (event) => {
+  if (!event.ctrlKey || event.altKey || event.metaKey || event.key.toLowerCase() !== 'c') return;
+  if (document.querySelector('dialog[open]') || explorer.hasSelection()) return;
+  const selection = getSelection();
+  if (selection && !selection.isCollapsed) return;
+  event.preventDefault();
+  copyPicture();
+});
+area.addEventListener('wheel', (event) => {
+  if (!event.ctrlKey) return;
+  event.preventDefault();
+  setZoom(zoomIndex + (event.deltaY < 0 ? 1 : -1));
+}, { passive: false });
+
+// Any change of the visible area's size, and of the device pixel ratio (a
+// browser zoom, another screen), lays the tree out anew.
+let pending = false;
+function scheduleLayOut() {
+  if (pending) return;
+  pending = true;
+  requestAnimationFrame(() => {
+    pending = false;
+    const size = surfaceSize();
+    if (size.width !== surface.width || size.height !== surface.height ||
+        size.ratio !== surface.ratio) {
+      layOut();
+    }
+  });
+}
+new ResizeObserver(scheduleLayOut).observe(area);
+function watchRatio() {
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+    .addEventListener('change', () => {
+      scheduleLayOut();
+      watchRatio();
+    }, { once: true });
+}
+watchRatio();
+matchMedia('(prefers-color-scheme: dark)').addEventListener('change', drawTree);
+
+layOut();
+performance.mark('zelkor-first-draw');
+document.documentElement.dataset.ready = 'true';

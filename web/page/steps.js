@@ -1,0 +1,231 @@
+// "Schritt für Schritt": the last confirmed reading replayed from the core's
+// step model. The steps, their sentences and the trees of every state come
+// from the session; the small trees are drawn by DrawTree on canvases of
+// their own.
+import { CanvasPaintBox, TextMetrics, paintColours } from './paint_box.js';
+
+const NotationNames = ['Preorder-Notation', 'Inorder-Notation', 'Postorder-Notation'];
+// The desktop window's sentences for a window without steps.
+const NothingRead = 'Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses ' +
+  'Fenster, wie er gelesen wird.';
+const Discarded = 'Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt ' +
+  'dieses Fenster, wie er gelesen wird.';
+// Pixels a level, and the width a tree of h levels gets: enough that the
+// deepest level's siblings stand apart.
+const LevelHeight = 34;
+const widthFor = (height) => Math.min(480, Math.max(24, 14 * 2 ** height));
+
+export class StepWindow {
+  constructor(session, zelkor) {
+    this.session = session;
+    this.zelkor = zelkor;
+    this.window = document.getElementById('stepWindow');
+    this.count = document.getElementById('stepCount');
+    this.notation = document.getElementById('stepNotation');
+    this.text = document.getElementById('stepText');
+    this.sentence = document.getElementById('stepSentence');
+    this.state = document.getElementById('stepState');
+    this.playButton = document.getElementById('stepPlay');
+    this.speed = document.getElementById('stepSpeed');
+    this.metrics = new TextMetrics();
+    this.steps = null;
+    this.step = 0;
+    this.timer = 0;
+    this.discarded = false;
+    this.buttons = Object.fromEntries(['stepFirst', 'stepBack', 'stepNext', 'stepLast', 'stepPlay']
+      .map((id) => [id, document.getElementById(id)]));
+
+    const on = (id, action) => document.getElementById(id).addEventListener('click', action);
+    on('stepFirst', () => this.go(0));
+    on('stepBack', () => this.go(this.step - 1));
+    on('stepNext', () => this.go(this.step + 1));
+    on('stepLast', () => this.go(this.total() - 1));
+    on('stepPlay', () => this.togglePlay());
+    on('stepClose', () => this.close());
+    this.speed.addEventListener('input', () => {
+      if (this.timer) this.play();
+    });
+    this.window.addEventListener('keydown', (event) => this.key(event));
+  }
+
+  isOpen() {
+    return this.window.open;
+  }
+
+  // Opens the window, or brings it forward when it is open already.
+  open() {
+    if (!this.window.open) {
+      this.window.show();
+      this.load();
+    }
+    this.window.querySelector('#stepNext').focus();
+  }
+
+  close() {
+    this.stop();
+    this.window.close();
+    this.steps?.delete();
+    this.steps = null;
+  }
+
+  // A new reading, or "Neu" (`discarded`): the window starts again at step 0.
+  readingChanged(discarded = false) {
+    this.discarded = discarded;
+    if (this.window.open) this.load();
+  }
+
+  load() {
+    this.stop();
+    this.steps?.delete();
+    this.steps = this.session.hasReading() ? this.session.steps() : null;
+    this.json = [];
+    if (this.steps) {
+      for (let i = 0; i < this.steps.count(); ++i) this.json.push(JSON.parse(this.steps.json(i)));
+      this.characters = this.steps.characters();
+    }
+    this.go(0);
+  }
+
+  total() {
+    return this.steps ? this.json.length : 0;
+  }
+
+  go(step) {
+    if (!this.steps) {
+      this.step = 0;
+      this.count.textContent = 'Keine Schritte';
+      this.notation.textContent = '';
+      this.text.textContent = '';
+      this.sentence.textContent = this.discarded ? Discarded : NothingRead;
+      this.state.replaceChildren();
+      this.updateButtons();
+      return;
+    }
+    this.step = Math.max(0, Math.min(this.total() - 1, step));
+    if (this.step === this.total() - 1) this.stop();
+    this.notation.textContent = NotationNames[this.steps.notation().value];
+    this.count.textContent = `Schritt ${this.step} von ${this.total() - 1}`;
+    this.showText();
+    this.sentence.textContent = this.json[this.step].sentence;
+    this.showState();
+    this.updateButtons();
+  }
+
+  updateButtons() {
+    const some = this.steps !== null;
+    const atStart = this.step === 0;
+    const atEnd = !some || this.step + 1 >= this.total();
+    this.buttons.stepFirst.disabled = !some || atStart;
+    this.buttons.stepBack.disabled = !some || atStart;
+    this.buttons.stepNext.disabled = atEnd;
+    this.buttons.stepLast.disabled = atEnd;
+    this.buttons.stepPlay.disabled = !some;
+    // A button that goes off takes the focus with it, and the keys would no
+    // longer reach the window: the window keeps it instead.
+    const focused = document.activeElement;
+    if (this.window.contains(focused) && focused.disabled) this.window.focus();
+  }
+
+  // Every character the reader took before this step, the one it takes now,
+  // and the rest.
+  showText() {
+    const now = this.json[this.step].position;
+    const taken = new Set();
+    for (let i = 0; i < this.step; ++i) {
+      if (this.json[i].position !== null) taken.add(this.json[i].position);
+    }
+    const spans = this.characters.map((character, index) => {
+      const span = document.createElement('span');
+      span.textContent = character;
+      if (index === now) span.className = 'now';
+      else if (taken.has(index)) span.className = 'done';
+      return span;
+    });
+    this.text.replaceChildren(...spans);
+    this.text.setAttribute('aria-label', now === null
+      ? `Text: ${this.characters.join('')}`
+      : `Text: ${this.characters.join('')}, gelesen wird Zeichen ${now + 1}: ${this.characters[now]}`);
+  }
+
+  showState() {
+    const colours = paintColours(document.getElementById('paintArea'));
+    const ratio = window.devicePixelRatio || 1;
+    const figures = [];
+    for (const group of this.steps.state(this.step)) {
+      const figure = document.createElement('figure');
+      if (group.innermost) figure.classList.add('innermost');
+      const caption = document.createElement('figcaption');
+      caption.textContent = group.label;
+      const trees = document.createElement('div');
+      trees.className = 'trees';
+      if (group.trees.length === 0) trees.textContent = 'leer';
+      group.trees.forEach((tree, i) => {
+        const height = group.heights[i];
+        const canvas = document.createElement('canvas');
+        const width = widthFor(height);
+        const surfaceHeight = Math.max(1, height) * LevelHeight;
+        canvas.style.width = `${width}px`;
+        canvas.style.height = `${surfaceHeight}px`;
+        canvas.width = Math.round(width * ratio);
+        canvas.height = Math.round(surfaceHeight * ratio);
+        canvas.setAttribute('role', 'img');
+        canvas.setAttribute('aria-label', `${group.label}, Baum ${i + 1}`);
+        this.steps.drawState(tree,
+          new CanvasPaintBox(canvas, width, surfaceHeight, ratio, this.metrics, colours));
+        trees.append(canvas);
+      });
+      figure.append(caption, trees);
+      figures.push(figure);
+    }
+    if (this.step === this.total() - 1 && this.steps.unread() !== '') {
+      const unread = document.createElement('p');
+      unread.textContent = `„${this.steps.unread()}“ bleibt ungelesen.`;
+      figures.push(unread);
+    }
+    this.state.replaceChildren(...figures);
+  }
+
+  togglePlay() {
+    if (this.timer) this.stop();
+    else this.play();
+  }
+
+  play() {
+    clearInterval(this.timer);
+    if (!this.steps) return;
+    if (this.step === this.total() - 1) this.go(0);
+    // Tempo 1 is two seconds a step, 10 a tenth of a second.
+    const interval = 2000 * 0.05 ** ((Number(this.speed.value) - 1) / 9);
+    this.timer = setInterval(() => this.go(this.step + 1), interval);
+    this.playButton.innerHTML = 'An<u>h</u>alten';
+    this.playButton.accessKey = 'h';
+    this.playButton.title = 'Das Abspielen anhalten (Leertaste)';
+  }
+
+  stop() {
+    clearInterval(this.timer);
+    this.timer = 0;
+    this.playButton.innerHTML = 'Ab<u>s</u>pielen';
+    this.playButton.accessKey = 's';
+    this.playButton.title = 'Die Schritte nacheinander zeigen (Leertaste)';
+  }
+
+  key(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const onSpeed = event.target === this.speed;
+    const actions = {
+      Home: () => this.go(0),
+      End: () => this.go(this.total() - 1),
+      ArrowLeft: () => this.go(this.step - 1),
+      ArrowRight: () => this.go(this.step + 1),
+      ' ': () => this.togglePlay(),
+      Escape: () => this.close(),
+    };
+    // The speed control keeps its own arrows.
+    if (onSpeed && event.key !== 'Escape' && event.key !== ' ') return;
+    const action = actions[event.key];
+    if (!action) return;
+    event.preventDefault();
+    action();
+  }
+}

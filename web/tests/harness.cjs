@@ -1,0 +1,100 @@
+// Serves the built page from 127.0.0.1 and opens it in Debian's headless
+// Chromium through playwright-core, which downloads no browser of its own.
+'use strict';
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const ContentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.ttf': 'font/ttf',
+  '.txt': 'text/plain; charset=utf-8',
+  '.svg': 'image/svg+xml',
+};
+
+function pageRoot() {
+  const root = process.env.ZELKOR_WEB_ROOT || path.join(__dirname, '..', '..', 'build', 'web');
+  if (!fs.existsSync(path.join(root, 'index.html'))) {
+    throw new Error(`no built page in ${root}: run tools/web.sh build`);
+  }
+  return root;
+}
+
+// A static server for `root` on an ephemeral port of 127.0.0.1 only. It
+// records every path asked for, so that a test can see what the page loads.
+function serve(root) {
+  const requests = [];
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    requests.push(url.pathname);
+    const relative = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname);
+    const file = path.join(root, path.normalize(relative));
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': ContentTypes[path.extname(file)] || 'application/octet-stream',
+    });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({ url: `http://127.0.0.1:${server.address().port}/`, requests, server });
+    });
+  });
+}
+
+async function launch() {
+  return chromium.launch({
+    executablePath: process.env.ZELKOR_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+      '--disable-gpu',
+    ],
+  });
+}
+
+// The server, the browser and a page with the loaded Zelkor in it.
+async function openZelkor(options = {}) {
+  const site = await serve(pageRoot());
+  const browser = await launch();
+  const context = await browser.newContext({
+    viewport: options.viewport || { width: 744, height: 489 },
+    deviceScaleFactor: options.deviceScaleFactor || 1,
+    colorScheme: options.colorScheme || 'light',
+    acceptDownloads: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  const foreignRequests = [];
+  page.on('request', (request) => {
+    if (!request.url().startsWith(site.url)) foreignRequests.push(request.url());
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.goto(site.url);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  return {
+    page,
+    site,
+    errors,
+    foreignRequests,
+    async close() {
+      await browser.close();
+      await new Promise((resolve) => site.server.close(resolve));
+    },
+  };
+}
+
+module.exports = { openZelkor, pageRoot, serve, launch };

@@ -1,0 +1,491 @@
+// The page as a pupil uses it, driven by the accessible names: the menu bar,
+// the dialogs, the drawing.
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const { test, describe, before, after } = require('node:test');
+const { openZelkor } = require('./harness.cjs');
+
+async function choose(page, menu, item) {
+  await page.getByRole('menubar').getByRole('menuitem', { name: menu, exact: true }).click();
+  if (item) {
+    await page.getByRole('menu', { name: menu }).getByRole('menuitem', { name: item, exact: true })
+      .click();
+  }
+}
+
+async function toggleValues(page) {
+  await choose(page, 'Ansicht');
+  await page.getByRole('menuitemcheckbox', { name: 'Teilergebnisse' }).click();
+}
+
+async function readTerm(page, notation, text) {
+  await choose(page, 'Term ---> Zelkor', `${notation}-Notation`);
+  const dialog = page.getByRole('dialog', { name: 'Term' });
+  await dialog.getByRole('textbox').fill(text);
+  await dialog.getByRole('button', { name: 'OK' }).click();
+  await dialog.waitFor({ state: 'hidden' });
+}
+
+// Opens an output dialog, reads what it shows, and closes it with OK.
+async function shown(page, menu, item, caption) {
+  await choose(page, menu, item);
+  const dialog = page.getByRole('dialog', { name: caption });
+  const box = dialog.getByRole('textbox');
+  const result = await box.evaluate((edit) => ({
+    prompt: edit.labels[0].textContent,
+    text: edit.value,
+    selected: edit.value.substring(edit.selectionStart, edit.selectionEnd),
+    focused: document.activeElement === edit,
+  }));
+  await dialog.getByRole('button', { name: 'OK' }).click();
+  await dialog.waitFor({ state: 'hidden' });
+  return result;
+}
+
+// The three notations and the value of the current tree, one dialog after
+// the other.
+async function notations(page) {
+  return {
+    pre: await shown(page, 'Zelkor ---> Term', 'Preorder-Notation', 'Term'),
+    in: await shown(page, 'Zelkor ---> Term', 'Inorder-Notation', 'Term'),
+    post: await shown(page, 'Zelkor ---> Term', 'Postorder-Notation', 'Term'),
+    value: await shown(page, 'Termauswertung', null, 'Termauswertung'),
+  };
+}
+
+// The canvas as rows of "ink": for every CSS pixel row, whether anything but
+// the background is drawn in it.
+function inkedRows(page) {
+  return page.getByRole('img', { name: 'Zelkor' }).evaluate((canvas) => {
+    const context = canvas.getContext('2d');
+    const { data, width, height } = context.getImageData(0, 0, canvas.width, canvas.height);
+    const ratio = canvas.width / canvas.clientWidth;
+    const rows = [];
+    for (let y = 0; y < height; ++y) {
+      let inked = false;
+      for (let x = 0; x < width && !inked; ++x) {
+        const i = 4 * (y * width + x);
+        inked = data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2];
+      }
+      if (inked) rows.push(Math.floor(y / ratio));
+    }
+    return { rows: [...new Set(rows)], width: canvas.clientWidth, height: canvas.clientHeight };
+  });
+}
+
+const canvasPixels = (page) => page.getByRole('img', { name: 'Zelkor' })
+  .evaluate((canvas) => canvas.toDataURL());
+
+describe('the page', () => {
+  let zelkor;
+  let page;
+  before(async () => {
+    zelkor = await openZelkor();
+    page = zelkor.page;
+    await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  });
+  after(async () => {
+    await zelkor.close();
+  });
+
+  test('has the desktop menu bar, by role and name', async () => {
+    const bar = page.getByRole('menubar');
+    const names = await bar.locator(':scope > li > [role="menuitem"]').allTextContents();
+    assert.deepEqual(names, ['Datei', 'Term ---> Zelkor', 'Zelkor ---> Term', 'Termauswertung',
+      'Ansicht']);
+    await choose(page, 'Term ---> Zelkor');
+    const items = await page.getByRole('menu', { name: 'Term ---> Zelkor' })
+      .getByRole('menuitem').allTextContents();
+    assert.deepEqual(items, ['Preorder-Notation', 'Inorder-Notation', 'Postorder-Notation']);
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    assert.equal(await page.getByRole('menu').count(), 0);
+  });
+
+  test('before any term: the empty text and the value 0', async () => {
+    const shownBefore = await notations(page);
+    assert.deepEqual([shownBefore.pre.text, shownBefore.in.text, shownBefore.post.text], ['', '', '']);
+    assert.equal(shownBefore.value.text, '0');
+  });
+
+  test('reads (1+2)*3 in inorder, draws three levels, shows the notations and the value',
+    async () => {
+      await readTerm(page, 'Inorder', '(1+2)*3');
+      const result = await notations(page);
+      assert.deepEqual(result.pre, { prompt: 'Der zugehörige Präfixterm lautet:', text: '*+123',
+        selected: '*+123', focused: true });
+      assert.equal(result.in.prompt, 'Der zugehörige Infixterm lautet:');
+      assert.equal(result.in.text, '1+2*3');
+      assert.equal(result.post.prompt, 'Der zugehörige Postfixterm lautet:');
+      assert.equal(result.post.text, '12+3*');
+      assert.deepEqual(result.value, { prompt: 'Die Auswertung des Zelkors ergibt:', text: '9',
+        selected: '9', focused: true });
+
+      // Three bands of height H / 3, each with ink near its top.
+      const { rows, height } = await inkedRows(page);
+      const band = Math.floor(height / 3);
+      for (let level = 0; level < 3; ++level) {
+        assert.ok(rows.some((row) => row >= level * band && row < level * band + 16),
+          `level ${level}`);
+      }
+      assert.ok(rows.every((row) => row < 2 * band + 16), 'nothing below the third level');
+    });
+
+  test('cancelling the input keeps the tree and its drawing, by button and by Escape', async () => {
+    await readTerm(page, 'Preorder', '*+12-34');
+    const before = await canvasPixels(page);
+    const dialog = page.getByRole('dialog', { name: 'Term' });
+
+    await choose(page, 'Term ---> Zelkor', 'Inorder-Notation');
+    assert.equal(await dialog.getByRole('textbox').inputValue(), '');
+    await dialog.getByRole('textbox').fill('9');
+    await dialog.getByRole('button', { name: 'Abbruch' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+
+    await choose(page, 'Term ---> Zelkor', 'Postorder-Notation');
+    await dialog.getByRole('textbox').fill('9');
+    await page.keyboard.press('Escape');
+    await dialog.waitFor({ state: 'hidden' });
+
+    assert.equal(await canvasPixels(page), before);
+    assert.equal((await shown(page, 'Termauswertung', null, 'Termauswertung')).text, '-3');
+  });
+
+  test('Enter confirms the input dialog', async () => {
+    await choose(page, 'Term ---> Zelkor', 'Postorder-Notation');
+    await page.keyboard.type('99^');
+    await page.keyboard.press('Enter');
+    assert.equal((await shown(page, 'Termauswertung', null, 'Termauswertung')).text, '-28343');
+  });
+
+  test('"Neu" clears the drawing, and the value is 0 again', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*3');
+    await choose(page, 'Datei', 'Neu');
+    assert.deepEqual((await inkedRows(page)).rows, []);
+    assert.equal((await shown(page, 'Termauswertung', null, 'Termauswertung')).text, '0');
+  });
+
+  test('text passes through code page 1252: umlauts stay, what it lacks becomes "?"',
+    async () => {
+      const cases = [
+        { typed: '+ä€', pre: '+ä€', in: 'ä+€', post: 'ä€+' },
+        // A character outside the Basic Multilingual Plane is one character.
+        { typed: '+中😀', pre: '+??', in: '?+?', post: '??+' },
+        { typed: '*Ö‰', pre: '*Ö‰', in: 'Ö*‰', post: 'Ö‰*' },
+      ];
+      for (const { typed, ...expected } of cases) {
+        await readTerm(page, 'Preorder', typed);
+        const result = await notations(page);
+        assert.deepEqual({ pre: result.pre.text, in: result.in.text, post: result.post.text },
+          expected, typed);
+      }
+    });
+
+  test('the input takes at most 255 characters', async () => {
+    await choose(page, 'Term ---> Zelkor', 'Inorder-Notation');
+    const box = page.getByRole('dialog', { name: 'Term' }).getByRole('textbox');
+    await box.pressSequentially('1+'.repeat(150));
+    assert.equal((await box.inputValue()).length, 255);
+    await page.keyboard.press('Enter');
+    const result = await shown(page, 'Zelkor ---> Term', 'Inorder-Notation', 'Term');
+    assert.equal(result.text, Array(128).fill('1').join('+'));
+    assert.equal((await shown(page, 'Termauswertung', null, 'Termauswertung')).text, '128');
+  });
+
+  test('the keyboard alone: F10, arrows, the access key, Escape', async () => {
+    await page.getByRole('img', { name: 'Zelkor' }).focus();
+    await page.keyboard.press('F10');
+    const focusedName = () => page.evaluate(() => document.activeElement.textContent);
+    assert.equal(await focusedName(), 'Datei');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focusedName(), 'Term ---> Zelkor');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focusedName(), 'Preorder-Notation');
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await focusedName(), 'Postorder-Notation');
+    await page.keyboard.press('Escape');
+    assert.equal(await focusedName(), 'Term ---> Zelkor');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('i');
+    const dialog = page.getByRole('dialog', { name: 'Term' });
+    await dialog.waitFor();
+    assert.equal(await dialog.getByText('Geben Sie einen arithmetischen Term in Inorder-Notation an:')
+      .count(), 1);
+    await page.keyboard.type('2^3^2');
+    await page.keyboard.press('Enter');
+    await dialog.waitFor({ state: 'hidden' });
+    // Termauswertung is a command on the bar itself.
+    await page.keyboard.press('F10');
+    await page.keyboard.press('End');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await focusedName(), 'Termauswertung');
+    await page.keyboard.press('Enter');
+    const value = page.getByRole('dialog', { name: 'Termauswertung' }).getByRole('textbox');
+    assert.equal(await value.inputValue(), '64');
+    await page.keyboard.press('Escape');
+  });
+
+  test('a resize lays the tree out anew', async () => {
+    await readTerm(page, 'Preorder', '*+12-34');
+    const small = await inkedRows(page);
+    await page.setViewportSize({ width: 1000, height: 700 });
+    await page.waitForFunction(
+      (width) => document.getElementById('PB_Baum').clientWidth !== width, small.width);
+    const large = await inkedRows(page);
+    assert.equal(large.width, 1000);
+    const band = Math.floor(large.height / 3);
+    assert.ok(large.rows.some((row) => row >= 2 * band && row < 2 * band + 16), 'deepest level');
+    assert.notEqual(Math.floor(large.height / 3), Math.floor(small.height / 3));
+    await page.setViewportSize({ width: 744, height: 489 });
+  });
+
+  test('zoom enlarges the surface, and Originalgröße gives back the very same picture',
+    async () => {
+      await readTerm(page, 'Preorder', '+++++1234567');
+      const normal = await canvasPixels(page);
+      const area = page.locator('#paintArea');
+      await choose(page, 'Ansicht', 'Vergrößern');
+      assert.ok(await area.evaluate((element) => element.scrollWidth > element.clientWidth));
+      // However far in, the surface stays within what a canvas fills quickly.
+      for (let step = 0; step < 12; ++step) await page.keyboard.press('Control+=');
+      const largest = await page.getByRole('img', { name: 'Zelkor' })
+        .evaluate((canvas) => [canvas.width, canvas.height]);
+      assert.ok(Math.max(...largest) <= 16384 && largest[0] * largest[1] <= 2 ** 25,
+        `${largest}`);
+      assert.ok(largest[0] > 744 * 6, `${largest}`);
+      await choose(page, 'Ansicht', 'Originalgröße');
+      assert.ok(await area.evaluate((element) => element.scrollWidth === element.clientWidth));
+      assert.equal(await canvasPixels(page), normal);
+    });
+
+  test('"Bild speichern" writes the tree as SVG and as PNG', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*3&<');
+    const svgDownload = page.waitForEvent('download');
+    await choose(page, 'Datei', 'Bild als SVG speichern');
+    const svg = fs.readFileSync(await (await svgDownload).path(), 'utf8');
+    assert.match(svg, /^<\?xml version="1.0" encoding="UTF-8"\?>\n<svg /);
+    for (const text of ['*', '+', '1', '2', '3', '&amp;', '&lt;']) {
+      assert.ok(svg.includes(`>${text}</text>`), text);
+    }
+    assert.equal((svg.match(/<line /g) || []).length, 6);
+
+    // The PNG is the canvas's picture, at its size, without what is painted
+    // over the tree.
+    await toggleValues(page);
+    const pngDownload = page.waitForEvent('download');
+    await choose(page, 'Datei', 'Bild als PNG speichern');
+    const png = fs.readFileSync(await (await pngDownload).path());
+    await toggleValues(page);
+    assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
+    const size = await page.getByRole('img', { name: 'Zelkor' })
+      .evaluate((canvas) => [canvas.width, canvas.height]);
+    assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], size);
+    const shown = await canvasPixels(page);
+    const saved = await page.evaluate(async (bytes) => {
+      const image = await createImageBitmap(new Blob([new Uint8Array(bytes)]));
+      const copy = document.createElement('canvas');
+      copy.width = image.width;
+      copy.height = image.height;
+      copy.getContext('2d').drawImage(image, 0, 0);
+      return copy.toDataURL();
+    }, [...png]);
+    assert.equal(saved, shown);
+
+    // "Bild kopieren" and Ctrl+C with nothing selected put the picture on the
+    // clipboard.
+    const pictureOnClipboard = async () => {
+      // Writing an image to the clipboard takes the browser a moment.
+      for (let attempt = 0; attempt < 150; ++attempt) {
+        const types = await page.evaluate(async () =>
+          (await navigator.clipboard.read()).flatMap((item) => item.types));
+        if (types.includes('image/png')) return true;
+        await page.waitForTimeout(100);
+      }
+      return false;
+    };
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await choose(page, 'Datei', 'Bild kopieren');
+    assert.ok(await pictureOnClipboard(), 'Bild kopieren');
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await page.getByRole('img', { name: 'Zelkor' }).focus();
+    await page.keyboard.press('Control+c');
+    assert.ok(await pictureOnClipboard(), 'Ctrl+C');
+  });
+
+  // A point on a node's text, by the drawing's rules: the root's text is
+  // centred at W / 2 with its top at 0, a child W / 2^(depth + 2) beside its
+  // parent, a level H / height further down.
+  async function pointAtNode(path, levels) {
+    const canvas = page.getByRole('img', { name: 'Zelkor' });
+    const box = await canvas.boundingBox();
+    const size = await canvas.evaluate((element) => [element.clientWidth, element.clientHeight]);
+    let x = Math.floor(size[0] / 2);
+    [...path].forEach((side, depth) => {
+      const offset = Math.floor(size[0] / 2 ** (depth + 2));
+      x += side === 'L' ? -offset : offset;
+    });
+    const y = path.length * Math.floor(size[1] / levels) + 8;
+    return { x: box.x + x, y: box.y + y };
+  }
+
+  const tip = () => page.getByRole('tooltip');
+
+  test('pointing at a node tells its subterm and value, and marks its subtree', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*3');
+    const plain = await canvasPixels(page);
+    const plus = await pointAtNode('L', 3);
+    await page.mouse.move(plus.x, plus.y);
+    await tip().waitFor();
+    assert.equal(await tip().textContent(), 'Präfix: +12   Infix: 1+2   Postfix: 12+\nWert: 3');
+    assert.notEqual(await canvasPixels(page), plain);
+    // Off the tree: no tip, no mark.
+    const canvasBox = await page.getByRole('img', { name: 'Zelkor' }).boundingBox();
+    await page.mouse.move(canvasBox.x + 5, canvasBox.y + canvasBox.height - 5);
+    await tip().waitFor({ state: 'hidden' });
+    assert.equal(await canvasPixels(page), plain);
+
+    await readTerm(page, 'Postorder', '99^');
+    const root = await pointAtNode('', 2);
+    await page.mouse.move(root.x, root.y);
+    await tip().waitFor();
+    assert.equal(await tip().textContent(),
+      'Präfix: ^99   Infix: 9^9   Postfix: 99^\nWert: −28343\n' +
+      'Überlauf: exakt 387420489, in 16 Bit −28343');
+    await page.mouse.move(canvasBox.x + 5, canvasBox.y + canvasBox.height - 5);
+  });
+
+  test('a click keeps the mark, the keys move it, Ctrl+C copies its text', async () => {
+    await readTerm(page, 'Preorder', '*+12-34');
+    const minus = await pointAtNode('R', 3);
+    await page.mouse.click(minus.x, minus.y);
+    const canvasBox = await page.getByRole('img', { name: 'Zelkor' }).boundingBox();
+    await page.mouse.move(canvasBox.x + 5, canvasBox.y + canvasBox.height - 5);
+    await page.keyboard.press('Control+c');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+      'Präfix: -34   Infix: 3-4   Postfix: 34-\nWert: −1');
+
+    await page.keyboard.press('ArrowUp');
+    assert.match(await tip().textContent(), /^Präfix: \*\+12-34 /);
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowRight');
+    assert.match(await tip().textContent(), /^Präfix: 2 /);
+    await page.keyboard.press('Escape');
+    await tip().waitFor({ state: 'hidden' });
+  });
+
+  test('"Teilergebnisse" writes the operators\' values beside them, and goes again', async () => {
+    await readTerm(page, 'Preorder', '*+12-34');
+    const plain = await canvasPixels(page);
+    const item = () => page.getByRole('menuitemcheckbox', { name: 'Teilergebnisse' });
+    await choose(page, 'Ansicht');
+    assert.equal(await item().getAttribute('aria-checked'), 'false');
+    await item().click();
+    assert.notEqual(await canvasPixels(page), plain);
+    await choose(page, 'Ansicht');
+    assert.equal(await item().getAttribute('aria-checked'), 'true');
+    await item().click();
+    assert.equal(await canvasPixels(page), plain);
+  });
+
+  test('measures texts as the desktop does, with the served font', async () => {
+    // QFontMetrics of Liberation Sans at 13 pixels, the desktop window's font:
+    // the rounded advance, and the rounded ascent plus the rounded descent.
+    const expected = { '*': 5, '+': 8, '1': 7, 'W': 12, 'i': 3, 'ä': 7, '€': 7, 'm': 11 };
+    const measured = await page.evaluate(async (texts) => {
+      const { TextMetrics } = await import('/paint_box.js');
+      const metrics = new TextMetrics();
+      return {
+        height: metrics.textHeight('1'),
+        ascent: metrics.ascent(),
+        widths: Object.fromEntries(texts.map((text) => [text, metrics.textWidth(text)])),
+      };
+    }, Object.keys(expected));
+    assert.deepEqual(measured, { height: 15, ascent: 12, widths: expected });
+  });
+
+  test('"Schritt für Schritt" replays the last reading, driven by the keys', async () => {
+    await readTerm(page, 'Inorder', '1+2*3');
+    await choose(page, 'Ansicht', 'Schritt für Schritt…');
+    const window = page.getByRole('dialog', { name: 'Schritt für Schritt' });
+    await window.waitFor();
+    // The core's own steps, for comparison.
+    const expected = await page.evaluate(async () => {
+      const { default: createZelkor } = await import('/zelkor.js');
+      const zelkor = await createZelkor();
+      const session = new zelkor.Session();
+      session.read(zelkor.Notation.Inorder, '1+2*3');
+      const steps = session.steps();
+      const sentences = [];
+      for (let i = 0; i < steps.count(); ++i) sentences.push(JSON.parse(steps.json(i)).sentence);
+      return sentences;
+    });
+    const last = expected.length - 1;
+    const count = window.locator('#stepCount');
+    const sentence = window.locator('#stepSentence');
+    assert.equal(await count.textContent(), `Schritt 0 von ${last}`);
+    assert.equal(await window.locator('#stepNotation').textContent(), 'Inorder-Notation');
+    assert.ok(await window.getByRole('button', { name: 'Zurück' }).isDisabled());
+    for (let k = 1; k <= 3; ++k) {
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await count.textContent(), `Schritt ${k} von ${last}`);
+      assert.equal(await sentence.textContent(), expected[k]);
+    }
+    // The character taken in step 3 is the '2', marked apart from the rest.
+    assert.equal(await window.locator('#stepText .now').textContent(), '2');
+    assert.deepEqual(await window.locator('#stepText .done').allTextContents(), ['1', '+']);
+    await page.keyboard.press('ArrowLeft');
+    assert.match(await count.textContent(), /^Schritt 2 /);
+    await page.keyboard.press('End');
+    assert.equal(await sentence.textContent(), expected[last]);
+    assert.ok((await window.getByText('Ergebnis').count()) > 0);
+    await page.keyboard.press('Home');
+    assert.match(await count.textContent(), /^Schritt 0 /);
+
+    // A new reading while the window is open starts it again at step 0.
+    await page.keyboard.press('End');
+    await readTerm(page, 'Postorder', '12');
+    assert.match(await count.textContent(), /^Schritt 0 von \d+$/);
+    assert.equal(await window.locator('#stepNotation').textContent(), 'Postorder-Notation');
+    await window.getByRole('button', { name: 'Ende' }).click();
+    assert.ok((await window.getByText('Nicht im Ergebnis').count()) > 0);
+
+    await readTerm(page, 'Preorder', '12');
+    await window.getByRole('button', { name: 'Ende' }).click();
+    assert.equal(await window.getByText('„2“ bleibt ungelesen.').count(), 1);
+
+    await choose(page, 'Datei', 'Neu');
+    assert.equal(await count.textContent(), 'Keine Schritte');
+    assert.match(await sentence.textContent(), /^Der Baum wurde mit „Neu“ verworfen/);
+    await window.getByRole('button', { name: 'Schließen' }).click();
+    await window.waitFor({ state: 'hidden' });
+  });
+
+  test('loads nothing from any other host and reports no error', async () => {
+    assert.ok(zelkor.site.requests.includes('/zelkor.wasm'));
+    assert.ok(zelkor.site.requests.includes('/fonts/LiberationSans-Regular.ttf'));
+    assert.deepEqual(zelkor.foreignRequests, []);
+    assert.deepEqual(zelkor.errors, []);
+  });
+});
+
+describe('the page on other screens', () => {
+  test('is sharp at a device pixel ratio of 2, and dark in a dark theme', async () => {
+    const zelkor = await openZelkor({ deviceScaleFactor: 2, colorScheme: 'dark' });
+    try {
+      const canvas = zelkor.page.getByRole('img', { name: 'Zelkor' });
+      const size = await canvas.evaluate((element) => ({
+        css: [element.clientWidth, element.clientHeight],
+        device: [element.width, element.height],
+        corner: [...element.getContext('2d').getImageData(0, 0, 1, 1).data.slice(0, 3)],
+      }));
+      assert.deepEqual(size.device, size.css.map((value) => 2 * value));
+      assert.ok(size.corner.every((channel) => channel < 100), `dark: ${size.corner}`);
+      await readTerm(zelkor.page, 'Inorder', '1+2');
+      assert.ok((await inkedRows(zelkor.page)).rows.length > 0);
+      assert.deepEqual(zelkor.errors, []);
+    } finally {
+      await zelkor.close();
+    }
+  });
+});

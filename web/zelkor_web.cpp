@@ -1,0 +1,505 @@
+// The page's way into the core: the readers, writers, evaluator, DrawTree and
+// its layout, the subterm values and the steps of a reading, compiled
+// unchanged, behind one object that holds the current tree. Texts cross the
+// border as UTF-8 and are converted here through code page 1252, so that the
+// page computes nothing of its own.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drawing/paint_box.h"
+#include "drawing/tree_drawing.h"
+#include "drawing/tree_layout.h"
+#include "model/code_page_1252.h"
+#include "model/term_text.h"
+#include "model/term_tree.h"
+#include "notation/notation.h"
+#include "notation/readable_characters.h"
+#include "notation/reading_steps.h"
+#include "notation/step_texts.h"
+#include "notation/subterm_values.h"
+#include "notation/term_evaluator.h"
+#include "notation/term_writers.h"
+
+using emscripten::val;
+
+namespace {
+
+std::string Utf8(const TermText& text) { return ToUtf8(text.View()); }
+
+// Forwards the eight operations to a JavaScript object with the methods
+// refresh, width, height, textWidth, textHeight, textOut, moveTo and lineTo;
+// texts go out as UTF-8 strings. The page's canvas is one such object, a
+// test's recorder another.
+class TScriptPaintBox : public TPaintBox {
+ public:
+  explicit TScriptPaintBox(val target) : target_(std::move(target)) {}
+
+  void Refresh() override { target_.call<void>("refresh"); }
+  int Width() const override { return target_.call<int>("width"); }
+  int Height() const override { return target_.call<int>("height"); }
+  int TextWidth(const TermText& text) const override {
+    return target_.call<int>("textWidth", Utf8(text));
+  }
+  int TextHeight(const TermText& text) const override {
+    return target_.call<int>("textHeight", Utf8(text));
+  }
+  void TextOut(int x, int y, const TermText& text) override {
+    target_.call<void>("textOut", x, y, Utf8(text));
+  }
+  void MoveTo(int x, int y) override { target_.call<void>("moveTo", x, y); }
+  void LineTo(int x, int y) override { target_.call<void>("lineTo", x, y); }
+
+ private:
+  val target_;
+};
+
+// Text as SVG character data. XML 1.0 has no way to write the C0 controls
+// (not even as references), and a term may contain any byte, so they become
+// the replacement character; the picture stays a well-formed file.
+std::string EscapedForXml(std::string_view utf8) {
+  std::string escaped;
+  for (const char c : utf8) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          escaped += "\xEF\xBF\xBD";
+        } else {
+          escaped += c;
+        }
+    }
+  }
+  return escaped;
+}
+
+// Writes what DrawTree draws as SVG elements, measuring texts with the page's
+// font through `metrics` (an object with textWidth, textHeight and ascent),
+// so that the file shows exactly the canvas's layout.
+class TSvgPaintBox : public TPaintBox {
+ public:
+  TSvgPaintBox(int width, int height, val metrics, std::string background, std::string text)
+      : width_(width),
+        height_(height),
+        metrics_(std::move(metrics)),
+        background_(EscapedForXml(background)),
+        text_(EscapedForXml(text)) {}
+
+  void Refresh() override {
+    body_.clear();
+    AddRect(0, 0, width_, height_);
+  }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  int TextWidth(const TermText& text) const override {
+    return metrics_.call<int>("textWidth", Utf8(text));
+  }
+  int TextHeight(const TermText& text) const override {
+    return metrics_.call<int>("textHeight", Utf8(text));
+  }
+  void TextOut(int x, int y, const TermText& text) override {
+    AddRect(x, y, TextWidth(text), TextHeight(text));
+    const int baseline = y + metrics_.call<int>("ascent");
+    body_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(baseline) + "\">" +
+             EscapedForXml(Utf8(text)) + "</text>\n";
+  }
+  void MoveTo(int x, int y) override {
+    penX_ = x;
+    penY_ = y;
+  }
+  void LineTo(int x, int y) override {
+    // Half a pixel in, so that a line one pixel wide covers whole pixels.
+    body_ += "<line x1=\"" + Half(penX_) + "\" y1=\"" + Half(penY_) + "\" x2=\"" + Half(x) +
+             "\" y2=\"" + Half(y) + "\"/>\n";
+    MoveTo(x, y);
+  }
+
+  std::string Document() const {
+    const std::string w = std::to_string(width_);
+    const std::string h = std::to_string(height_);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+           "\">\n"
+           "<title>Zelkor</title>\n"
+           "<g font-family=\"'Liberation Sans', Arial, sans-serif\" font-size=\"13px\" fill=\"" +
+           text_ + "\" stroke=\"none\">\n" + body_ + "</g>\n</svg>\n";
+  }
+
+ private:
+  static std::string Half(int value) { return std::to_string(value) + ".5"; }
+
+  void AddRect(int x, int y, int width, int height) {
+    body_ += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+             std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" +
+             background_ + "\"/>\n";
+  }
+
+  int width_;
+  int height_;
+  val metrics_;
+  std::string background_;
+  std::string text_;
+  std::string body_;
+  int penX_ = 0;
+  int penY_ = 0;
+};
+
+// The minus sign, not the hyphen, as the tooltip writes it.
+std::string NumberText(std::int16_t value) {
+  std::string text = std::to_string(value);
+  if (value < 0) text.replace(0, 1, "\u2212");
+  return text;
+}
+
+// Where the preorder reader will put its next character: a node of its own
+// in the drawn tree under construction, so that DrawTree lays the place out
+// by the same rules as the nodes around it.
+class TPlaceNode : public TBinBaum {
+ public:
+  // As wide as an operand, so the mark has an operand's room.
+  TermText NodeText() const override { return TermText("0"); }
+};
+
+// Draws through `target` like TScriptPaintBox, but the text of the node
+// with the preorder index `place` goes to the target's markPlace instead of
+// textOut: the page marks the place, it writes no character there.
+class TPlaceMarkingPaintBox : public TScriptPaintBox {
+ public:
+  TPlaceMarkingPaintBox(val target, int place)
+      : TScriptPaintBox(target), target_(std::move(target)), place_(place) {}
+
+  void TextOut(int x, int y, const TermText& text) override {
+    // DrawTree writes the texts in preorder.
+    if (texts_++ == place_) {
+      target_.call<void>("markPlace", x, y, TextWidth(text), TextHeight(text));
+    } else {
+      TScriptPaintBox::TextOut(x, y, text);
+    }
+  }
+
+ private:
+  val target_;
+  int place_;
+  int texts_ = 0;
+};
+
+// A copy of `tree` with a TPlaceNode at `place`; `placeIndex` becomes the
+// place's preorder index.
+std::unique_ptr<TBinBaum> WithPlace(StepTree tree, const StepPlace& place, int& placeIndex,
+                                    int& visited) {
+  if (tree.IsEmpty()) return nullptr;
+  auto node = std::make_unique<TZelkor>(tree.Character());
+  ++visited;
+  for (const bool right : {false, true}) {
+    std::unique_ptr<TBinBaum> child;
+    if (place.parent == tree.Root() && place.right == right) {
+      placeIndex = visited++;
+      child = std::make_unique<TPlaceNode>();
+    } else {
+      child = WithPlace(right ? tree.Right() : tree.Left(), place, placeIndex, visited);
+    }
+    if (right) {
+      SetRight(*node, std::move(child));
+    } else {
+      SetLeft(*node, std::move(child));
+    }
+  }
+  return node;
+}
+
+// The steps of the last reading, for the page's "Schritt für Schritt": the
+// core's step model and its JSON form; the trees of a step's state are
+// copied out so that the page draws them with DrawTree.
+class TWebSteps {
+ public:
+  TWebSteps(Notation notation, const TermText& text) : steps_(ReadSteps(notation, text)) {}
+
+  int Count() const { return static_cast<int>(steps_.Count()); }
+  Notation TextNotation() const { return steps_.TextNotation(); }
+  // The text one readable glyph a character, so that each can be marked.
+  val Characters() const {
+    val characters = val::array();
+    for (const char c : steps_.Text())
+      characters.call<void>("push", ReadableCharacter(static_cast<unsigned char>(c)));
+    return characters;
+  }
+  // The step as the core writes it: taken, position, sentence, the state.
+  std::string Json(int step) const { return StepJson(steps_, Index(step)); }
+
+  // The state after `step` as groups of trees to draw, each {label, trees,
+  // heights, innermost}; a tree is an index for DrawState. The last step has the
+  // result, the unread rest and the discarded trees instead.
+  val State(int step) {
+    trees_.clear();
+    place_ = -1;
+    val groups = val::array();
+    const std::size_t index = Index(step);
+    if (index + 1 == steps_.Count()) {
+      AddGroup(groups, "Ergebnis", {steps_.Result()});
+      if (!steps_.Discarded().empty()) AddGroup(groups, "Nicht im Ergebnis", steps_.Discarded());
+      return groups;
+    }
+    switch (steps_.TextNotation()) {
+      case Notation::Preorder:
+        AddPreorderTree(groups, index);
+        break;
+      case Notation::Postorder:
+        AddGroup(groups, "Stapel", steps_.Stack(index));
+        break;
+      case Notation::Inorder: {
+        const std::vector<StepLevel> levels = steps_.Levels(index);
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+          std::string level = "Ebene " + std::to_string(i + 1);
+          if (i + 1 == levels.size()) level += ", innerste";
+          AddGroup(groups, level + ": Operanden", levels[i].operands, i + 1 == levels.size());
+          AddGroup(groups, level + ": Operatoren", levels[i].operators, i + 1 == levels.size());
+        }
+        break;
+      }
+    }
+    return groups;
+  }
+
+  // What the reader left unread, readable; empty when it read everything.
+  std::string Unread() const { return ReadableText(steps_.Unread()); }
+
+  void DrawState(int tree, val paintBox) const {
+    if (tree < 0 || tree >= static_cast<int>(trees_.size())) return;
+    if (tree == 0 && place_ >= 0) {
+      TPlaceMarkingPaintBox box(std::move(paintBox), place_);
+      DrawTree(trees_[0].get(), box);
+    } else {
+      TScriptPaintBox box(std::move(paintBox));
+      DrawTree(trees_[tree].get(), box);
+    }
+  }
+
+ private:
+  std::size_t Index(int step) const {
+    if (step < 0) return 0;
+    return std::min(static_cast<std::size_t>(step), steps_.Count() - 1);
+  }
+
+  void AddGroup(val& groups, const std::string& label, const std::vector<StepTree>& trees,
+                bool innermost = false) {
+    val indices = val::array();
+    val heights = val::array();
+    for (const StepTree& tree : trees) {
+      indices.call<void>("push", static_cast<int>(trees_.size()));
+      trees_.push_back(ToTree(tree));
+      heights.call<void>("push", TreeHeight(trees_.back().get()));
+    }
+    val group = val::object();
+    group.set("label", label);
+    group.set("trees", indices);
+    group.set("heights", heights);
+    group.set("innermost", innermost);
+    groups.call<void>("push", group);
+  }
+
+  void AddPreorderTree(val& groups, std::size_t step) {
+    const std::optional<StepPlace> place = steps_.Place(step);
+    const StepTree tree = steps_.PreorderTree(step);
+    val indices = val::array();
+    indices.call<void>("push", 0);
+    if (!place) {
+      trees_.push_back(ToTree(tree));
+    } else if (place->parent == NoStepNode) {
+      // Nothing read yet: the place is the root.
+      trees_.push_back(std::make_unique<TPlaceNode>());
+      place_ = 0;
+    } else {
+      int visited = 0;
+      trees_.push_back(WithPlace(tree, *place, place_, visited));
+    }
+    val heights = val::array();
+    heights.call<void>("push", TreeHeight(trees_.back().get()));
+    val group = val::object();
+    group.set("label", std::string("Baum"));
+    group.set("trees", indices);
+    group.set("heights", heights);
+    group.set("innermost", false);
+    groups.call<void>("push", group);
+  }
+
+  ReadingSteps steps_;
+  std::vector<std::unique_ptr<TBinBaum>> trees_;
+  // The preorder index of the place in trees_[0], or -1.
+  int place_ = -1;
+};
+
+// The page's current tree and the commands on it, as the desktop window has
+// them, and what pointing at the drawn tree needs: its layout as last drawn
+// and the value of every subterm.
+class TWebSession {
+ public:
+  // Replaces the current tree with what the notation's reader makes of the
+  // typed text.
+  void Read(Notation notation, const std::string& utf8) {
+    const TermText text = TermTextFromUtf8(utf8);
+    TermText consumed = text;
+    SetTree(ReaderOf(notation)(consumed));
+    reading_ = Reading{notation, text};
+  }
+  void Clear() {
+    SetTree(nullptr);
+    reading_.reset();
+  }
+
+  // The last confirmed read command, step by step; none after "Neu".
+  bool HasReading() const { return reading_.has_value(); }
+  TWebSteps Steps() const {
+    return reading_ ? TWebSteps(reading_->notation, reading_->text)
+                    : TWebSteps(Notation::Preorder, TermText());
+  }
+  bool IsEmpty() const { return ::IsEmpty(tree_.get()); }
+
+  std::string PreorderText() const { return Utf8(::PreorderText(tree_.get())); }
+  std::string InorderText() const { return Utf8(::InorderText(tree_.get())); }
+  std::string PostorderText() const { return Utf8(::PostorderText(tree_.get())); }
+  // The value as the desktop shows it: decimal, a leading '-', no grouping.
+  std::string ValueText() const { return std::to_string(Evaluate(tree_.get())); }
+
+  void Draw(val paintBox) const {
+    TScriptPaintBox box(std::move(paintBox));
+    DrawTree(tree_.get(), box);
+  }
+
+  // Where Draw on the same paint box puts the nodes, kept for NodeAt and
+  // Node. Apart from Draw, so that a drawing makes exactly DrawTree's calls.
+  void LayOut(val paintBox) {
+    const TScriptPaintBox box(std::move(paintBox));
+    layout_ = LayOutTree(tree_.get(), box);
+  }
+
+  std::string Svg(int width, int height, val metrics, std::string background,
+                  std::string text) const {
+    TSvgPaintBox box(width, height, std::move(metrics), std::move(background), std::move(text));
+    DrawTree(tree_.get(), box);
+    return box.Document();
+  }
+
+  // The nodes of the last drawing, in preorder; -1 (NoNode) stands for none.
+  int NodeCount() const { return static_cast<int>(layout_.nodes.size()); }
+  int NodeAt(int x, int y) const { return ::NodeAt(layout_, x, y); }
+
+  // Everything the page needs to mark a node and its subtree, or to write
+  // its value beside it.
+  val Node(int index) const {
+    if (!Valid(index)) return val::null();
+    val node = val::object();
+    const LaidOutNode& laidOut = layout_.nodes[index];
+    const TBinBaum& tree = *laidOut.node;
+    node.set("text", Utf8(tree.NodeText()));
+    node.set("left", laidOut.cell.left);
+    node.set("top", laidOut.cell.top);
+    node.set("width", laidOut.cell.width);
+    node.set("height", laidOut.cell.height);
+    node.set("parent", laidOut.parent);
+    node.set("subtreeEnd", laidOut.subtreeEnd);
+    val edge = val::array();
+    edge.call<void>("push", laidOut.edge.from.x, laidOut.edge.from.y, laidOut.edge.to.x,
+                    laidOut.edge.to.y);
+    node.set("edge", edge);
+    // Operators carry a value worth showing; a leaf's is its own digit.
+    const bool isOperator = OperatorChars.Contains(AsZelkor(tree).Value) ||
+                            !::IsEmpty(GetLeft(tree)) || !::IsEmpty(GetRight(tree));
+    node.set("isOperator", isOperator);
+    const SubtermValue& value = values_[index];
+    node.set("valueLabel", NumberText(value.value) + (value.overflowed ? "!" : ""));
+    node.set("overflowed", value.overflowed);
+    node.set("leftChild", ChildIndex(index, GetLeft(tree)));
+    node.set("rightChild", ChildIndex(index, GetRight(tree)));
+    return node;
+  }
+
+  // The subterm in the three notations and its value, for the tooltip.
+  std::string Tooltip(int index) const {
+    return Valid(index) ? SubtermTooltip(layout_.nodes[index].node) : std::string();
+  }
+
+ private:
+  void SetTree(std::unique_ptr<TBinBaum> tree) {
+    layout_ = TreeLayout();
+    tree_ = std::move(tree);
+    values_ = ValuesInPreorder(tree_.get());
+  }
+
+  bool Valid(int index) const {
+    // The values belong to the tree, the layout to its last drawing: both
+    // must know the node.
+    return index >= 0 && index < NodeCount() && index < static_cast<int>(values_.size());
+  }
+
+  int ChildIndex(int index, const TBinBaum* child) const {
+    if (::IsEmpty(child)) return NoNode;
+    for (int i = index + 1; i < layout_.nodes[index].subtreeEnd; ++i) {
+      if (layout_.nodes[i].node == child) return i;
+    }
+    return NoNode;
+  }
+
+  struct Reading {
+    Notation notation;
+    TermText text;
+  };
+
+  std::unique_ptr<TBinBaum> tree_;
+  std::optional<Reading> reading_;
+  std::vector<SubtermValue> values_;
+  TreeLayout layout_;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(zelkor) {
+  emscripten::enum_<Notation>("Notation")
+      .value("Preorder", Notation::Preorder)
+      .value("Inorder", Notation::Inorder)
+      .value("Postorder", Notation::Postorder);
+  emscripten::class_<TWebSession>("Session")
+      .constructor<>()
+      .function("read", &TWebSession::Read)
+      .function("clear", &TWebSession::Clear)
+      .function("isEmpty", &TWebSession::IsEmpty)
+      .function("preorderText", &TWebSession::PreorderText)
+      .function("inorderText", &TWebSession::InorderText)
+      .function("postorderText", &TWebSession::PostorderText)
+      .function("valueText", &TWebSession::ValueText)
+      .function("draw", &TWebSession::Draw)
+      .function("layOut", &TWebSession::LayOut)
+      .function("svg", &TWebSession::Svg)
+      .function("nodeCount", &TWebSession::NodeCount)
+      .function("nodeAt", &TWebSession::NodeAt)
+      .function("node", &TWebSession::Node)
+      .function("tooltip", &TWebSession::Tooltip)
+      .function("hasReading", &TWebSession::HasReading)
+      .function("steps", &TWebSession::Steps);
+  emscripten::class_<TWebSteps>("Steps")
+      .function("count", &TWebSteps::Count)
+      .function("notation", &TWebSteps::TextNotation)
+      .function("characters", &TWebSteps::Characters)
+      .function("json", &TWebSteps::Json)
+      .function("state", &TWebSteps::State)
+      .function("unread", &TWebSteps::Unread)
+      .function("drawState", &TWebSteps::DrawState);
+}
