@@ -212,15 +212,22 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST(CommandLine, StandardOutputThatCannotBeWrittenFailsTheCall) {
-  QProcess process;
-  process.setProcessEnvironment(NoDisplay());
-  process.setStandardOutputFile(QStringLiteral("/dev/full"));
-  process.start(QStringLiteral(ZELKOR_PROGRAM),
-                {QStringLiteral("--inorder"), QStringLiteral("1"), QStringLiteral("--print"),
-                 QStringLiteral("value")});
-  ASSERT_TRUE(process.waitForFinished(60000));
-  EXPECT_EQ(process.exitCode(), 1);
-  EXPECT_NE(process.readAllStandardError().indexOf("Standardausgabe"), -1);
+  const QStringList calls[] = {
+      {QStringLiteral("--inorder"), QStringLiteral("1"), QStringLiteral("--print"),
+       QStringLiteral("value")},
+      {QStringLiteral("--help")},
+      {QStringLiteral("--version")},
+  };
+  for (const QStringList& arguments : calls) {
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess process;
+    process.setProcessEnvironment(NoDisplay());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(ZELKOR_PROGRAM), arguments);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_NE(process.readAllStandardError().indexOf("Standardausgabe"), -1);
+  }
 }
 
 TEST(CommandLine, StandardInputThatCannotBeReadFailsTheCall) {

@@ -19,6 +19,15 @@ void Write(std::FILE* file, const QString& text) {
   std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), file);
 }
 
+// The exit status of --help and --version, which fail as the outputs do when
+// standard output cannot take their text.
+int Answer(const QString& text) {
+  Write(stdout, text);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  Write(stderr, QStringLiteral("zelkor: Die Standardausgabe lässt sich nicht schreiben.\n"));
+  return 1;
+}
+
 // Without a window, standard error carries Zelkor's own lines and Qt's real
 // failures only, not Qt's remarks on its surroundings (no XDG_RUNTIME_DIR on
 // a server, for one), which a script would take for an error.
@@ -90,14 +99,10 @@ int main(int argc, char* argv[]) {
   const TCommandLine& commandLine = std::get<TCommandLine>(parsed);
   if (commandLine.ShowsWindow()) return ShowWindow(argv, commandLine);
 
-  if (commandLine.help) {
-    Write(stdout, HelpText());
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
+  if (commandLine.help) return Answer(HelpText());
   if (commandLine.version) {
-    Write(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
-                      QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return Answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                  QCoreApplication::applicationVersion() + QLatin1Char('\n'));
   }
   if (commandLine.Draws()) {
     // No window is shown, so no display is needed; whoever chose a platform
