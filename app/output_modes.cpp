@@ -53,12 +53,6 @@ TermText TermOf(std::string_view localText) {
       QString::fromLocal8Bit(localText.data(), static_cast<qsizetype>(localText.size())));
 }
 
-std::vector<TermText> TermsOfLines(std::string_view bytes) {
-  std::vector<TermText> terms;
-  for (const std::string_view line : Lines(bytes)) terms.push_back(TermOf(line));
-  return terms;
-}
-
 std::unique_ptr<TBinBaum> TreeOf(Notation notation, const TermText& term) {
   TermText unread = term;
   return ReaderOf(notation)(unread);
@@ -139,14 +133,14 @@ bool WritePicture(const TCommandLine& commandLine, const TBinBaum* tree, std::FI
 // the room.
 constexpr int ExercisesPerPage = 3;
 
-bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>& terms,
-                    std::FILE* errors) {
+template <typename EachTerm>
+bool WriteWorksheet(const TCommandLine& commandLine, const EachTerm& eachTerm, std::FILE* errors) {
   std::vector<std::unique_ptr<TBinBaum>> trees;
   std::vector<const TBinBaum*> exercises;
-  for (const TermText& term : terms) {
+  eachTerm([&](const TermText& term) {
     trees.push_back(TreeOf(*commandLine.notation, term));
     exercises.push_back(trees.back().get());
-  }
+  });
   TSheetOptions options;
   options.answers = commandLine.solutions ? TSheetAnswers::Filled : TSheetAnswers::Blank;
   options.exercisesPerPage = ExercisesPerPage;
@@ -159,38 +153,43 @@ bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>
 int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FILE* output,
                      std::FILE* errors) {
   const Notation notation = *commandLine.notation;
-  std::vector<TermText> terms;
+  std::string lines;
   if (commandLine.termsFromStandardInput) {
     errno = 0;
-    const std::optional<std::string> bytes = ReadAll(input);
+    std::optional<std::string> bytes = ReadAll(input);
     if (!bytes) {
       const int error = errno;
       Report(errors, QStringLiteral("Die Standardeingabe lässt sich nicht lesen (%1).")
                          .arg(QString::fromLocal8Bit(std::strerror(error))));
       return 1;
     }
-    terms = TermsOfLines(*bytes);
-  } else {
-    terms.push_back(ToTermText(commandLine.term));
+    lines = std::move(*bytes);
   }
+  // The terms are made one at a time, so that a long input is never held
+  // as terms all at once.
+  const TermText commandLineTerm = ToTermText(commandLine.term);
+  const auto eachTerm = [&](const auto& use) {
+    if (!commandLine.termsFromStandardInput) return use(commandLineTerm);
+    for (const std::string_view line : Lines(lines)) use(TermOf(line));
+  };
 
   // The files first: when one fails, nothing has been printed yet.
   if (commandLine.picture) {
-    const std::unique_ptr<TBinBaum> tree = TreeOf(notation, terms.front());
+    const std::unique_ptr<TBinBaum> tree = TreeOf(notation, commandLineTerm);
     if (!WritePicture(commandLine, tree.get(), errors)) return 1;
   }
-  if (commandLine.worksheet && !WriteWorksheet(commandLine, terms, errors)) return 1;
+  if (commandLine.worksheet && !WriteWorksheet(commandLine, eachTerm, errors)) return 1;
 
   TOutput out(output);
-  for (const TermText& term : terms) {
+  eachTerm([&](const TermText& term) {
     const std::unique_ptr<TBinBaum> tree = TreeOf(notation, term);
     AppendItems(out.Buffer(), tree.get(), commandLine.print);
     out.FlushIfFull();
-  }
+  });
   // The steps are of the one term on the command line, after its items; an
   // empty line sets them apart as it does the steps' blocks.
   if (commandLine.steps || commandLine.stepsJson) {
-    const ReadingSteps steps = ReadSteps(notation, terms.front());
+    const ReadingSteps steps = ReadSteps(notation, commandLineTerm);
     if (commandLine.steps && !commandLine.print.empty()) out.Buffer() += '\n';
     out.Buffer() += commandLine.steps ? StepsText(steps) : StepsJsonLines(steps);
   }
