@@ -14,6 +14,7 @@
 #include "drawing/tree_drawing.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
+#include "io/tree_explorer.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/number_text.h"
@@ -46,7 +47,8 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
     : dialogs_(dialogs),
       PB_Baum(new TPaintBoxWidget(this)),
       MM_Baum(menuBar()),
-      paintTarget_(paintTarget ? *paintTarget : *PB_Baum) {
+      paintTarget_(paintTarget ? *paintTarget : *PB_Baum),
+      explorer_(std::make_unique<TTreeExplorer>(*PB_Baum)) {
   setObjectName(QStringLiteral("F_Baum"));
   setWindowTitle(QStringLiteral("Zelkor"));
   dialogs_.SetOwner(this);
@@ -59,6 +61,7 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
   setCentralWidget(PB_Baum);
   connect(PB_Baum, &TPaintBoxWidget::NeedsDrawing, this, &TF_Baum::PB_BaumNeedsDrawing);
+  connect(PB_Baum, &TPaintBoxWidget::ZoomChanged, this, &TF_Baum::UpdateZoomItems);
 
   CreateMenu();
   move(RestoredPosition);
@@ -130,6 +133,38 @@ void TF_Baum::CreateMenu() {
   steps->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   steps->setToolTip(
       QStringLiteral("Zeigt, wie der zuletzt gelesene Term Schritt für Schritt gelesen wurde"));
+  AddExploringItems(view);
+}
+
+void TF_Baum::AddExploringItems(QMenu* view) {
+  view->setToolTipsVisible(true);
+  view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht1"));
+  MI_Teilergebnisse = AddItem(view, "MI_Teilergebnisse", QStringLiteral("&Teilergebnisse"),
+                              &TF_Baum::MI_TeilergebnisseClick);
+  MI_Teilergebnisse->setCheckable(true);
+  MI_Teilergebnisse->setToolTip(
+      QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben"));
+  view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht2"));
+  MI_Vergroessern = AddItem(view, "MI_Vergroessern", QStringLiteral("&Vergrößern"),
+                            &TF_Baum::MI_VergroessernClick);
+  MI_Vergroessern->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  MI_Vergroessern->setToolTip(QStringLiteral("Den Baum auf einer größeren Fläche zeichnen"));
+  MI_Verkleinern = AddItem(view, "MI_Verkleinern", QStringLiteral("Ver&kleinern"),
+                           &TF_Baum::MI_VerkleinernClick);
+  MI_Verkleinern->setShortcut(QKeySequence::ZoomOut);
+  MI_Verkleinern->setToolTip(QStringLiteral("Den Baum auf einer kleineren Fläche zeichnen"));
+  MI_Originalgroesse = AddItem(view, "MI_Originalgroesse", QStringLiteral("&Originalgröße"),
+                               &TF_Baum::MI_OriginalgroesseClick);
+  MI_Originalgroesse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  MI_Originalgroesse->setToolTip(QStringLiteral("Den Baum wieder in der Fenstergröße zeichnen"));
+  UpdateZoomItems();
+}
+
+void TF_Baum::UpdateZoomItems() {
+  if (!MI_Vergroessern) return;
+  MI_Vergroessern->setEnabled(PB_Baum->CanZoomIn());
+  MI_Verkleinern->setEnabled(PB_Baum->CanZoomOut());
+  MI_Originalgroesse->setEnabled(PB_Baum->CanZoomOut());
 }
 
 QMenu* TF_Baum::AddSubmenu(const char* name, const QString& caption) {
@@ -158,6 +193,7 @@ void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
   TermText unread = text;
   Baum = ReaderOf(notation)(unread);
   DrawTree(Baum.get(), paintTarget_);
+  explorer_->SetTree(Baum.get());
   EnablePictureItems();
   ShowLastReading();
 }
@@ -245,6 +281,7 @@ void TF_Baum::MI_NeuClick() {
   discarded_ = true;
   ShowLastReading();
   DrawTree(Baum.get(), paintTarget_);
+  explorer_->SetTree(Baum.get());
   EnablePictureItems();
 }
 
@@ -252,8 +289,17 @@ void TF_Baum::MI_BeendenClick() { close(); }
 
 void TF_Baum::FormClose() {
   Baum.reset();
+  explorer_->SetTree(Baum.get());
   EnablePictureItems();
 }
+
+void TF_Baum::MI_TeilergebnisseClick() { explorer_->SetShowValues(MI_Teilergebnisse->isChecked()); }
+
+void TF_Baum::MI_VergroessernClick() { PB_Baum->ZoomIn(explorer_->ZoomAnchor()); }
+
+void TF_Baum::MI_VerkleinernClick() { PB_Baum->ZoomOut(explorer_->ZoomAnchor()); }
+
+void TF_Baum::MI_OriginalgroesseClick() { PB_Baum->ResetZoom(); }
 
 void TF_Baum::closeEvent(QCloseEvent* event) {
   FormClose();
@@ -280,6 +326,7 @@ void TF_Baum::PB_BaumNeedsDrawing() {
   // A new size, palette or screen leaves the paint box blank; without this
   // the window would lose its tree until the next read command.
   DrawTree(Baum.get(), paintTarget_);
+  explorer_->TreeRedrawn();
 }
 
 void TF_Baum::EnablePictureItems() {

@@ -20,6 +20,7 @@ class QMenuBar;
 class TPaintBoxWidget;
 class TStepWindow;
 class TTermDialogs;
+class TTreeExplorer;
 
 // The main window: the menu MM_Baum, the paint box PB_Baum filling the client
 // area, and the current tree Baum, which the window owns. Every command is a
@@ -36,6 +37,8 @@ class TF_Baum : public QMainWindow {
 
   // The current tree; null is the empty tree.
   const TBinBaum* CurrentTree() const { return Baum.get(); }
+  // What the user points at and has selected in the drawn tree.
+  const TTreeExplorer& Explorer() const { return *explorer_; }
 
   // What a read command does once its dialog was confirmed with `text`: the
   // tree read in `notation` replaces the current tree and is drawn.
@@ -56,6 +59,10 @@ class TF_Baum : public QMainWindow {
   void MI_DruckenClick();
   void MI_ArbeitsblattDruckenClick();
   void FormClose();
+  void MI_TeilergebnisseClick();
+  void MI_VergroessernClick();
+  void MI_VerkleinernClick();
+  void MI_OriginalgroesseClick();
 
   // The window "Schritt für Schritt", once it has been opened.
   TStepWindow* StepWindow() const { return stepWindow_; }
@@ -78,6 +85,9 @@ class TF_Baum : public QMainWindow {
   void PB_BaumNeedsDrawing();
   // The window's colour is the button face of whatever palette it inherits.
   void UseButtonFaceColour();
+  // "Teilergebnisse" and the zoom, below what `view` holds.
+  void AddExploringItems(QMenu* view);
+  void UpdateZoomItems();
   // The picture as the window lays it out now, in the paint box's size, font
   // and colours, at its screen's device pixel ratio.
   QSize PictureSize() const;
@@ -101,6 +111,11 @@ class TF_Baum : public QMainWindow {
   std::optional<Reading> lastReading_;
   bool discarded_ = false;
   TStepWindow* stepWindow_ = nullptr;
+  std::unique_ptr<TTreeExplorer> explorer_;
+  QAction* MI_Teilergebnisse = nullptr;
+  QAction* MI_Vergroessern = nullptr;
+  QAction* MI_Verkleinern = nullptr;
+  QAction* MI_Originalgroesse = nullptr;
   std::vector<QAction*> pictureItems_;
   QString pictureFilter_;
 };

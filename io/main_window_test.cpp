@@ -82,6 +82,12 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
       // New menus come after the ones of old.
       "MI_Ansicht &Ansicht",
       "- MI_SchrittFuerSchritt &Schritt für Schritt…",
+      "- MI_Trenner_Ansicht1 -",
+      "- MI_Teilergebnisse &Teilergebnisse",
+      "- MI_Trenner_Ansicht2 -",
+      "- MI_Vergroessern &Vergrößern",
+      "- MI_Verkleinern Ver&kleinern",
+      "- MI_Originalgroesse &Originalgröße",
   };
   EXPECT_EQ(items, expected);
   EXPECT_EQ(window.menuBar()->objectName(), "MM_Baum");

@@ -2,22 +2,144 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "platform/code_page.h"
 
 namespace {
 
 constexpr double InchesPerMetre = 1 / 0.0254;
+constexpr int ZoomLevels = static_cast<int>(std::size(TPaintBoxWidget::ZoomSteps));
+// One notch of a mouse wheel.
+constexpr int WheelNotch = 120;
+constexpr int ScrollStep = 20;
 
 }  // namespace
 
-TPaintBoxWidget::TPaintBoxWidget(QWidget* parent) : QWidget(parent) {
+TPaintBoxWidget::TPaintBoxWidget(QWidget* parent) : QAbstractScrollArea(parent) {
+  // At the original size the viewport is the whole widget: no frame, and no
+  // scroll bars while the surface fits.
+  setFrameShape(QFrame::NoFrame);
   // paintEvent covers every pixel with the image; nothing needs erasing first.
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAutoFillBackground(false);
+  horizontalScrollBar()->setSingleStep(ScrollStep);
+  verticalScrollBar()->setSingleStep(ScrollStep);
 }
 
 QColor TPaintBoxWidget::Background() const { return palette().color(QPalette::Window); }
+
+QSize TPaintBoxWidget::SurfaceAt(int zoomLevel) const {
+  // The area without scroll bars, so that their coming and going never
+  // changes the surface.
+  const QSize area = maximumViewportSize();
+  if (zoomLevel == 0) return area;
+  const double factor = ZoomSteps[zoomLevel];
+  return QSize(static_cast<int>(std::lround(area.width() * factor)),
+               static_cast<int>(std::lround(area.height() * factor)));
+}
+
+bool TPaintBoxWidget::Fits(QSize surface) const {
+  const qreal ratio = devicePixelRatioF();
+  const double width = surface.width() * ratio;
+  const double height = surface.height() * ratio;
+  return width <= MaxSurfaceSide && height <= MaxSurfaceSide &&
+         width * height <= static_cast<double>(MaxSurfacePixels);
+}
+
+int TPaintBoxWidget::EffectiveLevel() const {
+  int level = zoomLevel_;
+  while (level > 0 && !Fits(SurfaceAt(level))) --level;
+  return level;
+}
+
+QSize TPaintBoxWidget::SurfaceSize() const { return SurfaceAt(EffectiveLevel()); }
+
+double TPaintBoxWidget::Zoom() const { return ZoomSteps[EffectiveLevel()]; }
+
+bool TPaintBoxWidget::CanZoomIn() const {
+  const int next = EffectiveLevel() + 1;
+  return next < ZoomLevels && Fits(SurfaceAt(next));
+}
+
+bool TPaintBoxWidget::CanZoomOut() const { return EffectiveLevel() > 0; }
+
+void TPaintBoxWidget::ZoomIn(std::optional<QPoint> anchor) {
+  if (CanZoomIn()) SetZoomLevel(EffectiveLevel() + 1, anchor);
+}
+
+void TPaintBoxWidget::ZoomOut(std::optional<QPoint> anchor) {
+  if (CanZoomOut()) SetZoomLevel(EffectiveLevel() - 1, anchor);
+}
+
+void TPaintBoxWidget::ResetZoom() { SetZoomLevel(0, std::nullopt); }
+
+void TPaintBoxWidget::SetZoomLevel(int level, std::optional<QPoint> anchor) {
+  const QSize before = SurfaceSize();
+  const QPoint fixedPoint = anchor.value_or(viewport()->rect().center());
+  const QPoint surfacePoint = SurfacePoint(fixedPoint);
+  zoomLevel_ = level;
+  const QSize after = SurfaceSize();
+  if (after != before) {
+    StartAfresh();
+    // The layout is not a pure scaling (texts keep their size), so the point
+    // stays in place as nearly as the new layout allows.
+    if (before.width() > 0 && before.height() > 0) {
+      horizontalScrollBar()->setValue(static_cast<int>(
+          std::lround(double(surfacePoint.x()) * after.width() / before.width() - fixedPoint.x())));
+      verticalScrollBar()->setValue(static_cast<int>(std::lround(
+          double(surfacePoint.y()) * after.height() / before.height() - fixedPoint.y())));
+    }
+    viewport()->update();
+  }
+  emit ZoomChanged();
+}
+
+void TPaintBoxWidget::UpdateScrollRange() {
+  const QSize surface = SurfaceSize();
+  // A surface that fits the area without scroll bars needs none, even while
+  // the bars still take their room from the viewport.
+  const QSize shown =
+      surface.boundedTo(maximumViewportSize()) == surface ? surface : viewport()->size();
+  horizontalScrollBar()->setRange(0, std::max(0, surface.width() - shown.width()));
+  horizontalScrollBar()->setPageStep(shown.width());
+  verticalScrollBar()->setRange(0, std::max(0, surface.height() - shown.height()));
+  verticalScrollBar()->setPageStep(shown.height());
+}
+
+QPoint TPaintBoxWidget::ScrollOffset() const {
+  return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QPoint TPaintBoxWidget::SurfacePoint(QPoint viewportPoint) const {
+  return viewportPoint + ScrollOffset();
+}
+
+QPoint TPaintBoxWidget::ViewportPoint(QPoint surfacePoint) const {
+  return surfacePoint - ScrollOffset();
+}
+
+void TPaintBoxWidget::ShowSurfaceArea(QRect area) {
+  // The far edge first, so that the near one wins where the area is larger
+  // than the viewport.
+  const auto scroll = [](QScrollBar* bar, int first, int last, int shown) {
+    if (last >= bar->value() + shown) bar->setValue(last - shown + 1);
+    if (first < bar->value()) bar->setValue(first);
+  };
+  scroll(horizontalScrollBar(), area.left(), area.right(), viewport()->width());
+  scroll(verticalScrollBar(), area.top(), area.bottom(), viewport()->height());
+}
+
+void TPaintBoxWidget::SetOverlay(TPaintBoxOverlay* overlay) {
+  overlay_ = overlay;
+  viewport()->update();
+}
 
 TPaintColours TPaintBoxWidget::Colours() const {
   const QColor ink = palette().color(QPalette::WindowText);
@@ -27,7 +149,8 @@ TPaintColours TPaintBoxWidget::Colours() const {
 void TPaintBoxWidget::AllocateImage() {
   EndDrawing();
   const qreal ratio = devicePixelRatioF();
-  image_ = QImage(size() * ratio, QImage::Format_RGB32);
+  imageSurface_ = SurfaceSize();
+  image_ = QImage(imageSurface_ * ratio, QImage::Format_RGB32);
   image_.setDevicePixelRatio(ratio);
   // Text is measured against the widget's screen; the image must render a
   // font given in points at that same resolution.
@@ -40,9 +163,9 @@ TPainterPaintBox* TPaintBoxWidget::Drawing() {
   if (image_.isNull()) return nullptr;
   if (!drawing_) {
     painter_.emplace(&image_);
-    drawing_.emplace(*painter_, size(), font(), fontMetrics(), Colours());
+    drawing_.emplace(*painter_, imageSurface_, font(), fontMetrics(), Colours());
     // Whatever is drawn now shows at the next paint.
-    update();
+    viewport()->update();
   }
   return &*drawing_;
 }
@@ -56,9 +179,9 @@ void TPaintBoxWidget::Refresh() {
   if (TPainterPaintBox* drawing = Drawing()) drawing->Refresh();
 }
 
-int TPaintBoxWidget::Width() const { return width(); }
+int TPaintBoxWidget::Width() const { return SurfaceSize().width(); }
 
-int TPaintBoxWidget::Height() const { return height(); }
+int TPaintBoxWidget::Height() const { return SurfaceSize().height(); }
 
 // While a drawing is open, its paint box measures: in the same font, and it
 // keeps what it measured for the text that is written next.
@@ -87,6 +210,7 @@ void TPaintBoxWidget::LineTo(int x, int y) {
 }
 
 void TPaintBoxWidget::StartAfresh() {
+  UpdateScrollRange();
   AllocateImage();
   emit NeedsDrawing();
 }
@@ -97,19 +221,47 @@ void TPaintBoxWidget::paintEvent(QPaintEvent*) {
   // show blurred or at half its size.
   if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF()) StartAfresh();
   EndDrawing();
-  QPainter painter(this);
-  painter.drawImage(QPoint(0, 0), image_);
+  QPainter painter(viewport());
+  const QPoint offset = ScrollOffset();
+  painter.drawImage(-offset, image_);
+  if (overlay_) {
+    painter.translate(-offset);
+    overlay_->PaintOver(painter);
+  }
 }
 
 void TPaintBoxWidget::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  StartAfresh();
+  QAbstractScrollArea::resizeEvent(event);
+  UpdateScrollRange();
+  // The scroll bars coming or going resize the viewport but not the surface;
+  // only a new surface needs a new drawing.
+  if (image_.isNull() || imageSurface_ != SurfaceSize()) {
+    StartAfresh();
+    emit ZoomChanged();
+  }
 }
 
 void TPaintBoxWidget::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
+  QAbstractScrollArea::changeEvent(event);
   const bool looksDifferent = event->type() == QEvent::PaletteChange ||
                               event->type() == QEvent::StyleChange ||
                               event->type() == QEvent::FontChange;
   if (looksDifferent && !image_.isNull()) StartAfresh();
+}
+
+void TPaintBoxWidget::wheelEvent(QWheelEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(event);
+    return;
+  }
+  event->accept();
+  wheelZoomAngle_ += event->angleDelta().y();
+  const QPoint anchor = event->position().toPoint();
+  for (; wheelZoomAngle_ >= WheelNotch; wheelZoomAngle_ -= WheelNotch) ZoomIn(anchor);
+  for (; wheelZoomAngle_ <= -WheelNotch; wheelZoomAngle_ += WheelNotch) ZoomOut(anchor);
+}
+
+void TPaintBoxWidget::scrollContentsBy(int, int) {
+  viewport()->update();
+  emit Scrolled();
 }

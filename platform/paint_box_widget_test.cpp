@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 
 namespace {
@@ -165,6 +167,91 @@ TEST_F(PaintBox, ANewLookClearsTheBoxAndAsksForANewDrawing) {
     EXPECT_EQ(needsDrawing.count(), 1);
     EXPECT_EQ(PixelsOtherThan(Picture(), box.rect(), box.palette().color(QPalette::Window)), 0);
   }
+}
+
+TEST_F(PaintBox, ZoomingInGrowsTheSurfaceBehindScrollBars) {
+  QSignalSpy needsDrawing(&box, &TPaintBoxWidget::NeedsDrawing);
+  EXPECT_FALSE(box.CanZoomOut());
+  EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
+  box.ZoomIn();
+  EXPECT_EQ(needsDrawing.count(), 1);
+  EXPECT_EQ(box.Zoom(), 1.5);
+  EXPECT_EQ(QSize(box.Width(), box.Height()), QSize(300, 150));
+  EXPECT_EQ(box.size(), QSize(200, 100)) << "the widget keeps its size";
+  // The scroll area shows or hides its bars once the event loop runs.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(box.horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(box.verticalScrollBar()->isVisible());
+  // The drawing reaches the whole surface, and the scroll bars show all of it.
+  box.Refresh();
+  box.MoveTo(0, 0);
+  box.LineTo(299, 149);
+  box.horizontalScrollBar()->setValue(box.horizontalScrollBar()->maximum());
+  box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
+  const QPoint corner = box.ViewportPoint(QPoint(299, 149));
+  EXPECT_EQ(box.SurfacePoint(corner), QPoint(299, 149));
+  EXPECT_EQ(box.viewport()->grab().toImage().pixelColor(corner), Ink);
+
+  box.ResetZoom();
+  EXPECT_EQ(needsDrawing.count(), 2);
+  EXPECT_EQ(QSize(box.Width(), box.Height()), QSize(200, 100));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(box.verticalScrollBar()->isVisible());
+  EXPECT_EQ(box.SurfacePoint(QPoint(5, 7)), QPoint(5, 7));
+  box.ResetZoom();
+  EXPECT_EQ(needsDrawing.count(), 2) << "no new surface, no new drawing";
+}
+
+TEST_F(PaintBox, ZoomStopsAtTheCapWhateverTheWidgetsSize) {
+  const QSize sizes[] = {{200, 100}, {1904, 1009}, {3000, 300}, {16000, 50}};
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    box.resize(size);
+    box.ResetZoom();
+    int steps = 0;
+    while (box.CanZoomIn()) {
+      box.ZoomIn();
+      ASSERT_LT(++steps, 100);
+    }
+    const qreal ratio = box.devicePixelRatioF();
+    const double width = box.Width() * ratio;
+    const double height = box.Height() * ratio;
+    EXPECT_LE(width, TPaintBoxWidget::MaxSurfaceSide);
+    EXPECT_LE(height, TPaintBoxWidget::MaxSurfaceSide);
+    EXPECT_LE(width * height, double(TPaintBoxWidget::MaxSurfacePixels));
+    box.ZoomIn();
+    EXPECT_LE(box.Width() * ratio, TPaintBoxWidget::MaxSurfaceSide) << "ZoomIn at the cap";
+  }
+  // A widget too large for its zoom falls back to the largest that fits.
+  box.resize(200, 100);
+  box.ResetZoom();
+  while (box.CanZoomIn()) box.ZoomIn();
+  const double zoomed = box.Zoom();
+  box.resize(2000, 1000);
+  EXPECT_LT(box.Zoom(), zoomed);
+  EXPECT_LE(box.Width() * box.devicePixelRatioF(), TPaintBoxWidget::MaxSurfaceSide);
+}
+
+TEST_F(PaintBox, ControlWheelZoomsAroundThePointer) {
+  box.resize(400, 300);
+  const QPoint pointer(300, 200);
+  const auto wheel = [&](int angle, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(pointer, box.viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(box.viewport(), &event);
+  };
+  wheel(120, Qt::NoModifier);
+  EXPECT_EQ(box.Zoom(), 1) << "the wheel alone scrolls";
+  wheel(60, Qt::ControlModifier);
+  EXPECT_EQ(box.Zoom(), 1) << "half a notch";
+  wheel(60, Qt::ControlModifier);
+  ASSERT_EQ(box.Zoom(), 1.5);
+  // The surface point under the pointer grew by the factor and stayed there.
+  EXPECT_EQ(box.SurfacePoint(pointer), QPoint(450, 300));
+  wheel(-120, Qt::ControlModifier);
+  EXPECT_EQ(box.Zoom(), 1);
+  EXPECT_EQ(box.SurfacePoint(pointer), pointer);
 }
 
 TEST(PaintBoxBeforeShown, DrawingDoesNoHarm) {

@@ -1,0 +1,306 @@
+#include "io/tree_explorer.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+#include "platform/code_page.h"
+
+namespace {
+
+// Of the drawing's font size, for the values beside the nodes.
+constexpr double ValueFontScale = 0.8;
+// Between a node's text and its value.
+constexpr int ValueGap = 2;
+constexpr int HighlightPenWidth = 2;
+// A one-character text is narrow; the highlight reaches a little beyond it so
+// that the mark is seen at a glance.
+constexpr int HighlightPadding = 2;
+
+QRect CellRect(const TextCell& cell) { return QRect(cell.left, cell.top, cell.width, cell.height); }
+
+bool IsDark(const QColor& colour) { return colour.lightness() < 128; }
+
+// Halfway between the text and the background: readable, but quieter than
+// the tree's own texts.
+QColor QuietColour(const QPalette& palette) {
+  const QColor text = palette.color(QPalette::WindowText);
+  const QColor back = palette.color(QPalette::Window);
+  return QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
+                (text.blue() + back.blue()) / 2);
+}
+
+// A red that stands out on the light and on the dark background alike.
+QColor OverflowColour(const QPalette& palette) {
+  return IsDark(palette.color(QPalette::Window)) ? QColor(255, 120, 120) : QColor(190, 0, 0);
+}
+
+QFont ValueFont(const QFont& font) {
+  QFont small = font;
+  if (font.pixelSize() > 0)
+    small.setPixelSize(std::max(8, qRound(font.pixelSize() * ValueFontScale)));
+  else
+    small.setPointSizeF(std::max(6.0, font.pointSizeF() * ValueFontScale));
+  return small;
+}
+
+// The minus sign, not the hyphen, as the tooltip writes it.
+QString NumberText(std::int16_t value) {
+  QString text = QString::number(value);
+  if (value < 0) text[0] = QChar(0x2212);
+  return text;
+}
+
+}  // namespace
+
+TTreeExplorer::TTreeExplorer(TPaintBoxWidget& paintBox) : paintBox_(paintBox) {
+  paintBox_.viewport()->setMouseTracking(true);
+  paintBox_.viewport()->installEventFilter(this);
+  paintBox_.installEventFilter(this);
+  paintBox_.SetOverlay(this);
+  connect(&paintBox_, &TPaintBoxWidget::Scrolled, this, &TTreeExplorer::FindHovered);
+}
+
+TTreeExplorer::~TTreeExplorer() { paintBox_.SetOverlay(nullptr); }
+
+void TTreeExplorer::SetTree(const TBinBaum* tree) {
+  tree_ = tree;
+  QToolTip::hideText();
+  hovered_ = NoNode;
+  selected_ = NoNode;
+  values_ = ValuesInPreorder(tree_);
+  // Until the pointer moves, a new tree is shown exactly as drawn.
+  layout_ = LayOutTree(tree_, paintBox_);
+  paintBox_.viewport()->update();
+}
+
+void TTreeExplorer::TreeRedrawn() {
+  layout_ = LayOutTree(tree_, paintBox_);
+  FindHovered();
+  paintBox_.viewport()->update();
+}
+
+void TTreeExplorer::FindHovered() {
+  QWidget* viewport = paintBox_.viewport();
+  SetHovered(viewport->underMouse() ? NodeAtViewportPoint(viewport->mapFromGlobal(QCursor::pos()))
+                                    : NoNode);
+}
+
+std::optional<QPoint> TTreeExplorer::ZoomAnchor() const {
+  const QWidget* viewport = paintBox_.viewport();
+  if (selected_ != NoNode) {
+    const QPoint centre = paintBox_.ViewportPoint(CellRect(layout_.nodes[selected_].cell).center());
+    if (viewport->rect().contains(centre)) return centre;
+  }
+  if (viewport->underMouse()) {
+    const QPoint pointer = viewport->mapFromGlobal(QCursor::pos());
+    if (viewport->rect().contains(pointer)) return pointer;
+  }
+  return std::nullopt;
+}
+
+void TTreeExplorer::SetShowValues(bool show) {
+  showValues_ = show;
+  paintBox_.viewport()->update();
+}
+
+QString TTreeExplorer::SubtermText(int index) const {
+  if (index < 0 || index >= static_cast<int>(layout_.nodes.size())) return QString();
+  return QString::fromStdString(SubtermTooltip(layout_.nodes[index].node));
+}
+
+QString TTreeExplorer::SelectedText() const { return SubtermText(selected_); }
+
+QString TTreeExplorer::ValueLabel(int index) const {
+  if (index < 0 || index >= static_cast<int>(values_.size())) return QString();
+  const SubtermValue& value = values_[index];
+  return NumberText(value.value) + (value.overflowed ? QStringLiteral("!") : QString());
+}
+
+bool TTreeExplorer::IsOperatorNode(int index) const {
+  const TBinBaum& node = *layout_.nodes[index].node;
+  return OperatorChars.Contains(AsZelkor(node).Value) || !IsEmpty(GetLeft(node)) ||
+         !IsEmpty(GetRight(node));
+}
+
+void TTreeExplorer::SetHovered(int index) {
+  if (index == hovered_) return;
+  hovered_ = index;
+  if (hovered_ == NoNode) QToolTip::hideText();
+  paintBox_.viewport()->update();
+}
+
+void TTreeExplorer::Select(int index) {
+  if (index == selected_) return;
+  selected_ = index;
+  paintBox_.viewport()->update();
+}
+
+int TTreeExplorer::NodeAtViewportPoint(QPoint point) const {
+  const QPoint onSurface = paintBox_.SurfacePoint(point);
+  return NodeAt(layout_, onSurface.x(), onSurface.y());
+}
+
+void TTreeExplorer::ShowToolTip(QHelpEvent& event) {
+  const int index = NodeAtViewportPoint(event.pos());
+  if (index == NoNode) {
+    QToolTip::hideText();
+    event.ignore();
+    return;
+  }
+  const QRect cell = CellRect(layout_.nodes[index].cell);
+  const QRect onViewport(paintBox_.ViewportPoint(cell.topLeft()), cell.size());
+  // The tip stays while the pointer is on the node's text.
+  QToolTip::showText(event.globalPos(), SubtermText(index), paintBox_.viewport(),
+                     onViewport.adjusted(-HitMargin, -HitMargin, HitMargin, HitMargin));
+}
+
+int TTreeExplorer::ChildIndex(int index, const TBinBaum* child) const {
+  if (IsEmpty(child)) return NoNode;
+  const LaidOutNode& parent = layout_.nodes[index];
+  for (int i = index + 1; i < parent.subtreeEnd; ++i)
+    if (layout_.nodes[i].node == child) return i;
+  return NoNode;
+}
+
+int TTreeExplorer::Neighbour(int index, int key) const {
+  const LaidOutNode& current = layout_.nodes[index];
+  const int left = ChildIndex(index, GetLeft(*current.node));
+  const int right = ChildIndex(index, GetRight(*current.node));
+  switch (key) {
+    case Qt::Key_Home:
+      return 0;
+    case Qt::Key_Up:
+      return current.parent;
+    case Qt::Key_Left:
+      return left;
+    case Qt::Key_Right:
+      return right;
+    case Qt::Key_Down:
+      return left != NoNode ? left : right;
+    default:
+      return NoNode;
+  }
+}
+
+bool TTreeExplorer::KeyPressed(const QKeyEvent& event) {
+  if (layout_.nodes.empty() || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    return false;
+  const int key = event.key();
+  if (key == Qt::Key_Escape) {
+    if (selected_ == NoNode) return false;
+    Select(NoNode);
+    return true;
+  }
+  if (key != Qt::Key_Home && key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
+      key != Qt::Key_Right)
+    return false;
+  // The first arrow picks the root.
+  const int next = selected_ == NoNode ? 0 : Neighbour(selected_, key);
+  if (next == NoNode) return true;
+  Select(next);
+  const TextCell& cell = layout_.nodes[next].cell;
+  paintBox_.ShowSurfaceArea(CellRect(cell).adjusted(-HitMargin, -HitMargin, HitMargin, HitMargin));
+  // The keyboard's answer to pointing: the node's tooltip, beside it.
+  const QPoint corner(cell.left + cell.width, cell.top + cell.height);
+  QToolTip::showText(paintBox_.viewport()->mapToGlobal(paintBox_.ViewportPoint(corner)),
+                     SelectedText(), paintBox_.viewport());
+  return true;
+}
+
+bool TTreeExplorer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &paintBox_) {
+    if (event->type() == QEvent::ShortcutOverride) {
+      // With a node selected the drawing claims Ctrl+C, as a text field with
+      // a selection does; otherwise the window's own Ctrl+C applies.
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (selected_ != NoNode && key->matches(QKeySequence::Copy)) {
+        key->accept();
+        return true;
+      }
+    }
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (selected_ != NoNode && key->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(SelectedText());
+        return true;
+      }
+      return KeyPressed(*key);
+    }
+    return false;
+  }
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      SetHovered(NodeAtViewportPoint(static_cast<QMouseEvent*>(event)->position().toPoint()));
+      break;
+    case QEvent::Leave:
+      SetHovered(NoNode);
+      break;
+    case QEvent::MouseButtonPress: {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      if (press->button() == Qt::LeftButton)
+        Select(NodeAtViewportPoint(press->position().toPoint()));
+      break;
+    }
+    case QEvent::ToolTip:
+      ShowToolTip(static_cast<QHelpEvent&>(*event));
+      return true;
+    default:
+      break;
+  }
+  return false;
+}
+
+void TTreeExplorer::PaintSubtree(QPainter& painter, int index) const {
+  const QPalette& palette = paintBox_.palette();
+  const LaidOutNode& top = layout_.nodes[index];
+  painter.setPen(QPen(palette.color(QPalette::Highlight), HighlightPenWidth));
+  // The subtree's own edges: those into its nodes below the top one.
+  for (int i = index + 1; i < top.subtreeEnd; ++i) {
+    const CanvasLine& edge = layout_.nodes[i].edge;
+    painter.drawLine(edge.from.x, edge.from.y, edge.to.x, edge.to.y);
+  }
+  const QFontMetrics metrics = paintBox_.fontMetrics();
+  painter.setFont(paintBox_.font());
+  for (int i = index; i < top.subtreeEnd; ++i) {
+    const LaidOutNode& node = layout_.nodes[i];
+    painter.fillRect(CellRect(node.cell).adjusted(-HighlightPadding, 0, HighlightPadding, 0),
+                     palette.color(QPalette::Highlight));
+    painter.setPen(palette.color(QPalette::HighlightedText));
+    painter.drawText(node.cell.left, node.cell.top + metrics.ascent(),
+                     ToUnicode(node.node->NodeText()));
+  }
+}
+
+void TTreeExplorer::PaintValues(QPainter& painter) const {
+  if (values_.size() != layout_.nodes.size()) return;
+  const QPalette& palette = paintBox_.palette();
+  const QFont font = ValueFont(paintBox_.font());
+  const QFontMetrics metrics(font, paintBox_.viewport());
+  painter.setFont(font);
+  for (int i = 0; i < static_cast<int>(layout_.nodes.size()); ++i) {
+    if (!IsOperatorNode(i)) continue;
+    const TextCell& cell = layout_.nodes[i].cell;
+    const QString label = ValueLabel(i);
+    // Beside the text, level with its foot, on a cell of its own so that an
+    // edge running behind it does not cross the digits.
+    const QRect box(cell.left + cell.width + ValueGap, cell.top + cell.height - metrics.height(),
+                    metrics.horizontalAdvance(label), metrics.height());
+    painter.fillRect(box, palette.color(QPalette::Window));
+    painter.setPen(values_[i].overflowed ? OverflowColour(palette) : QuietColour(palette));
+    painter.drawText(box.left(), box.top() + metrics.ascent(), label);
+  }
+}
+
+void TTreeExplorer::PaintOver(QPainter& painter) {
+  if (selected_ != NoNode) PaintSubtree(painter, selected_);
+  if (hovered_ != NoNode && hovered_ != selected_) PaintSubtree(painter, hovered_);
+  if (showValues_) PaintValues(painter);
+}
