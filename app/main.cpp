@@ -36,6 +36,8 @@ void QtFailuresOnly(QtMsgType type, const QMessageLogContext& context, const QSt
     Write(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
 }
 
+// Qt's own handler, which sees every message first; a C callback has no
+// other place to find it.
 QtMessageHandler qtHandler = nullptr;
 
 // Qt ends the program with an abort, and a core dump, when it finds no
