@@ -79,6 +79,13 @@ std::vector<QCommandLineOption> Options() {
 
 QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
 
+// "a", "a und b", "a, b und c".
+QString GermanList(const QStringList& parts) {
+  if (parts.size() < 2) return parts.join(QString());
+  return parts.first(parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
+         parts.last();
+}
+
 // Names the first argument the parser could not take, in the order the
 // parser reads them: an unknown option, a switch given a value, or an option
 // whose value is missing at the end.
@@ -203,17 +210,20 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
       return TUsageError{QStringLiteral("Die Option --%1 steht mehrmals da.").arg(name)};
   }
 
+  // In the order given, so that the message names them as the user wrote them.
   QStringList givenNotations;
-  for (const TNotationOption& option : NotationOptions) {
-    for (const QString& term : parser.values(QLatin1String(option.name))) {
-      givenNotations << QStringLiteral("--") + QLatin1String(option.name);
-      line.notation = option.notation;
-      line.term = term;
-    }
+  for (const QString& name : parser.optionNames()) {
+    const auto found = std::find_if(
+        NotationOptions.begin(), NotationOptions.end(),
+        [&](const TNotationOption& option) { return name == QLatin1String(option.name); });
+    if (found == NotationOptions.end()) continue;
+    givenNotations << QStringLiteral("--") + name;
+    line.notation = found->notation;
+    line.term = parser.value(name);
   }
   if (givenNotations.size() > 1) {
     return TUsageError{QStringLiteral("Es geht nur eine Notation auf einmal, hier stehen %1.")
-                           .arg(givenNotations.join(QStringLiteral(" und ")))};
+                           .arg(GermanList(givenNotations))};
   }
   line.termsFromStandardInput = line.notation && line.term == QLatin1String("-");
 
@@ -261,13 +271,18 @@ QString HelpText() {
       "  zelkor --inorder TERM --print EINTRÄGE  die EINTRÄGE ausgeben, ohne Fenster\n"
       "  zelkor --inorder TERM --picture DATEI [--size BREITExHÖHE]\n"
       "  zelkor --inorder TERM --steps | --steps-json\n"
-      "  zelkor --inorder - --print EINTRÄGE     jede Zeile der Standardeingabe ein Term\n"
+      "  zelkor --inorder - --print EINTRÄGE     jede Eingabezeile ein Term\n"
       "  zelkor --inorder - --worksheet DATEI.pdf [--solutions]\n"
       "  zelkor --help | --version\n"
       "\n"
-      "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird gelesen wie\n"
-      "im Eingabedialog getippt, in Codepage 1252: ein Zeichen, das sie nicht hat, wird\n"
-      "zu „?“, nach 255 Zeichen ist Schluss.\n"
+      "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird gelesen\n"
+      "wie im Eingabedialog getippt, in Codepage 1252: ein Zeichen, das sie nicht\n"
+      "hat, wird zu „?“, nach 255 Zeichen ist Schluss. Mit - als TERM ist jede Zeile\n"
+      "der Standardeingabe ein Term (Zeilenende \\n oder \\r\\n), nur mit --print\n"
+      "oder --worksheet.\n"
+      "\n"
+      "--print, --picture und --steps gehen zusammen in einem Aufruf; --steps-json\n"
+      "geht nicht mit --print oder --steps, --worksheet mit keiner anderen Ausgabe.\n"
       "\n"
       "Optionen:\n");
   constexpr qsizetype Column = 28;
@@ -294,7 +309,10 @@ QString HelpText() {
   }
   text += QStringLiteral(
       "\n"
-      "Exit-Status: 0 bei Erfolg, 1 wenn eine Datei nicht geschrieben werden kann,\n"
-      "2 bei falschen Argumenten.\n");
+      "Exit-Status: 0 bei Erfolg; 1 wenn die Standardeingabe nicht gelesen oder eine\n"
+      "Datei oder die Standardausgabe nicht geschrieben werden kann; 2 bei falschen\n"
+      "Argumenten.\n"
+      "\n"
+      "Mehr dazu, mit Beispielen: man zelkor\n");
   return text;
 }

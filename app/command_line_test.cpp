@@ -90,7 +90,10 @@ TEST(CommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
       {{"--inorder", "1", "--", "2"}, "Unerwartetes Argument „2“"},
       {{"--print", "value"}, "Es fehlt der Term"},
       {{"--inorder", "1", "--preorder", "2", "--print", "value"},
-       "nur eine Notation auf einmal, hier stehen --preorder und --inorder"},
+       "nur eine Notation auf einmal, hier stehen --inorder und --preorder",
+       "named in the order given"},
+      {{"--postorder", "1", "--inorder", "2", "--preorder", "3"},
+       "hier stehen --postorder, --inorder und --preorder"},
       {{"--postorder", "1", "--postorder", "2", "--print", "value"}, "nur eine Notation"},
       {{"--inorder", "1", "--print", "value,wert"}, "Unbekannter Eintrag „wert“ für --print"},
       {{"--inorder", "1", "--print", "Value"}, "Unbekannter Eintrag „Value“", "names are exact"},
@@ -196,6 +199,9 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   }
   EXPECT_TRUE(help.out.ends_with("\n"));
+  // Read in a terminal of 80 columns, where a line of 80 already wraps in some.
+  const QStringList lines = QString::fromStdString(help.out).split(QLatin1Char('\n'));
+  for (const QString& line : lines) EXPECT_LE(line.size(), 79) << line.toStdString();
   EXPECT_EQ(RunZelkor({"--inorder", "1", "--help"}).out, help.out) << "help wins";
 
   const TRun version = RunZelkor({"--version"});
@@ -206,15 +212,60 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
 }
 
 TEST(CommandLine, StandardOutputThatCannotBeWrittenFailsTheCall) {
+  const QStringList calls[] = {
+      {QStringLiteral("--inorder"), QStringLiteral("1"), QStringLiteral("--print"),
+       QStringLiteral("value")},
+      {QStringLiteral("--help")},
+      {QStringLiteral("--version")},
+  };
+  for (const QStringList& arguments : calls) {
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess process;
+    process.setProcessEnvironment(NoDisplay());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(ZELKOR_PROGRAM), arguments);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_NE(process.readAllStandardError().indexOf("Standardausgabe"), -1);
+  }
+}
+
+TEST(CommandLine, StandardInputThatCannotBeReadFailsTheCall) {
+  // A folder opens like a file and fails at the first read: the terms must
+  // not silently be none.
   QProcess process;
   process.setProcessEnvironment(NoDisplay());
-  process.setStandardOutputFile(QStringLiteral("/dev/full"));
+  process.setStandardInputFile(QDir::rootPath());
   process.start(QStringLiteral(ZELKOR_PROGRAM),
-                {QStringLiteral("--inorder"), QStringLiteral("1"), QStringLiteral("--print"),
+                {QStringLiteral("--inorder"), QStringLiteral("-"), QStringLiteral("--print"),
                  QStringLiteral("value")});
   ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(process.exitCode(), 1);
-  EXPECT_NE(process.readAllStandardError().indexOf("Standardausgabe"), -1);
+  EXPECT_EQ(process.readAllStandardOutput(), "");
+  EXPECT_TRUE(
+      QString::fromUtf8(process.readAllStandardError())
+          .startsWith(QStringLiteral("zelkor: Die Standardeingabe lässt sich nicht lesen")));
+}
+
+TEST(CommandLine, AWindowWithoutAPlatformEndsWithAHintInsteadOfACrash) {
+  // A platform that does not exist fails as a missing display does, on any
+  // machine.
+  QProcessEnvironment environment = NoDisplay();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine"));
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, std::vector<std::string>{"--inorder", "1+2"}}) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const TRun run = RunZelkor(arguments, "", environment);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("platform plugin"), std::string::npos) << "Qt's own reason";
+    EXPECT_TRUE(
+        run.err.ends_with("zelkor: Das Fenster lässt sich nicht öffnen, Qt findet keine "
+                          "Anzeige. Ohne Fenster arbeiten --print, --picture, --steps, "
+                          "--steps-json und --worksheet.\nHilfe: zelkor --help\n"))
+        << run.err;
+  }
 }
 
 TEST(CommandLine, ATermForTheWindowOpensIt) {

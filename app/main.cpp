@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <variant>
 
 #include "app/command_line.h"
@@ -18,12 +19,41 @@ void Write(std::FILE* file, const QString& text) {
   std::fwrite(bytes.data(), 1, static_cast<std::size_t>(bytes.size()), file);
 }
 
+// The exit status of --help and --version, which fail as the outputs do when
+// standard output cannot take their text.
+int Answer(const QString& text) {
+  Write(stdout, text);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  Write(stderr, QStringLiteral("zelkor: Die Standardausgabe lässt sich nicht schreiben.\n"));
+  return 1;
+}
+
 // Without a window, standard error carries Zelkor's own lines and Qt's real
 // failures only, not Qt's remarks on its surroundings (no XDG_RUNTIME_DIR on
 // a server, for one), which a script would take for an error.
 void QtFailuresOnly(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtCriticalMsg || type == QtFatalMsg)
     Write(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+}
+
+// Qt's own handler, which sees every message first; a C callback has no
+// other place to find it.
+QtMessageHandler qtHandler = nullptr;
+
+// Qt ends the program with an abort, and a core dump, when it finds no
+// platform for the window: on a server or in an SSH session without a
+// display. Its own lines say why; Zelkor adds what to do instead.
+void NoWindowPossible(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (qtHandler) {
+    qtHandler(type, context, message);
+  } else {
+    Write(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+  }
+  if (type != QtFatalMsg) return;
+  Write(stderr, QStringLiteral("zelkor: Das Fenster lässt sich nicht öffnen, Qt findet keine "
+                               "Anzeige. Ohne Fenster arbeiten --print, --picture, --steps, "
+                               "--steps-json und --worksheet.\nHilfe: zelkor --help\n"));
+  std::_Exit(1);
 }
 
 int ShowWindow(char* argv[], const TCommandLine& commandLine) {
@@ -34,7 +64,11 @@ int ShowWindow(char* argv[], const TCommandLine& commandLine) {
   // Qt sees only the program's name: the arguments are Zelkor's alone, and a
   // term such as "-reverse" must not reach Qt as one of its own options.
   int argc = 1;
+  qtHandler = qInstallMessageHandler(NoWindowPossible);
   QApplication application(argc, argv);
+  // Once the window's platform is there, a fatal error is a fault to be
+  // debugged, with Qt's abort.
+  qInstallMessageHandler(qtHandler);
   // The id comes from the build (CMakeLists.txt) and names the desktop entry,
   // so the desktop finds its icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZELKOR_APP_ID));
@@ -67,14 +101,10 @@ int main(int argc, char* argv[]) {
   const TCommandLine& commandLine = std::get<TCommandLine>(parsed);
   if (commandLine.ShowsWindow()) return ShowWindow(argv, commandLine);
 
-  if (commandLine.help) {
-    Write(stdout, HelpText());
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
+  if (commandLine.help) return Answer(HelpText());
   if (commandLine.version) {
-    Write(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
-                      QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return Answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
+                  QCoreApplication::applicationVersion() + QLatin1Char('\n'));
   }
   if (commandLine.Draws()) {
     // No window is shown, so no display is needed; whoever chose a platform

@@ -1,7 +1,10 @@
 #include "app/output_modes.h"
 
 #include <QString>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +21,14 @@
 
 namespace {
 
-std::string ReadAll(std::FILE* input) {
+// All of `input`, or none when it cannot be read to its end: a half-read
+// input would silently drop exercises.
+std::optional<std::string> ReadAll(std::FILE* input) {
   std::string bytes;
   char buffer[1 << 16];
   std::size_t count = 0;
   while ((count = std::fread(buffer, 1, sizeof buffer, input)) > 0) bytes.append(buffer, count);
+  if (std::ferror(input)) return std::nullopt;
   return bytes;
 }
 
@@ -45,14 +51,6 @@ std::vector<std::string_view> Lines(std::string_view bytes) {
 TermText TermOf(std::string_view localText) {
   return ToTermText(
       QString::fromLocal8Bit(localText.data(), static_cast<qsizetype>(localText.size())));
-}
-
-std::vector<TermText> Terms(const TCommandLine& commandLine, std::FILE* input) {
-  if (!commandLine.termsFromStandardInput) return {ToTermText(commandLine.term)};
-  const std::string bytes = ReadAll(input);
-  std::vector<TermText> terms;
-  for (const std::string_view line : Lines(bytes)) terms.push_back(TermOf(line));
-  return terms;
 }
 
 std::unique_ptr<TBinBaum> TreeOf(Notation notation, const TermText& term) {
@@ -135,14 +133,14 @@ bool WritePicture(const TCommandLine& commandLine, const TBinBaum* tree, std::FI
 // the room.
 constexpr int ExercisesPerPage = 3;
 
-bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>& terms,
-                    std::FILE* errors) {
+template <typename EachTerm>
+bool WriteWorksheet(const TCommandLine& commandLine, const EachTerm& eachTerm, std::FILE* errors) {
   std::vector<std::unique_ptr<TBinBaum>> trees;
   std::vector<const TBinBaum*> exercises;
-  for (const TermText& term : terms) {
+  eachTerm([&](const TermText& term) {
     trees.push_back(TreeOf(*commandLine.notation, term));
     exercises.push_back(trees.back().get());
-  }
+  });
   TSheetOptions options;
   options.answers = commandLine.solutions ? TSheetAnswers::Filled : TSheetAnswers::Blank;
   options.exercisesPerPage = ExercisesPerPage;
@@ -155,25 +153,43 @@ bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>
 int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FILE* output,
                      std::FILE* errors) {
   const Notation notation = *commandLine.notation;
-  const std::vector<TermText> terms = Terms(commandLine, input);
+  std::string lines;
+  if (commandLine.termsFromStandardInput) {
+    errno = 0;
+    std::optional<std::string> bytes = ReadAll(input);
+    if (!bytes) {
+      const int error = errno;
+      Report(errors, QStringLiteral("Die Standardeingabe lässt sich nicht lesen (%1).")
+                         .arg(QString::fromLocal8Bit(std::strerror(error))));
+      return 1;
+    }
+    lines = std::move(*bytes);
+  }
+  // The terms are made one at a time, so that a long input is never held
+  // as terms all at once.
+  const TermText commandLineTerm = ToTermText(commandLine.term);
+  const auto eachTerm = [&](const auto& use) {
+    if (!commandLine.termsFromStandardInput) return use(commandLineTerm);
+    for (const std::string_view line : Lines(lines)) use(TermOf(line));
+  };
 
   // The files first: when one fails, nothing has been printed yet.
   if (commandLine.picture) {
-    const std::unique_ptr<TBinBaum> tree = TreeOf(notation, terms.front());
+    const std::unique_ptr<TBinBaum> tree = TreeOf(notation, commandLineTerm);
     if (!WritePicture(commandLine, tree.get(), errors)) return 1;
   }
-  if (commandLine.worksheet && !WriteWorksheet(commandLine, terms, errors)) return 1;
+  if (commandLine.worksheet && !WriteWorksheet(commandLine, eachTerm, errors)) return 1;
 
   TOutput out(output);
-  for (const TermText& term : terms) {
+  eachTerm([&](const TermText& term) {
     const std::unique_ptr<TBinBaum> tree = TreeOf(notation, term);
     AppendItems(out.Buffer(), tree.get(), commandLine.print);
     out.FlushIfFull();
-  }
+  });
   // The steps are of the one term on the command line, after its items; an
   // empty line sets them apart as it does the steps' blocks.
   if (commandLine.steps || commandLine.stepsJson) {
-    const ReadingSteps steps = ReadSteps(notation, terms.front());
+    const ReadingSteps steps = ReadSteps(notation, commandLineTerm);
     if (commandLine.steps && !commandLine.print.empty()) out.Buffer() += '\n';
     out.Buffer() += commandLine.steps ? StepsText(steps) : StepsJsonLines(steps);
   }

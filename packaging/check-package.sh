@@ -6,7 +6,7 @@
 #             entry and metainfo as installed, each through its validator
 #   lintian   Debian's package checker finds no error (warnings are printed)
 #   start     the package unpacked into a fresh root, the program starts
-#             from there on the offscreen platform
+#             from there: --version, and --print and --picture with no display
 # MAN_PAGE is 1 when the project has a manual page that the package must hold.
 # Exit code 77 (skipped): there is no package, or it is older than the program.
 set -euo pipefail
@@ -136,16 +136,16 @@ check_start() {
   if [ "$status" -eq 0 ]; then
     grep -Fq "$version" <<<"$output" || fail "zelkor --version printed '$output', not $version"
     echo "$output"
-  elif [ "$status" -eq 124 ] && [ "$man_page" != 1 ]; then
-    # A program without a command line ignores --version and opens its
-    # window; running until it is stopped is then the sign that it started.
-    # The command line comes with the manual page, and from then on the
-    # program must answer and end.
-    echo "$output"
-    echo "The window ran for 5 s without a fault (no command line yet)."
   else
     fail "zelkor --version ended with $status: $output"
   fi
+  # The outputs without a window, from the unpacked root and with no display:
+  # the core, the code page and the drawing as installed.
+  output=$(cd "$root" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$root/home" \
+    XDG_RUNTIME_DIR="$root/runtime" timeout 20 "$root/usr/bin/zelkor" --inorder '(1+2)*3' \
+    --print postorder,value --picture "$root/baum.png" 2>&1) || fail "zelkor --print ended with $?"
+  [ "$output" = $'12+3*\n9' ] || fail "zelkor --print printed '$output', not 12+3* and 9"
+  [ -s "$root/baum.png" ] || fail "zelkor --picture wrote no picture"
 }
 
 case $check in
