@@ -1,10 +1,13 @@
 #include "io/term_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "platform/code_page.h"
 #include "platform/input_dialog.h"
@@ -43,13 +46,21 @@ QString TStandardDialogs::SaveFileName(const QString& caption, const QStringList
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(filters);
   if (!filter.isEmpty()) dialog.selectNameFilter(filter);
+  if (saveFolder_.isEmpty()) {
+    saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QFileInfo(saveFolder_).isDir()) saveFolder_ = QDir::homePath();
+  }
+  dialog.setDirectory(saveFolder_);
+  dialog.selectFile(QStringLiteral("Termbaum"));
   dialog.setDefaultSuffix(ExtensionOf(dialog.selectedNameFilter()));
   QObject::connect(
       &dialog, &QFileDialog::filterSelected, &dialog,
       [&dialog](const QString& chosen) { dialog.setDefaultSuffix(ExtensionOf(chosen)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
   filter = dialog.selectedNameFilter();
-  return dialog.selectedFiles().constFirst();
+  const QString chosen = dialog.selectedFiles().constFirst();
+  saveFolder_ = QFileInfo(chosen).absolutePath();
+  return chosen;
 }
 
 bool TStandardDialogs::PrintSetup(const QString& caption, QPrinter& printer) {

@@ -48,7 +48,8 @@ class TStandardDialogs final : public TTermDialogs {
                     const TermText& defaultText) override;
   // Qt's own file dialog, so that it speaks German wherever Qt's German
   // translation is loaded. A name without an extension gets the one of the
-  // chosen filter.
+  // chosen filter. It proposes the name "Termbaum" and opens in the folder
+  // saved into last, at first the user's pictures folder.
   QString SaveFileName(const QString& caption, const QStringList& filters,
                        QString& filter) override;
   // Qt's print dialog, which also prints to a PDF file.
@@ -60,4 +61,5 @@ class TStandardDialogs final : public TTermDialogs {
  private:
   // Null again once the window is gone.
   QPointer<QWidget> owner_;
+  QString saveFolder_;
 };

@@ -123,6 +123,26 @@ TEST(StandardDialogs, SaveFileNameAddsTheChosenFiltersExtension) {
   }
 }
 
+TEST(StandardDialogs, SaveFileNameProposesANameInTheFolderSavedIntoLast) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  TStandardDialogs dialogs;
+  QString filter;
+  AnswerFileDialog(0, folder.filePath("erster"));
+  ASSERT_EQ(dialogs.SaveFileName("Bild speichern unter", PictureFilters, filter),
+            folder.filePath("erster.png"));
+  QString proposed;
+  QString opened;
+  WhenDialogOpens([&](QWidget& dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) opened = files->directory().path();
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) proposed = name->text();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dialogs.SaveFileName("Bild speichern unter", PictureFilters, filter), QString());
+  EXPECT_EQ(proposed, "Termbaum");
+  EXPECT_EQ(QDir(opened), QDir(folder.path()));
+}
+
 TEST(StandardDialogs, SaveFileNameAsksBeforeAFileIsReplaced) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
