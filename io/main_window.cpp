@@ -217,6 +217,12 @@ void TF_Baum::MI_SchrittFuerSchrittClick() {
   const bool first = !stepWindow_;
   if (first) {
     stepWindow_ = new TStepWindow(this);
+    // The menu's shortcuts work from the step window too, as from the main
+    // window; Ctrl+C stays the step window's, whose sentence can be selected.
+    for (QAction* item : findChildren<QAction*>()) {
+      if (!item->shortcut().isEmpty() && item->shortcut() != QKeySequence::Copy)
+        stepWindow_->addAction(item);
+    }
     ShowLastReading();
   }
   stepWindow_->show();

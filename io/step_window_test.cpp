@@ -304,6 +304,15 @@ TEST_F(StepWindow, TheLevelBeingReadStaysInView) {
       << "level at " << state->Focus().y() << ", view from " << shown.y();
 }
 
+TEST_F(StepWindow, TheMenusShortcutsWorkFromIt) {
+  Read("MI_Inorder", "1+2");
+  TStepWindow& steps = Open();
+  QTest::keyClick(&steps, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs.fileDialogs.size(), 1u) << "Ctrl+S saves the picture";
+  QTest::keyClick(&steps, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(steps.isVisible());
+}
+
 TEST_F(StepWindow, DrawsEveryStepOfTheLongestText) {
   // 128 ones joined by plus signs: the deepest inorder tree.
   std::string ones = "1";
