@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/memory_paint_box.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
 #include "notation/inorder_reader.h"
@@ -18,31 +19,6 @@
 #include "notation/term_writers.h"
 
 namespace {
-
-// Records each drawing call into memory reserved once, so that the drawing's
-// own work is what is measured.
-class TMemoryPaintBox : public TPaintBox {
- public:
-  struct Call {
-    char operation;
-    int x;
-    int y;
-  };
-
-  TMemoryPaintBox() { calls_.reserve(2048); }
-
-  void Refresh() override { calls_.clear(); }
-  int Width() const override { return 1904; }
-  int Height() const override { return 1009; }
-  int TextWidth(const TermText& text) const override { return 7 * static_cast<int>(text.Length()); }
-  int TextHeight(const TermText&) const override { return 16; }
-  void TextOut(int x, int y, const TermText&) override { calls_.push_back({'T', x, y}); }
-  void MoveTo(int x, int y) override { calls_.push_back({'M', x, y}); }
-  void LineTo(int x, int y) override { calls_.push_back({'L', x, y}); }
-
- private:
-  std::vector<Call> calls_;
-};
 
 using Reader = std::unique_ptr<TBinBaum> (*)(TermText&);
 
