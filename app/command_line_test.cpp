@@ -523,7 +523,7 @@ TEST(CommandLine, StepsAsTextFollowThePrintedItems) {
       {"--inorder", "(1+2)*3", "--print", "value", "--steps", "--picture", picture.toStdString()});
   EXPECT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(QImage(picture, "PNG").size(), QSize(736, 443));
-  EXPECT_TRUE(text.out.starts_with("9\n\nSchritt 1 von " + std::to_string(steps))) << text.out;
+  EXPECT_TRUE(text.out.starts_with("9\n\nSchritt 0 von " + std::to_string(steps - 1))) << text.out;
   std::size_t blocks = 0;
   for (std::size_t at = text.out.find("Schritt "); at != std::string::npos;
        at = text.out.find("Schritt ", at + 1)) {

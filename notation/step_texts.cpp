@@ -210,10 +210,14 @@ void AppendStateJson(std::string& out, const ReadingSteps& steps, std::size_t st
 }  // namespace
 
 std::string StepText(const ReadingSteps& steps, std::size_t step) {
-  std::string out =
-      "Schritt " + std::to_string(step + 1) + " von " + std::to_string(steps.Count()) + "\nText:";
+  // Counted as the step window counts: step 0 is the reader before it takes
+  // anything.
+  std::string out = "Schritt ";
+  out.append(std::to_string(step)).append(" von ").append(std::to_string(steps.Count() - 1));
+  out.append("\nText:");
   // No line ends in a space, the empty text's included.
-  if (!steps.Text().empty()) out += " " + ReadableText(steps.Text());
+  // Appended piece by piece: " " + text trips GCC 12's -Wrestrict at -O3.
+  if (!steps.Text().empty()) out.append(" ").append(ReadableText(steps.Text()));
   out += '\n';
   // Under each character taken before this step '-', under this step's '^'.
   std::size_t before = 0;

@@ -187,46 +187,46 @@ TEST(StepTexts, WriteTheGermanText) {
   };
   const TextCase cases[] = {
       {Notation::Inorder, "1+2*3", 4,
-       "Schritt 5 von 9\n"
+       "Schritt 4 von 8\n"
        "Text: 1+2*3\n"
        "      ---^\n"
        "'*' hat die Priorität 2, höher als '+' oben auf dem Operatorstapel: '*' kommt auf den "
        "Operatorstapel.\n"
        "Ebene 1, innerste: Operanden: 1 2 | Operatoren: + *\n"},
       {Notation::Inorder, "(1", 2,
-       "Schritt 3 von 5\n"
+       "Schritt 2 von 4\n"
        "Text: (1\n"
        "      -^\n"
        "'1' ist ein Operand: sein Blatt kommt auf den Operandenstapel.\n"
        "Ebene 1: Operanden: leer | Operatoren: leer\n"
        "Ebene 2, innerste: Operanden: 1 | Operatoren: leer\n"},
       {Notation::Preorder, "++1", 4,
-       "Schritt 5 von 7\n"
+       "Schritt 4 von 6\n"
        "Text: ++1\n"
        "      ---\n"
        "Der Text ist zu Ende. Dem Operator '+' fehlt ein Operand: der rechte Teilbaum bleibt "
        "leer.\n"
        "Baum: +(+(1,∅),□)\n"},
       {Notation::Preorder, "++1", 2,
-       "Schritt 3 von 7\n"
+       "Schritt 2 von 6\n"
        "Text: ++1\n"
        "      -^\n"
        "'+' ist ein Operator: ein Knoten als linker Operand von '+'; es folgen sein linker und "
        "sein rechter Operand.\n"
        "Baum: +(+(□,…),…)\n"},
       {Notation::Preorder, "", 0,
-       "Schritt 1 von 3\n"
+       "Schritt 0 von 2\n"
        "Text:\n"
        "Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.\n"
        "Baum: □\n"},
       {Notation::Postorder, "1 2\t", 3,
-       "Schritt 4 von 6\n"
+       "Schritt 3 von 5\n"
        "Text: 1␣2␉\n"
        "      --^\n"
        "'2' ist ein Operand: sein Blatt kommt auf den Stapel.\n"
        "Stapel: ␣(∅,1) 2\n"},
       {Notation::Postorder, "12+3", 5,
-       "Schritt 6 von 6\n"
+       "Schritt 5 von 5\n"
        "Text: 12+3\n"
        "      ----\n"
        "Das Lesen ist beendet: das Ergebnis ist '3', der Baum des letzten Zeichens. Zum Ergebnis "
@@ -234,7 +234,7 @@ TEST(StepTexts, WriteTheGermanText) {
        "Ergebnis: 3\n"
        "Nicht im Ergebnis: +(1,2)\n"},
       {Notation::Inorder, "1)\xA0", 3,
-       "Schritt 4 von 4\n"
+       "Schritt 3 von 3\n"
        "Text: 1)⍽\n"
        "      --\n"
        "Das Lesen ist beendet: das Ergebnis ist '1'. '⍽' bleibt ungelesen.\n"
