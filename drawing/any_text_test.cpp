@@ -10,6 +10,7 @@
 #include "notation/preorder_reader.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "testsupport/random_text.h"
 #include "testsupport/term_properties.h"
 
 namespace {
@@ -39,11 +40,7 @@ TEST(AnyText, HoldsForRandomTexts) {
   const std::string alphabets[] = {"0123456789+-*/^()", "19az+-*/^() AZ%", ""};
   for (int round = 0; round < 3000; ++round) {
     const std::string& alphabet = alphabets[round % 3];
-    std::string text(random() % 256, '\0');
-    for (char& c : text) {
-      c = alphabet.empty() ? static_cast<char>(random() % 256)
-                           : alphabet[random() % alphabet.size()];
-    }
+    const std::string text = RandomText(random, random() % 256, alphabet);
     SCOPED_TRACE(text);
     ASSERT_EQ(BrokenTermProperty(text), "");
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "testsupport/random_text.h"
 #include "testsupport/step_properties.h"
 #include "testsupport/tree_shape.h"
 
@@ -307,11 +308,7 @@ TEST(ReadingSteps, AgreeWithThePlainReadersOnAnyText) {
   const Notation notations[] = {Notation::Preorder, Notation::Inorder, Notation::Postorder};
   for (std::size_t length = 0; length <= TermText::MaxLength; ++length) {
     for (const std::string& alphabet : alphabets) {
-      std::string text(length, '\0');
-      for (char& c : text) {
-        c = alphabet.empty() ? static_cast<char>(random() % 256)
-                             : alphabet[random() % alphabet.size()];
-      }
+      const std::string text = RandomText(random, length, alphabet);
       SCOPED_TRACE(text);
       for (const Notation notation : notations) ASSERT_EQ(BrokenStepProperty(notation, text), "");
     }

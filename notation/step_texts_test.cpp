@@ -12,6 +12,7 @@
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
+#include "testsupport/random_text.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -322,11 +323,7 @@ TEST(StepTexts, JsonLinesReadBackForAnyText) {
                                                   {Notation::Postorder, ReadPostorder}};
   for (int round = 0; round < 150; ++round) {
     const std::string& alphabet = alphabets[round % 3];
-    std::string text(random() % 256, '\0');
-    for (char& c : text) {
-      c = alphabet.empty() ? static_cast<char>(random() % 256)
-                           : alphabet[random() % alphabet.size()];
-    }
+    const std::string text = RandomText(random, random() % 256, alphabet);
     SCOPED_TRACE(text);
     for (const auto& [notation, reader] : readings) {
       const ReadingSteps steps = ReadSteps(notation, TermText(text));

@@ -10,6 +10,7 @@
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
 #include "notation/term_evaluator.h"
+#include "testsupport/random_text.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -152,8 +153,7 @@ TEST(SubtermValues, TheOnePassAgreesWithEachSubtermAlone) {
   const std::string alphabet = "0123456789+-*/^()9999^^^az A";
   const Reader readers[] = {ReadPreorder, ReadPostorder, ReadInorder};
   for (int round = 0; round < 600; ++round) {
-    std::string text(random() % 256, '\0');
-    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    const std::string text = RandomText(random, random() % 256, alphabet);
     SCOPED_TRACE(text);
     TermText term(text);
     const auto tree = readers[round % 3](term);
