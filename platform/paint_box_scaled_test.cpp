@@ -10,11 +10,12 @@
 
 #include "platform/paint_box_widget.h"
 #include "testsupport/qt_test_run.h"
+#include "testsupport/test_paint_box_look.h"
 
 namespace {
 
-const QColor Background(200, 220, 240);
-const QColor Ink(255, 0, 0);
+const QColor Background = TestBackground;
+const QColor Ink = TestInk;
 
 QScreen* ScreenOfRatio(qreal ratio) {
   for (QScreen* screen : QGuiApplication::screens())
@@ -24,16 +25,7 @@ QScreen* ScreenOfRatio(qreal ratio) {
 
 class ScaledPaintBox : public ::testing::Test {
  protected:
-  void SetUp() override {
-    QPalette colours = box.palette();
-    colours.setColor(QPalette::Window, Background);
-    colours.setColor(QPalette::WindowText, Ink);
-    box.setPalette(colours);
-    QFont arial("Arial");
-    arial.setPixelSize(13);
-    box.setFont(arial);
-    box.resize(200, 100);
-  }
+  void SetUp() override { GiveTestLook(box); }
 
   // Shows the box on `screen`, which must exist.
   void ShowOn(qreal ratio) {

@@ -13,10 +13,12 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "testsupport/test_paint_box_look.h"
+
 namespace {
 
-const QColor Background(200, 220, 240);
-const QColor Ink(255, 0, 0);
+const QColor Background = TestBackground;
+const QColor Ink = TestInk;
 
 // Every pixel of `area` in `picture` that is not `colour`.
 int PixelsOtherThan(const QImage& picture, QRect area, QColor colour) {
@@ -29,14 +31,7 @@ int PixelsOtherThan(const QImage& picture, QRect area, QColor colour) {
 class PaintBox : public ::testing::Test {
  protected:
   void SetUp() override {
-    QPalette colours = box.palette();
-    colours.setColor(QPalette::Window, Background);
-    colours.setColor(QPalette::WindowText, Ink);
-    box.setPalette(colours);
-    QFont arial("Arial");
-    arial.setPixelSize(13);
-    box.setFont(arial);
-    box.resize(200, 100);
+    GiveTestLook(box);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     box.Refresh();
