@@ -263,13 +263,18 @@ TEST_F(PictureCommands, PrintGivesTheSolutionSheetAndTheWorksheetTheEmptyLines) 
 
   const QString today = QDate::currentDate().toString("dd.MM.yyyy");
   const QString solution = PdfText(Path("loesung.pdf")).simplified();
-  EXPECT_TRUE(solution.startsWith("Zelkor " + today)) << solution.toStdString();
+  EXPECT_TRUE(solution.startsWith("Zelkor " + today + " Lösungsblatt Lösung:"))
+      << solution.toStdString();
+  // The infix answer with the parentheses its value needs.
   EXPECT_TRUE(
-      solution.endsWith("* + - 1 2 3 4 Präfix: *+12-34 Infix: 1+2*3-4 "
-                        "Postfix: 12+34-* Wert: -3"))
+      solution.endsWith("* + − 1 2 3 4 Präfix: *+12-34 Infix: (1+2)*(3-4) "
+                        "Postfix: 12+34-* Wert: -3 Seite 1 von 1"))
       << solution.toStdString();
   EXPECT_EQ(PdfText(Path("blatt.pdf")).simplified(),
-            "Zelkor " + today + " * + - 1 2 3 4 Präfix: Infix: Postfix: Wert:");
+            "Zelkor " + today +
+                " Name: Klasse: Datum: Schreibe den Term in Präfix-, Infix- und "
+                "Postfix-Notation und berechne seinen Wert. * + − 1 2 3 4 Präfix: Infix: "
+                "Postfix: Wert: Seite 1 von 1");
   EXPECT_EQ(PdfPageCount(Path("blatt.pdf")), 1);
 }
 

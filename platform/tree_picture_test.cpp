@@ -218,6 +218,39 @@ TEST_F(TreePicture, AnEmptyPictureIsRefused) {
   EXPECT_FALSE(QFile::exists(Path("leer.png")));
 }
 
+// The rectangle of the pixels darker than mid grey.
+QRect Ink(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST(LegibleOperators, AreAsLargeAsADigitAndStandOnTheDigitsMiddle) {
+  TPictureStyle style = DocumentPictureStyle(1);
+  style.font.setPixelSize(40);
+  style.legibleOperators = true;
+  const auto inkOf = [&style](const char* node) {
+    const std::unique_ptr<TBinBaum> tree = Preorder(node);
+    return Ink(TreeImage(tree.get(), QSize(200, 100), style));
+  };
+  const QRect digit = inkOf("0");
+  ASSERT_GT(digit.height(), 20);
+  for (const char* op : {"+", "-", "*", "/", "^"}) {
+    SCOPED_TRACE(op);
+    const QRect ink = inkOf(op);
+    EXPECT_GE(std::max(ink.width(), ink.height()), 0.7 * digit.height());
+    EXPECT_NEAR(ink.center().y(), digit.center().y(), 0.1 * digit.height());
+    EXPECT_NEAR(ink.center().x(), digit.center().x(), 0.1 * digit.height());
+  }
+  // Other characters and the window's pictures keep the font's own glyphs.
+  EXPECT_EQ(inkOf("a"), [&] {
+    style.legibleOperators = false;
+    return inkOf("a");
+  }());
+}
+
 TEST(WindowPictureStyle, IsArialThirteenPixelsOnTheButtonFace) {
   const TPictureStyle style = WindowPictureStyle(2);
   EXPECT_EQ(style.font.family(), "Arial");
