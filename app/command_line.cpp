@@ -72,6 +72,8 @@ std::vector<QCommandLineOption> Options() {
              "DATEI.pdf"),
       option("solutions",
              QStringLiteral("füllt auf dem Arbeitsblatt die Antworten ein (Lösungsblatt)")),
+      option("title", QStringLiteral("setzt TEXT als Titel auf jede Seite des Arbeitsblatts"),
+             "TEXT"),
       option("help", QStringLiteral("zeigt diese Hilfe")),
       option("version", QStringLiteral("zeigt die Version")),
   };
@@ -176,6 +178,7 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
   }
   if (line.solutions && !line.worksheet)
     return QStringLiteral("--solutions gilt nur mit --worksheet.");
+  if (line.title && !line.worksheet) return QStringLiteral("--title gilt nur mit --worksheet.");
   return std::nullopt;
 }
 
@@ -205,7 +208,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
   line.version = parser.isSet(QStringLiteral("version"));
   if (line.help || line.version) return line;
 
-  for (const char* name : {"print", "picture", "size", "worksheet"}) {
+  for (const char* name : {"print", "picture", "size", "worksheet", "title"}) {
     if (parser.values(QLatin1String(name)).size() > 1)
       return TUsageError{QStringLiteral("Die Option --%1 steht mehrmals da.").arg(name)};
   }
@@ -258,6 +261,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
   if (parser.isSet(QStringLiteral("worksheet")))
     line.worksheet = parser.value(QStringLiteral("worksheet"));
   line.solutions = parser.isSet(QStringLiteral("solutions"));
+  if (parser.isSet(QStringLiteral("title"))) line.title = parser.value(QStringLiteral("title"));
 
   if (const auto error = CombinationError(line)) return TUsageError{*error};
   return line;
@@ -272,7 +276,7 @@ QString HelpText() {
       "  zelkor --inorder TERM --picture DATEI [--size BREITExHÖHE]\n"
       "  zelkor --inorder TERM --steps | --steps-json\n"
       "  zelkor --inorder - --print EINTRÄGE     jede Eingabezeile ein Term\n"
-      "  zelkor --inorder - --worksheet DATEI.pdf [--solutions]\n"
+      "  zelkor --inorder - --worksheet DATEI.pdf [--solutions] [--title TEXT]\n"
       "  zelkor --help | --version\n"
       "\n"
       "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird gelesen\n"

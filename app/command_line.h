@@ -30,6 +30,8 @@ struct TCommandLine {
   bool stepsJson = false;
   std::optional<QString> worksheet;
   bool solutions = false;
+  // Over the worksheet's pages; an empty one is none.
+  std::optional<QString> title;
 
   // Whether the window opens: nothing is asked for but, perhaps, a term.
   bool ShowsWindow() const;

@@ -125,6 +125,11 @@ TEST(CommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
        "--worksheet geht nicht mit"},
       {{"--inorder", "1", "--print", "value", "--solutions"},
        "--solutions gilt nur mit --worksheet"},
+      {{"--inorder", "1", "--picture", "b.png", "--title", "Übung"},
+       "--title gilt nur mit --worksheet"},
+      {{"--inorder", "-", "--worksheet", "b.pdf", "--title", "a", "--title", "b"},
+       "Die Option --title steht mehrmals da"},
+      {{"--inorder", "-", "--worksheet", "b.pdf", "--title"}, "Der Option --title fehlt ihr Wert"},
   };
   for (const TUsageCase& row : cases) {
     SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);
@@ -401,7 +406,7 @@ TEST_F(CommandLineFiles, AWorksheetHasAnExerciseForEveryLine) {
   EXPECT_FALSE(sheet.contains("Aufgabe 6"));
   EXPECT_TRUE(sheet.contains("Präfix:"));
   EXPECT_FALSE(sheet.contains("12+")) << "no answers on the worksheet";
-  EXPECT_EQ(PdfPageCount(folder.filePath("blatt.pdf")), 2) << "three exercises to a page";
+  EXPECT_EQ(PdfPageCount(folder.filePath("blatt.pdf")), 2) << "up to three exercises a page";
 
   const TRun solved =
       RunZelkor({"--inorder", "-", "--worksheet", Path("loesung.pdf"), "--solutions"}, exercises);
@@ -409,6 +414,22 @@ TEST_F(CommandLineFiles, AWorksheetHasAnExerciseForEveryLine) {
   const QString solutions = PdfText(folder.filePath("loesung.pdf"));
   for (const char* answer : {"12+", "34*2^", "144", "32767", "ab-"})
     EXPECT_TRUE(solutions.contains(answer)) << answer << "\n" << solutions.toStdString();
+
+  // A title on every page, the pages numbered; the solutions on as many.
+  const TRun titled = RunZelkor(
+      {"--inorder", "-", "--worksheet", Path("titel.pdf"), "--title", "Termbäume – Übung 3"},
+      exercises);
+  EXPECT_EQ(titled.status, 0) << titled.err;
+  const QStringList pages = PdfText(folder.filePath("titel.pdf")).split(u'\f');
+  ASSERT_EQ(pages.size(), 1 + PdfPageCount(folder.filePath("loesung.pdf")));
+  for (int k = 0; k + 1 < pages.size(); ++k) {
+    EXPECT_TRUE(pages[k].simplified().startsWith("Zelkor ")) << k;
+    EXPECT_TRUE(pages[k].contains("Termbäume – Übung 3")) << k;
+    EXPECT_TRUE(
+        pages[k].simplified().endsWith(QString("Seite %1 von %2").arg(k + 1).arg(pages.size() - 1)))
+        << pages[k].toStdString();
+  }
+  EXPECT_TRUE(pages[0].contains("Name:")) << "a worksheet to hand out";
 
   // One term on the command line is a sheet of one exercise.
   const TRun one = RunZelkor({"--preorder", "+12", "--worksheet", Path("eine.pdf"), "--solutions"});

@@ -144,6 +144,7 @@ bool WriteWorksheet(const TCommandLine& commandLine, const EachTerm& eachTerm, s
   TSheetOptions options;
   options.answers = commandLine.solutions ? TSheetAnswers::Filled : TSheetAnswers::Blank;
   options.exercisesPerPage = ExercisesPerPage;
+  options.title = commandLine.title.value_or(QString());
   const QString& fileName = *commandLine.worksheet;
   return Written(fileName, WriteSheetsPdf(fileName, exercises, options), errors);
 }
