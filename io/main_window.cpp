@@ -392,6 +392,9 @@ void TF_Baum::MI_ArbeitsblattDruckenClick() {
 
 void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
   if (!Baum) return;
+  QString title = sheetTitle_;
+  if (!dialogs_.SheetTitle(caption, title)) return;
+  sheetTitle_ = title;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Zelkor"));
   printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
@@ -399,6 +402,7 @@ void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
   const TBinBaum* trees[] = {Baum.get()};
   TSheetOptions options;
   options.answers = answers;
+  options.title = title.trimmed();
   if (!PaintSheets(printer, trees, options)) {
     const QString target = printer.outputFileName().isEmpty()
                                ? printer.printerName()

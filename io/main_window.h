@@ -118,4 +118,6 @@ class TF_Baum : public QMainWindow {
   QAction* MI_Originalgroesse = nullptr;
   std::vector<QAction*> pictureItems_;
   QString pictureFilter_;
+  // The title given for the last sheet, offered again for the next.
+  QString sheetTitle_;
 };

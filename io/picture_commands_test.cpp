@@ -283,8 +283,36 @@ TEST_F(PictureCommands, ACancelledPrintPrintsNothing) {
   dialogs.AnswerPrint(std::nullopt);
   Trigger("MI_Drucken");
   EXPECT_EQ(dialogs.printDialogs.size(), 1u);
+  dialogs.AnswerSheetTitle(std::nullopt);
+  Trigger("MI_ArbeitsblattDrucken");
+  EXPECT_EQ(dialogs.titleDialogs.size(), 2u);
+  EXPECT_EQ(dialogs.printDialogs.size(), 1u) << "a cancelled title asks for no printer";
   EXPECT_TRUE(Entries().isEmpty());
   EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(PictureCommands, ASheetGetsTheTitleAskedForBeforeThePrintDialog) {
+  Read("+12");
+  dialogs.AnswerSheetTitle("Übung 3");
+  dialogs.AnswerPrint(Path("blatt.pdf"));
+  Trigger("MI_ArbeitsblattDrucken");
+  dialogs.AnswerPrint(Path("loesung.pdf"));
+  Trigger("MI_Drucken");
+  ASSERT_EQ(dialogs.titleDialogs.size(), 2u);
+  EXPECT_EQ(dialogs.titleDialogs[0].caption, "Arbeitsblatt drucken");
+  EXPECT_EQ(dialogs.titleDialogs[0].title, "");
+  EXPECT_EQ(dialogs.titleDialogs[1].title, "Übung 3") << "the last title is offered again";
+  const QString today = QDate::currentDate().toString("dd.MM.yyyy");
+  for (const QString file : {"blatt.pdf", "loesung.pdf"}) {
+    EXPECT_TRUE(PdfText(Path(file)).simplified().startsWith("Zelkor " + today + " Übung 3 "))
+        << file.toStdString();
+  }
+  dialogs.AnswerSheetTitle("  ");
+  dialogs.AnswerPrint(Path("ohne.pdf"));
+  Trigger("MI_Drucken");
+  EXPECT_TRUE(
+      PdfText(Path("ohne.pdf")).simplified().startsWith("Zelkor " + today + " Lösungsblatt"))
+      << "blanks are no title";
 }
 
 }  // namespace
