@@ -368,14 +368,27 @@ TEST_F(CommandLineFiles, PicturesTakeTheFormatOfTheirNameAndTheSizeGiven) {
   EXPECT_EQ(png.status, 0) << png.err;
   EXPECT_EQ(png.out, "");
   EXPECT_EQ(png.err, "");
+  // The paint box of 736 x 443 and a margin of 8 around it, at two pixels a
+  // pixel, black on white.
   const QImage image(folder.filePath("baum.png"), "PNG");
-  EXPECT_EQ(image.size(), QSize(736, 443));
-  EXPECT_NE(image.pixelColor(368, 5), image.pixelColor(5, 5)) << "the root's text";
+  EXPECT_EQ(image.size(), QSize(752, 459) * 2);
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(2 * (8 + 368), 2 * (8 + 5)), QColor(Qt::black)) << "the root's '*'";
 
-  const TRun sized =
-      RunZelkor({"--preorder", "*+12-34", "--picture", Path("klein.PNG"), "--size", "300x200"});
-  EXPECT_EQ(sized.status, 0) << sized.err;
-  EXPECT_EQ(QImage(folder.filePath("klein.PNG"), "PNG").size(), QSize(300, 200));
+  // The size given is the paint box; far beyond what paper needs, one pixel
+  // a pixel.
+  const struct {
+    const char* size;
+    QSize pixels;
+  } sizes[] = {{"300x200", QSize(316, 216) * 2},
+               {"4096x100", QSize(4112, 116) * 2},
+               {"4097x100", QSize(4113, 116)}};
+  for (const auto& [size, pixels] : sizes) {
+    const TRun sized =
+        RunZelkor({"--preorder", "*+12-34", "--picture", Path("klein.PNG"), "--size", size});
+    EXPECT_EQ(sized.status, 0) << sized.err;
+    EXPECT_EQ(QImage(folder.filePath("klein.PNG"), "PNG").size(), pixels) << size;
+  }
 
   const TRun svg = RunZelkor({"--inorder", "(1+2)*3", "--picture", Path("baum.svg")});
   EXPECT_EQ(svg.status, 0) << svg.err;
@@ -543,7 +556,7 @@ TEST(CommandLine, StepsAsTextFollowThePrintedItems) {
   const TRun text = RunZelkor(
       {"--inorder", "(1+2)*3", "--print", "value", "--steps", "--picture", picture.toStdString()});
   EXPECT_EQ(text.status, 0) << text.err;
-  EXPECT_EQ(QImage(picture, "PNG").size(), QSize(736, 443));
+  EXPECT_EQ(QImage(picture, "PNG").size(), QSize(752, 459) * 2);
   EXPECT_TRUE(text.out.starts_with("9\n\nSchritt 0 von " + std::to_string(steps - 1))) << text.out;
   std::size_t blocks = 0;
   for (std::size_t at = text.out.find("Schritt "); at != std::string::npos;
@@ -560,7 +573,7 @@ TEST_F(CommandLineFiles, APlatformTheUserChoseIsKept) {
   minimal.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
   const TRun run = RunZelkor({"--inorder", "1+2", "--picture", Path("baum.png")}, "", minimal);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(QImage(folder.filePath("baum.png"), "PNG").size(), QSize(736, 443));
+  EXPECT_EQ(QImage(folder.filePath("baum.png"), "PNG").size(), QSize(752, 459) * 2);
   // Taken even where it cannot work, rather than replaced by offscreen.
   QProcessEnvironment missing = NoDisplay();
   missing.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine"));

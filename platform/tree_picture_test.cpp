@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -216,6 +217,31 @@ TEST_F(TreePicture, AnEmptyPictureIsRefused) {
     EXPECT_TRUE(TreeSvg(tree.get(), empty, style).isEmpty());
   }
   EXPECT_FALSE(QFile::exists(Path("leer.png")));
+}
+
+TEST_F(TreePicture, ADocumentPictureIsTheDrawingInsideAWhiteMargin) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const TPictureStyle document = DocumentPictureStyle(ratio);
+    EXPECT_EQ(document.colours.background, QColor(Qt::white));
+    EXPECT_EQ(document.colours.text, QColor(Qt::black));
+    EXPECT_EQ(document.colours.lines, QColor(Qt::black));
+    const QImage picture = TreeImage(tree.get(), size, document);
+    ASSERT_EQ(picture.size(), (size + QSize(16, 16)) * ratio);
+    TPictureStyle bare = document;
+    bare.margin = 0;
+    const QImage drawing = TreeImage(tree.get(), size, bare);
+    const QRect inner(QPoint(8, 8) * ratio, size * ratio);
+    EXPECT_TRUE(picture.copy(inner) == drawing) << "the layout of the paint box, moved by 8";
+    QImage band = picture;
+    band.setDevicePixelRatio(1);  // `inner` is in the image's own pixels
+    QPainter(&band).fillRect(inner, Qt::white);
+    QImage white(band.size(), band.format());
+    white.fill(Qt::white);
+    EXPECT_TRUE(band == white) << "nothing but white around it";
+  }
+  EXPECT_EQ(DocumentPictureSize(QSize(1904, 1009)), QSize(736, 443));
+  EXPECT_EQ(DocumentPictureSize(QSize(500, 900)), QSize(500, 443));
 }
 
 // The rectangle of the pixels darker than mid grey.
