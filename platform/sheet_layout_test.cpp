@@ -109,8 +109,9 @@ TEST_F(Sheets, EveryKindOfSheetSaysWhatToDoInOneLine) {
     EXPECT_EQ(SheetInstruction(answers, count), instruction);
     // On the paper whole, on one line of its own.
     const QStringList lines = Pages(options).join('\n').split('\n');
+    const QString expected = instruction;
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [&](const QString& line) { return Words(line) == instruction; }));
+                            [&expected](const QString& line) { return Words(line) == expected; }));
   }
 }
 
