@@ -128,7 +128,12 @@ TEST_F(Sheets, ATitleStandsUnderTheHeaderOfEveryPage) {
     EXPECT_TRUE(page.endsWith(QString("Seite %1 von 3").arg(k + 1))) << page.toStdString();
     EXPECT_EQ(page.contains("Lösungen:"), k == 0) << "the instruction is the first page's";
   }
-  options.title.clear();
+  // One line whatever it holds; blanks alone are no title.
+  options.title = "Zwei\nZeilen";
+  EXPECT_TRUE(Words(Pages(options)[1]).startsWith("Zelkor 22.12.2026 Zwei Zeilen Aufgabe 3"));
+  options.title = QString(200, u'W');
+  EXPECT_TRUE(Words(Pages(options)[0]).contains(u'…')) << "too long: cut";
+  options.title = " \t ";
   EXPECT_TRUE(Words(Pages(options)[1]).startsWith("Zelkor 22.12.2026 Aufgabe 3"));
 }
 

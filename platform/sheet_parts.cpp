@@ -33,7 +33,7 @@ QFont TSheetParts::TitleFont() const {
 
 qreal TSheetParts::HeaderHeight(const QString& title) const {
   qreal height = lineSpacing_ + 8 * millimetre_;
-  if (!title.isEmpty())
+  if (!title.simplified().isEmpty())
     height += QFontMetricsF(TitleFont(), &device_).lineSpacing() + 3 * millimetre_;
   return height;
 }
@@ -50,13 +50,15 @@ qreal TSheetParts::PaintHeader(QPainter& painter, qreal width, const QString& ti
   const qreal rule = lineSpacing_ + 2 * millimetre_;
   painter.setPen(QPen(Qt::black, 0.3 * millimetre_));
   painter.drawLine(QPointF(0, rule), QPointF(width, rule));
-  if (!title.isEmpty()) {
+  // One line: line breaks and tabs are blanks.
+  const QString line = title.simplified();
+  if (!line.isEmpty()) {
     const QFont font = TitleFont();
     const QFontMetricsF metrics(font, &device_);
     painter.setPen(Qt::black);
     painter.setFont(font);
     // A title too long for the line keeps its start and ends in "…".
-    const QString shown = metrics.elidedText(title, Qt::ElideRight, width);
+    const QString shown = metrics.elidedText(line, Qt::ElideRight, width);
     painter.drawText(QPointF(0, rule + 5 * millimetre_ + metrics.ascent()), shown);
   }
   return HeaderHeight(title);

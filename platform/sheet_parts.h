@@ -29,7 +29,9 @@ class TSheetParts {
   qreal Baseline(qreal top) const { return top + lineSpacing_ - descent_; }
 
   // "Zelkor" at the left, the date at the right, a rule under both, and the
-  // title (when not empty) below the rule, larger and bold.
+  // title below the rule, larger and bold, on one line: its line breaks are
+  // blanks, and what is too long for the line ends in "…". A title of
+  // blanks only is none.
   qreal HeaderHeight(const QString& title) const;
   qreal PaintHeader(QPainter& painter, qreal width, const QString& title, QDate date) const;
 
