@@ -95,6 +95,7 @@ bool TStandardDialogs::SheetTitle(const QString& caption, QString& title) {
   auto* form = new QFormLayout;
   form->addRow(label, field);
   auto* layout = new QVBoxLayout(&dialog);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addLayout(form);
   layout->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
