@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
+#include <QSettings>
 
 #include "drawing/tree_drawing.h"
 #include "io/step_window.h"
@@ -28,6 +29,17 @@ constexpr QPoint RestoredPosition(200, 99);
 constexpr QSize RestoredClientSize(736, 443);
 
 const QString TermCaption = QStringLiteral("Term");
+
+// Where the docks stand, kept from one run to the next.
+const QString DockStateKey = QStringLiteral("mainWindow/dockState");
+constexpr int DockStateVersion = 1;
+
+// The program's settings; the tests give the application other names and a
+// folder of their own.
+QString SettingsOrganisation() {
+  const QString name = QCoreApplication::organizationName();
+  return name.isEmpty() ? QStringLiteral("Zelkor") : name;
+}
 
 struct TPictureFilter {
   QString filter;
@@ -214,34 +226,46 @@ void TF_Baum::ShowLastReading() {
 }
 
 void TF_Baum::MI_SchrittFuerSchrittClick() {
-  const bool first = !stepWindow_;
-  if (first) {
-    stepWindow_ = new TStepWindow(this);
-    // The menu's shortcuts work from the step window too, as from the main
-    // window; Ctrl+C stays the step window's, whose sentence can be selected.
-    for (QAction* item : findChildren<QAction*>()) {
-      if (!item->shortcut().isEmpty() && item->shortcut() != QKeySequence::Copy)
-        stepWindow_->addAction(item);
-    }
-    ShowLastReading();
+  if (!stepDock_) CreateStepDock();
+  stepDock_->show();
+  stepDock_->raise();
+  if (stepDock_->isFloating()) stepDock_->activateWindow();
+  stepWindow_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TF_Baum::CreateStepDock() {
+  stepDock_ = new TStepDock(this);
+  stepWindow_ = new TStepWindow(stepDock_);
+  stepDock_->setWidget(stepWindow_);
+  // The menu's shortcuts work from the floating pane too, as from the main
+  // window; Ctrl+C stays the pane's, whose sentence can be selected.
+  for (QAction* item : findChildren<QAction*>()) {
+    if (!item->shortcut().isEmpty() && item->shortcut() != QKeySequence::Copy)
+      stepWindow_->addAction(item);
   }
-  stepWindow_->show();
-  if (first) {
-    // Beside the main window where the screen has room, else at the
-    // screen's right edge, a little below the main window's title.
-    if (const QScreen* screen = this->screen()) {
-      const QRect free = screen->availableGeometry();
-      const QRect main = frameGeometry();
-      const QSize frame = stepWindow_->frameGeometry().size();
-      QPoint place(main.right() + 1, main.top());
-      if (place.x() + frame.width() > free.right() + 1) {
-        place = QPoint(free.right() + 1 - frame.width(), free.top() + 2 * frame.height() / 10);
-      }
-      stepWindow_->move(place);
-    }
-  }
-  stepWindow_->raise();
-  stepWindow_->activateWindow();
+  ShowLastReading();
+  // Beside the drawing, which keeps the larger part of the width and is
+  // drawn anew in what is left, as on any resize.
+  addDockWidget(Qt::RightDockWidgetArea, stepDock_);
+  // Sixty letters hold the stacks of a term of twenty characters; on a
+  // narrow window the drawing keeps three fifths.
+  const int room = width() * 2 / 5;
+  const int wanted = stepWindow_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 60;
+  resizeDocks({stepDock_}, {std::min(room, wanted)}, Qt::Horizontal);
+  const QSettings settings(SettingsOrganisation(), QCoreApplication::applicationName());
+  const QByteArray state = settings.value(DockStateKey).toByteArray();
+  if (!state.isEmpty()) restoreState(state, DockStateVersion);
+  connect(stepDock_, &TStepDock::Closed, this, [this] {
+    // The keys go back to the drawing, from wherever the pane stood.
+    activateWindow();
+    PB_Baum->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void TF_Baum::SaveStepDock() {
+  if (!stepDock_) return;
+  QSettings settings(SettingsOrganisation(), QCoreApplication::applicationName());
+  settings.setValue(DockStateKey, saveState(DockStateVersion));
 }
 
 void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
@@ -308,6 +332,7 @@ void TF_Baum::MI_VerkleinernClick() { PB_Baum->ZoomOut(explorer_->ZoomAnchor());
 void TF_Baum::MI_OriginalgroesseClick() { PB_Baum->ResetZoom(); }
 
 void TF_Baum::closeEvent(QCloseEvent* event) {
+  SaveStepDock();
   FormClose();
   QMainWindow::closeEvent(event);
 }

@@ -18,6 +18,7 @@ class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class TPaintBoxWidget;
+class TStepDock;
 class TStepWindow;
 class TTermDialogs;
 class TTreeExplorer;
@@ -64,8 +65,9 @@ class TF_Baum : public QMainWindow {
   void MI_VerkleinernClick();
   void MI_OriginalgroesseClick();
 
-  // The window "Schritt für Schritt", once it has been opened.
+  // The pane "Schritt für Schritt" and its dock, once it has been opened.
   TStepWindow* StepWindow() const { return stepWindow_; }
+  TStepDock* StepDock() const { return stepDock_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,6 +83,9 @@ class TF_Baum : public QMainWindow {
   void AskForTerm(const QString& prompt, Notation notation);
   // Tells the step window what to replay: the last confirmed read command.
   void ShowLastReading();
+  // The dock of the step pane at the right, or where it stood last time.
+  void CreateStepDock();
+  void SaveStepDock();
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumNeedsDrawing();
   // The window's colour is the button face of whatever palette it inherits.
@@ -111,6 +116,7 @@ class TF_Baum : public QMainWindow {
   std::optional<Reading> lastReading_;
   bool discarded_ = false;
   TStepWindow* stepWindow_ = nullptr;
+  TStepDock* stepDock_ = nullptr;
   std::unique_ptr<TTreeExplorer> explorer_;
   QAction* MI_Teilergebnisse = nullptr;
   QAction* MI_Vergroessern = nullptr;

@@ -68,7 +68,7 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
 }  // namespace
 
 TStepWindow::TStepWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent),
       notation_(new QLabel(this)),
       text_(new QLabel(this)),
       counter_(new QLabel(this)),
@@ -136,17 +136,22 @@ TStepWindow::TStepWindow(QWidget* parent)
   header->addWidget(notation_);
   header->addStretch();
   header->addWidget(counter_);
+  // Two rows, so that the pane fits beside the drawing of a small window.
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {first_, back_, forward_, last_, play_}) buttons->addWidget(button);
+  for (QPushButton* button : {first_, back_, forward_, last_}) buttons->addWidget(button);
   buttons->addStretch();
-  buttons->addWidget(speedLabel);
-  buttons->addWidget(speed_);
+  auto* playing = new QHBoxLayout;
+  playing->addWidget(play_);
+  playing->addStretch();
+  playing->addWidget(speedLabel);
+  playing->addWidget(speed_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(header);
   layout->addWidget(text_);
   layout->addWidget(sentence_);
   layout->addWidget(stateArea_, 1);
   layout->addLayout(buttons);
+  layout->addLayout(playing);
 
   connect(first_, &QPushButton::clicked, this, &TStepWindow::First);
   connect(back_, &QPushButton::clicked, this, &TStepWindow::Back);
@@ -169,10 +174,15 @@ TStepWindow::TStepWindow(QWidget* parent)
   };
   for (const auto& [key, action] : keys) {
     auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     if (action) {
       connect(shortcut, &QShortcut::activated, this, action);
     } else {
-      connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+      connect(shortcut, &QShortcut::activated, this, [this] {
+        // Docked or floating, the dock is what closes.
+        QWidget* dock = qobject_cast<QDockWidget*>(parentWidget());
+        (dock ? dock : this)->close();
+      });
     }
   }
   // The state has no focus of its own, which could not be seen on it: the
@@ -184,7 +194,9 @@ TStepWindow::TStepWindow(QWidget* parent)
   };
   for (const auto& page : pages) {
     const QAbstractSlider::SliderAction action = page.second;
-    connect(new QShortcut(QKeySequence(page.first), this), &QShortcut::activated, this,
+    auto* shortcut = new QShortcut(QKeySequence(page.first), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this,
             [this, action] { stateArea_->verticalScrollBar()->triggerAction(action); });
   }
 
@@ -335,4 +347,16 @@ void TStepWindow::UpdateButtons() {
   play_->setText(IsPlaying() ? QStringLiteral("An&halten") : QStringLiteral("Ab&spielen"));
   play_->setToolTip(IsPlaying() ? QStringLiteral("Das Abspielen anhalten (Leertaste)")
                                 : QStringLiteral("Die Schritte nacheinander zeigen (Leertaste)"));
+}
+
+TStepDock::TStepDock(QWidget* parent) : QDockWidget(QStringLiteral("Schritt für Schritt"), parent) {
+  setObjectName(QStringLiteral("DW_Schritte"));
+  setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+              QDockWidget::DockWidgetFloatable);
+}
+
+void TStepDock::closeEvent(QCloseEvent* event) {
+  QDockWidget::closeEvent(event);
+  emit Closed();
 }

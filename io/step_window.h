@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDockWidget>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -16,9 +17,10 @@ class QSpinBox;
 class ReadingSteps;
 class TStepStateView;
 
-// The window "Schritt für Schritt": replays the reading of one text by its
+// The pane "Schritt für Schritt": replays the reading of one text by its
 // real reader, one step at a time, with the text, the reader's sentence and
-// its stacks or tree after each step.
+// its stacks or tree after each step. Its keys work while the focus is in
+// it, so that the drawing beside it keeps its own arrows.
 class TStepWindow : public QWidget {
   Q_OBJECT
 
@@ -73,4 +75,19 @@ class TStepWindow : public QWidget {
   QPushButton* play_;
   QSpinBox* speed_;
   QTimer timer_;
+};
+
+// The dock the pane stands in beside the drawing; it tells when it is closed,
+// by its button or by Escape in the pane.
+class TStepDock : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStepDock(QWidget* parent = nullptr);
+
+ signals:
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 };

@@ -3,27 +3,39 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 
 #include "io/main_window.h"
 #include "io/step_state_view.h"
+#include "io/tree_explorer.h"
 #include "notation/reading_steps.h"
 #include "notation/step_texts.h"
 #include "platform/code_page.h"
+#include "platform/paint_box_widget.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
 
 namespace {
 
-// The main window with scripted dialogs and its step window, opened from the menu.
+// The main window with scripted dialogs and its step pane, opened from the
+// menu; the pane is a dock of the window, which is shown for it.
 class StepWindow : public ::testing::Test {
  protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
   void Read(const char* item, const std::string& text) {
     dialogs.Answer(text);
     ChooseMenuItem(window, item);
@@ -258,6 +270,8 @@ TEST_F(StepWindow, EveryStepOfATwentyCharacterTermFitsTheDefaultSize) {
       {"MI_PostOrder", "12+34-*56/78^-+9*"},
       {"MI_PreOrder", "*+1-2/3^45-6+7*8+9a"},
   };
+  // The maximized window of a screen of 1920 x 1080.
+  window.resize(1904, 1009);
   TStepWindow& steps = Open();
   const QScrollArea* area = steps.findChild<QScrollArea*>();
   const TStepStateView* state = steps.findChild<TStepStateView*>("State");
@@ -323,6 +337,136 @@ TEST_F(StepWindow, DrawsEveryStepOfTheLongestText) {
     steps.GoTo(step);
     EXPECT_FALSE(steps.grab().isNull());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The pane as a dock of a window that draws on its own paint box.
+class StepDock : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings().clear();
+    window = std::make_unique<TF_Baum>(dialogs);
+    Show(*window);
+  }
+
+  static void Show(TF_Baum& shown) {
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    shown.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+  }
+
+  TPaintBoxWidget& PaintBox() const { return *window->findChild<TPaintBoxWidget*>("PB_Baum"); }
+
+  // The root's place, which is the middle of the surface it was drawn on.
+  int RootX() const { return window->Explorer().Layout().nodes.at(0).x; }
+
+  TScriptedDialogs dialogs;
+  std::unique_ptr<TF_Baum> window;
+};
+
+TEST_F(StepDock, StandsAtTheRightAndTheTreeIsDrawnInTheRest) {
+  dialogs.Answer("*+12-34");
+  ChooseMenuItem(*window, "MI_PreOrder");
+  const int fullWidth = PaintBox().width();
+  ASSERT_EQ(RootX(), fullWidth / 2);
+
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  QApplication::processEvents();
+  TStepDock* dock = window->StepDock();
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(dock->windowTitle(), "Schritt für Schritt");
+  EXPECT_EQ(window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+  EXPECT_FALSE(dock->isFloating());
+  EXPECT_TRUE(window->StepWindow()->isVisible());
+  EXPECT_LT(PaintBox().width(), fullWidth);
+  EXPECT_GT(PaintBox().width(), fullWidth / 2) << "the drawing keeps the larger part";
+  EXPECT_LE(PaintBox().geometry().right(), dock->geometry().left()) << "beside, never over";
+  EXPECT_EQ(RootX(), PaintBox().Width() / 2) << "drawn anew in the remaining width";
+  EXPECT_EQ(QApplication::focusWidget(), window->StepWindow()) << "its keys work at once";
+
+  dock->setFloating(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(dock->isFloating());
+  EXPECT_EQ(PaintBox().width(), fullWidth);
+  EXPECT_EQ(RootX(), fullWidth / 2);
+  dock->setFloating(false);
+  QApplication::processEvents();
+  EXPECT_EQ(window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+  EXPECT_LT(PaintBox().width(), fullWidth);
+}
+
+// The step keys are the pane's only while the focus is in it: in the drawing
+// the arrows move the selection, and Escape there does not close the pane.
+TEST_F(StepDock, TheDrawingKeepsItsKeys) {
+  dialogs.Answer("*+12-34");
+  ChooseMenuItem(*window, "MI_PreOrder");
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  TStepWindow& steps = *window->StepWindow();
+  QTest::keyClick(&steps, Qt::Key_Right);
+  ASSERT_EQ(steps.Step(), 1u);
+  PaintBox().setFocus();
+  QTest::keyClick(&PaintBox(), Qt::Key_Home);
+  QTest::keyClick(&PaintBox(), Qt::Key_Right);
+  QTest::keyClick(&PaintBox(), Qt::Key_Escape);
+  EXPECT_EQ(steps.Step(), 1u);
+  EXPECT_TRUE(steps.isVisible());
+}
+
+TEST_F(StepDock, ClosingGivesTheKeysBackToTheDrawing) {
+  for (const bool byEscape : {true, false}) {
+    for (const bool floating : {false, true}) {
+      SCOPED_TRACE(std::string(byEscape ? "Escape" : "close button") +
+                   (floating ? ", floating" : ", docked"));
+      ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+      TStepDock* dock = window->StepDock();
+      dock->setFloating(floating);
+      ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+      QApplication::processEvents();
+      ASSERT_TRUE(dock->isVisible());
+      ASSERT_NE(QApplication::focusWidget(), &PaintBox());
+      if (byEscape) {
+        QTest::keyClick(window->StepWindow(), Qt::Key_Escape);
+      } else {
+        dock->close();
+      }
+      QApplication::processEvents();
+      EXPECT_FALSE(dock->isVisible());
+      EXPECT_EQ(QApplication::focusWidget(), &PaintBox());
+    }
+  }
+}
+
+// Where the user put the pane, a floating one or one at the left, it stands
+// again in the next window; the tests keep these settings in a folder of
+// their own.
+TEST_F(StepDock, RemembersWhereItStood) {
+  EXPECT_EQ(QCoreApplication::organizationName(), "Zelkor-Tests");
+  EXPECT_FALSE(QSettings().fileName().startsWith(QDir::homePath()));
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  window->addDockWidget(Qt::LeftDockWidgetArea, window->StepDock());
+  window->close();
+
+  window = std::make_unique<TF_Baum>(dialogs);
+  Show(*window);
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  EXPECT_EQ(window->dockWidgetArea(window->StepDock()), Qt::LeftDockWidgetArea);
+  EXPECT_TRUE(window->StepDock()->isVisible());
+  window->StepDock()->setFloating(true);
+  // Within the test screen of 800 x 600, which a floating dock must not leave.
+  window->StepDock()->setGeometry(QRect(30, 40, 420, 400));
+  const QRect floatingAt = window->StepDock()->geometry();
+  window->close();
+
+  window = std::make_unique<TF_Baum>(dialogs);
+  Show(*window);
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  EXPECT_TRUE(window->StepDock()->isFloating());
+  EXPECT_EQ(window->StepDock()->geometry(), floatingAt);
+  QSettings().clear();
 }
 
 }  // namespace

@@ -287,15 +287,15 @@ TEST_F(Exploring, ZoomingInSpreadsTheTreeAndOriginalgroesseRestoresIt) {
   ChooseMenuItem(window, "MI_Vergroessern");
   QCoreApplication::processEvents();
   EXPECT_EQ(paintBox->size(), QSize(736, 443)) << "the window stays as it was";
-  EXPECT_EQ(QSize(paintBox->Width(), paintBox->Height()), QSize(1472, 886));
+  EXPECT_EQ(paintBox->Width(), 1472);
+  EXPECT_EQ(paintBox->Height(), paintBox->viewport()->height()) << "the height does not zoom";
   EXPECT_TRUE(paintBox->horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(paintBox->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(paintBox->verticalScrollBar()->isVisible());
   EXPECT_TRUE(Item("MI_Verkleinern")->isEnabled());
   EXPECT_EQ(Node(3).x - Node(0).x, 2 * rootToLeaf) << "laid out anew, spread twice as far";
 
   // Pointing still finds the nodes where the scrolled surface shows them.
   paintBox->horizontalScrollBar()->setValue(paintBox->horizontalScrollBar()->maximum());
-  paintBox->verticalScrollBar()->setValue(paintBox->verticalScrollBar()->maximum());
   const int lastLeaf = 6;
   ASSERT_TRUE(paintBox->viewport()->rect().contains(On(lastLeaf)));
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(lastLeaf));
