@@ -427,15 +427,15 @@ TEST_F(StepDock, ClosingGivesTheKeysBackToTheDrawing) {
       ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
       QApplication::processEvents();
       ASSERT_TRUE(dock->isVisible());
-      ASSERT_NE(QApplication::focusWidget(), &PaintBox());
+      // A window manager activates the floating dock in its own time.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != &PaintBox(); }));
       if (byEscape) {
         QTest::keyClick(window->StepWindow(), Qt::Key_Escape);
       } else {
         dock->close();
       }
-      QApplication::processEvents();
       EXPECT_FALSE(dock->isVisible());
-      EXPECT_EQ(QApplication::focusWidget(), &PaintBox());
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &PaintBox(); }));
     }
   }
 }
