@@ -247,10 +247,10 @@ void TF_Baum::CreateStepDock() {
   // Beside the drawing, which keeps the larger part of the width and is
   // drawn anew in what is left, as on any resize.
   addDockWidget(Qt::RightDockWidgetArea, stepDock_);
-  // Sixty letters hold the stacks of a term of twenty characters; on a
+  // Seventy letters hold the stacks of a term of twenty characters; on a
   // narrow window the drawing keeps three fifths.
   const int room = width() * 2 / 5;
-  const int wanted = stepWindow_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 60;
+  const int wanted = stepWindow_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 70;
   resizeDocks({stepDock_}, {std::min(room, wanted)}, Qt::Horizontal);
   const QSettings settings(SettingsOrganisation(), QCoreApplication::applicationName());
   const QByteArray state = settings.value(DockStateKey).toByteArray();

@@ -12,6 +12,7 @@
 #include "drawing/tree_drawing.h"
 #include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 #include "platform/code_page.h"
 #include "platform/painter_paint_box.h"
 
@@ -450,9 +451,8 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
       int operandsWidth = out.WordsWidth({QStringLiteral("Operandenstapel")}, false);
       int captionWidth = 0;
       for (std::size_t level = 0; level < levels.size(); ++level) {
-        QStringList caption{level == 0 ? QStringLiteral("Äußerste Ebene")
-                                       : QStringLiteral("Klammerebene %1").arg(level)};
-        if (nested && level + 1 == levels.size()) caption << QStringLiteral("wird gelesen");
+        QStringList caption{QString::fromStdString(LevelName(level))};
+        if (nested && level + 1 == levels.size()) caption << QString::fromUtf8(InnermostLevelNote);
         if (nested)
           captionWidth =
               std::max(captionWidth, out.WordsWidth(caption, true) + TStateRenderer::Gap);

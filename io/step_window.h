@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDockWidget>
 #include <QString>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "notation/notation.h"
 
 class QLabel;
+class QPalette;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
@@ -76,6 +78,11 @@ class TStepWindow : public QWidget {
   QSpinBox* speed_;
   QTimer timer_;
 };
+
+// The colour of the characters already read in the pane's text line: a grey
+// between the text and the background with a contrast of at least 4.5 to 1,
+// or the text's own colour where none is far enough from both.
+QColor ReadColour(const QPalette& colours);
 
 // The dock the pane stands in beside the drawing; it tells when it is closed,
 // by its button or by Escape in the pane.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -11,6 +12,8 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "io/main_window.h"
 #include "io/step_state_view.h"
@@ -181,6 +184,58 @@ TEST_F(StepWindow, TheTextLineFollowsANewPalette) {
   EXPECT_TRUE(Shown(steps, "Text").contains("#123456"));
 }
 
+// A read character is grey as well as struck through, in a light and a dark
+// palette, and still readable: a struck-through '-' looks like an unread one.
+TEST_F(StepWindow, ReadCharactersAreGrey) {
+  Read("MI_Inorder", "1-2");
+  TStepWindow& steps = Open();
+  QTest::keyClick(&steps, Qt::Key_Right);
+  QTest::keyClick(&steps, Qt::Key_Right);
+  QTest::keyClick(&steps, Qt::Key_Right);
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const auto contrast = [&](QColor a, QColor b) {
+    const double x = luminance(a) + 0.05;
+    const double y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+  };
+  const struct {
+    QColor text;
+    QColor background;
+  } palettes[] = {{Qt::black, QColor(0xef, 0xef, 0xef)}, {Qt::white, QColor(0x2d, 0x2d, 0x2d)}};
+  for (const auto& [text, background] : palettes) {
+    SCOPED_TRACE(text.name().toStdString());
+    QPalette colours = steps.palette();
+    colours.setColor(QPalette::WindowText, text);
+    colours.setColor(QPalette::Window, background);
+    steps.setPalette(colours);
+    const QColor grey = ReadColour(steps.palette());
+    EXPECT_GE(contrast(grey, background), 4.5) << "readable";
+    EXPECT_GE(contrast(grey, text), 2.0) << "told apart from the unread characters";
+    const QString shown = Shown(steps, "Text");
+    EXPECT_EQ(
+        shown.count(QStringLiteral("color:%1; text-decoration:line-through").arg(grey.name())), 2)
+        << shown.toStdString();
+  }
+}
+
+// The sentence, what the reader does, is the pane's largest text.
+TEST_F(StepWindow, TheSentenceIsTheLargestText) {
+  TStepWindow& steps = Open();
+  const QLabel* sentence = steps.findChild<QLabel*>("Sentence");
+  ASSERT_NE(sentence, nullptr);
+  const int largest = QFontInfo(sentence->font()).pixelSize();
+  for (const QWidget* widget : steps.findChildren<QWidget*>()) {
+    if (widget == sentence) continue;
+    SCOPED_TRACE(widget->objectName().toStdString());
+    EXPECT_LT(QFontInfo(widget->font()).pixelSize(), largest);
+  }
+}
+
 TEST_F(StepWindow, TheTempoSaysStepsASecond) {
   TStepWindow& steps = Open();
   QSpinBox* tempo = steps.findChild<QSpinBox*>("Tempo");
@@ -295,6 +350,7 @@ TEST_F(StepWindow, TheLevelBeingReadStaysInView) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "(1+";
   Read("MI_Inorder", text);
+  window.resize(1904, 1009);
   TStepWindow& steps = Open();
   const QScrollArea* area = steps.findChild<QScrollArea*>();
   const TStepStateView* state = steps.findChild<TStepStateView*>("State");
