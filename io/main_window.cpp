@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSettings>
 
+#include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
@@ -156,11 +157,16 @@ void TF_Baum::AddExploringItems(QMenu* view) {
   MI_Teilergebnisse->setCheckable(true);
   MI_Teilergebnisse->setToolTip(
       QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben"));
+  MI_KompaktAnordnen = AddItem(view, "MI_KompaktAnordnen", QStringLiteral("&Kompakt anordnen"),
+                               &TF_Baum::MI_KompaktAnordnenClick);
+  MI_KompaktAnordnen->setCheckable(true);
+  MI_KompaktAnordnen->setToolTip(QStringLiteral(
+      "Jedes Blatt in eine eigene Spalte, jeden Knoten mittig über seine Kinder: kein Text "
+      "verdeckt einen anderen"));
   view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht2"));
   MI_Vergroessern = AddItem(view, "MI_Vergroessern", QStringLiteral("&Vergrößern"),
                             &TF_Baum::MI_VergroessernClick);
   MI_Vergroessern->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  MI_Vergroessern->setToolTip(QStringLiteral("Den Baum auf einer größeren Fläche zeichnen"));
   MI_Verkleinern = AddItem(view, "MI_Verkleinern", QStringLiteral("Ver&kleinern"),
                            &TF_Baum::MI_VerkleinernClick);
   MI_Verkleinern->setShortcut(QKeySequence::ZoomOut);
@@ -175,6 +181,20 @@ void TF_Baum::AddExploringItems(QMenu* view) {
 void TF_Baum::UpdateZoomItems() {
   if (!MI_Vergroessern) return;
   MI_Vergroessern->setEnabled(PB_Baum->CanZoomIn());
+  QString zoomInTip = QStringLiteral("Den Baum auf einer größeren Fläche zeichnen");
+  if (PB_Baum->AtSurfaceCap()) {
+    // A disabled item without a reason looks broken.
+    zoomInTip = QStringLiteral(
+                    "Größer geht es nicht: Die Zeichenfläche ist schon %1 Bildpunkte breit, so "
+                    "breit, wie Zelkor sie höchstens anlegt (%2 Bildpunkte je Seite, %3 "
+                    "Millionen insgesamt).")
+                    .arg(qRound(PB_Baum->Width() * PB_Baum->devicePixelRatioF()))
+                    .arg(TPaintBoxWidget::MaxSurfaceSide)
+                    .arg(TPaintBoxWidget::MaxSurfacePixels / 1000000);
+  } else if (!PB_Baum->CanZoomIn()) {
+    zoomInTip = QStringLiteral("Größer geht es nicht: Das ist schon die größte Stufe.");
+  }
+  MI_Vergroessern->setToolTip(zoomInTip);
   MI_Verkleinern->setEnabled(PB_Baum->CanZoomOut());
   MI_Originalgroesse->setEnabled(PB_Baum->CanZoomOut());
 }
@@ -204,7 +224,7 @@ void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
   lastReading_ = Reading{notation, text};
   TermText unread = text;
   Baum = ReaderOf(notation)(unread);
-  DrawTree(Baum.get(), paintTarget_);
+  DrawBaum();
   explorer_->SetTree(Baum.get());
   EnablePictureItems();
   ShowLastReading();
@@ -237,6 +257,7 @@ void TF_Baum::CreateStepDock() {
   stepDock_ = new TStepDock(this);
   stepWindow_ = new TStepWindow(stepDock_);
   stepDock_->setWidget(stepWindow_);
+  stepWindow_->SetArrangement(arrangement_);
   // The menu's shortcuts work from the floating pane too, as from the main
   // window; Ctrl+C stays the pane's, whose sentence can be selected.
   for (QAction* item : findChildren<QAction*>()) {
@@ -310,7 +331,7 @@ void TF_Baum::MI_NeuClick() {
   lastReading_.reset();
   discarded_ = true;
   ShowLastReading();
-  DrawTree(Baum.get(), paintTarget_);
+  DrawBaum();
   explorer_->SetTree(Baum.get());
   EnablePictureItems();
 }
@@ -356,7 +377,23 @@ void TF_Baum::UseButtonFaceColour() {
 void TF_Baum::PB_BaumNeedsDrawing() {
   // A new size, palette or screen leaves the paint box blank; without this
   // the window would lose its tree until the next read command.
-  DrawTree(Baum.get(), paintTarget_);
+  DrawBaum();
+  explorer_->TreeRedrawn();
+}
+
+void TF_Baum::DrawBaum() {
+  const bool compact = arrangement_ == TreeArrangement::Compact;
+  const SurfaceSize need = compact ? CompactSurface(Baum.get(), paintTarget_) : SurfaceSize{};
+  PB_Baum->SetMinimumSurface(QSize(need.width, need.height));
+  DrawTree(Baum.get(), paintTarget_, arrangement_);
+}
+
+void TF_Baum::MI_KompaktAnordnenClick() {
+  arrangement_ =
+      MI_KompaktAnordnen->isChecked() ? TreeArrangement::Compact : TreeArrangement::Halving;
+  explorer_->SetArrangement(arrangement_);
+  if (stepWindow_) stepWindow_->SetArrangement(arrangement_);
+  DrawBaum();
   explorer_->TreeRedrawn();
 }
 
@@ -367,7 +404,7 @@ void TF_Baum::EnablePictureItems() {
 QSize TF_Baum::PictureSize() const { return QSize(paintTarget_.Width(), paintTarget_.Height()); }
 
 TPictureStyle TF_Baum::PictureStyle() const {
-  return {PB_Baum->font(), PB_Baum->Colours(), PB_Baum->devicePixelRatioF()};
+  return {PB_Baum->font(), PB_Baum->Colours(), PB_Baum->devicePixelRatioF(), arrangement_};
 }
 
 void TF_Baum::MI_BildSpeichernClick() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/paint_box.h"
+#include "drawing/tree_drawing.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/notation.h"
@@ -64,6 +65,7 @@ class TF_Baum : public QMainWindow {
   void MI_VergroessernClick();
   void MI_VerkleinernClick();
   void MI_OriginalgroesseClick();
+  void MI_KompaktAnordnenClick();
 
   // The pane "Schritt für Schritt" and its dock, once it has been opened.
   TStepWindow* StepWindow() const { return stepWindow_; }
@@ -88,6 +90,9 @@ class TF_Baum : public QMainWindow {
   void SaveStepDock();
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumNeedsDrawing();
+  // Draws Baum in the arrangement in use; the compact one first makes the
+  // surface as large as the tree needs.
+  void DrawBaum();
   // The window's colour is the button face of whatever palette it inherits.
   void UseButtonFaceColour();
   // "Teilergebnisse" and the zoom, below what `view` holds.
@@ -122,6 +127,8 @@ class TF_Baum : public QMainWindow {
   QAction* MI_Vergroessern = nullptr;
   QAction* MI_Verkleinern = nullptr;
   QAction* MI_Originalgroesse = nullptr;
+  QAction* MI_KompaktAnordnen = nullptr;
+  TreeArrangement arrangement_ = TreeArrangement::Halving;
   std::vector<QAction*> pictureItems_;
   QString pictureFilter_;
 };

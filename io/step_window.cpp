@@ -275,6 +275,10 @@ void TStepWindow::ShowReading(Notation notation, const TermText& text) {
   ShowStep();
 }
 
+void TStepWindow::SetArrangement(TreeArrangement arrangement) {
+  state_->SetArrangement(arrangement);
+}
+
 void TStepWindow::ShowNothing(const QString& sentence) {
   if (IsPlaying()) TogglePlaying();
   state_->SetStep(nullptr, 0);

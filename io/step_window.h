@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "drawing/tree_drawing.h"
 #include "model/term_text.h"
 #include "notation/notation.h"
 
@@ -32,6 +33,8 @@ class TStepWindow : public QWidget {
 
   // Replays the reading of `text`, exactly as the reader got it, from step 0.
   void ShowReading(Notation notation, const TermText& text);
+  // The trees are drawn in `arrangement`, as the main window draws.
+  void SetArrangement(TreeArrangement arrangement);
   // Shows `sentence` instead of steps.
   void ShowNothing(const QString& sentence);
 

@@ -526,3 +526,28 @@ TEST_F(StepDock, RemembersWhereItStood) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pane's trees follow "Kompakt anordnen" as the drawing does.
+TEST_F(StepWindow, TreesFollowTheArrangementInUse) {
+  Read("MI_PreOrder", std::string(9, '+') + "1");
+  TStepWindow& steps = Open();
+  steps.Last();
+  TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(state, nullptr);
+  const QSize halving = state->sizeHint();
+  const QImage halvingPicture = state->grab().toImage();
+  ChooseMenuItem(window, "MI_KompaktAnordnen");
+  const QSize compact = state->sizeHint();
+  EXPECT_NE(compact, halving);
+  // Ten levels of a chain, half a column apart: wider than the halving
+  // arrangement's box for it.
+  EXPECT_GT(compact.height(), halving.height() / 2);
+  EXPECT_NE(state->grab().toImage(), halvingPicture);
+  ChooseMenuItem(window, "MI_KompaktAnordnen");
+  EXPECT_EQ(state->sizeHint(), halving);
+  EXPECT_EQ(state->grab().toImage(), halvingPicture);
+}
+
+}  // namespace

@@ -75,7 +75,7 @@ TPictureStyle WindowPictureStyle(qreal devicePixelRatio) {
 void PaintTree(QPainter& painter, const TBinBaum* tree, QSize size, const TPictureStyle& style) {
   painter.save();
   TPainterPaintBox paintBox(painter, size, style.font, QFontMetrics(style.font), style.colours);
-  DrawTree(tree, paintBox);
+  DrawTree(tree, paintBox, style.arrangement);
   painter.restore();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "drawing/tree_drawing.h"
 #include "model/term_tree.h"
 #include "platform/atomic_file.h"
 #include "platform/painter_paint_box.h"
@@ -20,11 +21,13 @@ enum class TPictureFormat { Png, Svg, Pdf };
 std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
 
 // How a picture of a tree looks: the font its texts are measured and drawn
-// in, its colours, and the device pixel ratio a PNG is rendered at.
+// in, its colours, the device pixel ratio a PNG is rendered at, and the
+// arrangement of the nodes.
 struct TPictureStyle {
   QFont font;
   TPaintColours colours;
   qreal devicePixelRatio = 1;
+  TreeArrangement arrangement = TreeArrangement::Halving;
 };
 
 // The style of the main window's paint box: "Arial" 13 pixels, the palette's
