@@ -83,8 +83,13 @@ int LastContaining(const TreeLayout& layout, int margin, int x, int y) {
 }  // namespace
 
 TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox) {
+  return LayOutTree(tree, paintBox, TreeArrangement::Halving);
+}
+
+TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox,
+                      TreeArrangement arrangement) {
   TLayoutRecorder recorder;
-  WalkTree(tree, paintBox, recorder);
+  WalkTree(tree, paintBox, recorder, arrangement);
   recorder.EndSubtrees();
   return std::move(recorder.layout);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "drawing/paint_box.h"
+#include "drawing/tree_drawing.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 
@@ -64,6 +65,8 @@ struct TreeLayout {
 // paint box exactly what DrawTree asks, in the same order, and draws nothing.
 // The layout points into `tree`, which must outlive it.
 TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox);
+// The same for the drawing in `arrangement`.
+TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox, TreeArrangement arrangement);
 
 // A point this close to a text cell still hits it: texts are small, and a
 // pointer a pixel or two beside a digit means that digit.

@@ -84,6 +84,7 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
       "- MI_SchrittFuerSchritt &Schritt für Schritt…",
       "- MI_Trenner_Ansicht1 -",
       "- MI_Teilergebnisse &Teilergebnisse",
+      "- MI_KompaktAnordnen &Kompakt anordnen",
       "- MI_Trenner_Ansicht2 -",
       "- MI_Vergroessern &Vergrößern",
       "- MI_Verkleinern Ver&kleinern",

@@ -42,12 +42,14 @@ void TTreeExplorer::SetTree(const TBinBaum* tree) {
   selected_ = NoNode;
   values_ = ValuesInPreorder(tree_);
   // Until the pointer moves, a new tree is shown exactly as drawn.
-  layout_ = LayOutTree(tree_, paintBox_);
+  layout_ = LayOutTree(tree_, paintBox_, arrangement_);
   paintBox_.viewport()->update();
 }
 
+void TTreeExplorer::SetArrangement(TreeArrangement arrangement) { arrangement_ = arrangement; }
+
 void TTreeExplorer::TreeRedrawn() {
-  layout_ = LayOutTree(tree_, paintBox_);
+  layout_ = LayOutTree(tree_, paintBox_, arrangement_);
   FindHovered();
   paintBox_.viewport()->update();
 }

@@ -37,6 +37,9 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   // The same tree has been drawn anew on a surface of another size.
   void TreeRedrawn();
 
+  // The arrangement the tree is drawn in, which the layout follows.
+  void SetArrangement(TreeArrangement arrangement);
+
   void SetShowValues(bool show);
   bool ShowsValues() const { return showValues_; }
 
@@ -86,4 +89,5 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   int hovered_ = NoNode;
   int selected_ = NoNode;
   bool showValues_ = false;
+  TreeArrangement arrangement_ = TreeArrangement::Halving;
 };

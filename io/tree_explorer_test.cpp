@@ -14,8 +14,10 @@
 #include <QToolTip>
 #include <string>
 
+#include "drawing/compact_layout.h"
 #include "io/main_window.h"
 #include "platform/paint_box_widget.h"
+#include "platform/tree_picture.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
@@ -287,15 +289,15 @@ TEST_F(Exploring, ZoomingInSpreadsTheTreeAndOriginalgroesseRestoresIt) {
   ChooseMenuItem(window, "MI_Vergroessern");
   QCoreApplication::processEvents();
   EXPECT_EQ(paintBox->size(), QSize(736, 443)) << "the window stays as it was";
-  EXPECT_EQ(QSize(paintBox->Width(), paintBox->Height()), QSize(1472, 886));
+  EXPECT_EQ(paintBox->Width(), 1472);
+  EXPECT_EQ(paintBox->Height(), paintBox->viewport()->height()) << "the height does not zoom";
   EXPECT_TRUE(paintBox->horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(paintBox->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(paintBox->verticalScrollBar()->isVisible());
   EXPECT_TRUE(Item("MI_Verkleinern")->isEnabled());
   EXPECT_EQ(Node(3).x - Node(0).x, 2 * rootToLeaf) << "laid out anew, spread twice as far";
 
   // Pointing still finds the nodes where the scrolled surface shows them.
   paintBox->horizontalScrollBar()->setValue(paintBox->horizontalScrollBar()->maximum());
-  paintBox->verticalScrollBar()->setValue(paintBox->verticalScrollBar()->maximum());
   const int lastLeaf = 6;
   ASSERT_TRUE(paintBox->viewport()->rect().contains(On(lastLeaf)));
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(lastLeaf));
@@ -353,6 +355,83 @@ TEST_F(Exploring, The255LevelTreeStaysWithinTheCapAtTheLargestZoom) {
             deepest);
   ChooseMenuItem(window, "MI_Teilergebnisse");
   EXPECT_FALSE(Picture().isNull());
+}
+
+// At the cap, "Vergrößern" is disabled and says why.
+TEST_F(Exploring, VergroessernSaysWhyItStopsAtTheCap) {
+  window.showMaximized();
+  QCoreApplication::processEvents();
+  Read("MI_PreOrder", std::string(62, '+') + "1");
+  EXPECT_FALSE(Item("MI_Vergroessern")->toolTip().startsWith("Größer geht es nicht"));
+  while (Item("MI_Vergroessern")->isEnabled()) ChooseMenuItem(window, "MI_Vergroessern");
+  EXPECT_TRUE(paintBox->AtSurfaceCap());
+  EXPECT_EQ(paintBox->Width() * paintBox->devicePixelRatioF(), TPaintBoxWidget::MaxSurfaceSide);
+  const QString tip = Item("MI_Vergroessern")->toolTip();
+  EXPECT_TRUE(tip.startsWith("Größer geht es nicht")) << tip.toStdString();
+  EXPECT_TRUE(tip.contains("16384")) << tip.toStdString();
+  ChooseMenuItem(window, "MI_Verkleinern");
+  EXPECT_TRUE(Item("MI_Vergroessern")->isEnabled());
+  EXPECT_FALSE(Item("MI_Vergroessern")->toolTip().startsWith("Größer geht es nicht"));
+}
+
+bool Overlap(const TextCell& a, const TextCell& b) { return CellRect(a).intersects(CellRect(b)); }
+
+// "Kompakt anordnen" draws a deep chain with no text over another, on a
+// surface grown to what it needs; pointing, the values and the pictures
+// follow it, and switching it off gives back the exact picture.
+TEST_F(Exploring, KompaktAnordnenSpreadsADeepChain) {
+  QAction* compact = Item("MI_KompaktAnordnen");
+  ASSERT_NE(compact, nullptr);
+  EXPECT_TRUE(compact->isCheckable());
+  EXPECT_FALSE(compact->isChecked());
+  Read("MI_PreOrder", std::string(62, '+') + "1");
+  const QImage before = Picture();
+  const auto overlaps = [&] {
+    int count = 0;
+    const auto& nodes = explorer->Layout().nodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      for (std::size_t j = i + 1; j < nodes.size(); ++j)
+        count += Overlap(nodes[i].cell, nodes[j].cell);
+    return count;
+  };
+  EXPECT_GT(overlaps(), 0) << "the halving arrangement stacks the chain";
+
+  ChooseMenuItem(window, "MI_KompaktAnordnen");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(compact->isChecked());
+  ASSERT_EQ(explorer->Layout().nodes.size(), 63u);
+  EXPECT_EQ(overlaps(), 0);
+  const SurfaceSize need = CompactSurface(window.CurrentTree(), *paintBox);
+  EXPECT_GE(paintBox->Width(), need.width);
+  EXPECT_GE(paintBox->Height(), need.height);
+  EXPECT_TRUE(paintBox->verticalScrollBar()->isVisible()) << "63 levels need more than 443";
+  // The explorer's layout is the drawing's.
+  const TreeLayout drawn = LayOutTree(window.CurrentTree(), *paintBox, TreeArrangement::Compact);
+  ASSERT_EQ(drawn.nodes.size(), explorer->Layout().nodes.size());
+  for (std::size_t i = 0; i < drawn.nodes.size(); ++i)
+    EXPECT_EQ(drawn.nodes[i].cell, explorer->Layout().nodes[i].cell) << i;
+  // Pointing finds the deepest node where it is drawn.
+  paintBox->ShowSurfaceArea(CellRect(Node(62).cell));
+  PointAt(On(62));
+  EXPECT_EQ(explorer->Hovered(), 62);
+  // The copied picture is the compact one.
+  ChooseMenuItem(window, "MI_BildKopieren");
+  const QImage copied = QGuiApplication::clipboard()->image();
+  // It keeps the surface the arrangement needs, larger than a document's.
+  const QSize surface(paintBox->Width(), paintBox->Height());
+  TPictureStyle style = DocumentPictureStyle(2);
+  style.arrangement = TreeArrangement::Compact;
+  EXPECT_EQ(
+      copied.convertToFormat(QImage::Format_RGB32),
+      TreeImage(window.CurrentTree(),
+                DocumentPictureSize(surface).expandedTo(QSize(need.width, need.height)), style)
+          .convertToFormat(QImage::Format_RGB32));
+
+  ChooseMenuItem(window, "MI_KompaktAnordnen");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(paintBox->verticalScrollBar()->isVisible());
+  EXPECT_EQ(QSize(paintBox->Width(), paintBox->Height()), QSize(736, 443));
+  EXPECT_EQ(Picture(), before);
 }
 
 // Exploring paints over the picture and never draws the tree again: DrawTree

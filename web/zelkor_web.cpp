@@ -268,8 +268,7 @@ class TWebSteps {
       case Notation::Inorder: {
         const std::vector<StepLevel> levels = steps_.Levels(index);
         for (std::size_t i = 0; i < levels.size(); ++i) {
-          std::string level = "Ebene " + std::to_string(i + 1);
-          if (i + 1 == levels.size()) level += ", innerste";
+          const std::string level = LevelCaption(i, levels.size());
           AddGroup(groups, level + ": Operanden", levels[i].operands, i + 1 == levels.size());
           AddGroup(groups, level + ": Operatoren", levels[i].operators, i + 1 == levels.size());
         }

@@ -434,6 +434,22 @@ describe('the page', () => {
     // The character taken in step 3 is the '2', marked apart from the rest.
     assert.equal(await window.locator('#stepText .now').textContent(), '2');
     assert.deepEqual(await window.locator('#stepText .done').allTextContents(), ['1', '+']);
+    // The sentence is the largest text of the window, and what was read is
+    // grey, not only struck through.
+    const looks = await page.evaluate(() => {
+      const style = (element) => getComputedStyle(element);
+      const pane = document.getElementById('stepWindow');
+      const sentence = parseFloat(style(document.getElementById('stepSentence')).fontSize);
+      const others = [...pane.querySelectorAll('*')]
+        .filter((element) => element.id !== 'stepSentence' && element.childElementCount === 0 &&
+          element.textContent.trim() !== '' && !element.closest('#stepSentence'))
+        .map((element) => parseFloat(style(element).fontSize));
+      const done = style(document.querySelector('#stepText .done')).color;
+      const plain = style(document.getElementById('stepText')).color;
+      return { sentence, largestOther: Math.max(...others), done, plain };
+    });
+    assert.ok(looks.sentence > looks.largestOther, JSON.stringify(looks));
+    assert.notEqual(looks.done, looks.plain);
     await page.keyboard.press('ArrowLeft');
     assert.match(await count.textContent(), /^Schritt 2 /);
     await page.keyboard.press('End');
