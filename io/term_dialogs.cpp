@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "model/code_page_1252.h"
 #include "platform/code_page.h"
 #include "platform/input_dialog.h"
 
@@ -24,6 +25,14 @@ TermText TStandardDialogs::InputBox(const QString& caption, const QString& promp
   TermText text = defaultText;
   InputQuery(caption, prompt, text);
   return text;
+}
+
+void TStandardDialogs::ShowText(const QString& caption, const QString& prompt,
+                                std::string_view text) {
+  QString shown;
+  for (const char c : text)
+    shown += QChar(static_cast<char16_t>(CodePage1252ToUnicode(static_cast<unsigned char>(c))));
+  ::InputBox(caption, prompt, shown, owner_);
 }
 
 namespace {
