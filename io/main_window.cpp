@@ -12,9 +12,13 @@
 #include <QScreen>
 
 #include "drawing/tree_drawing.h"
+#include "io/reading_notice_view.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
 #include "io/tree_explorer.h"
+#include "notation/infix_text.h"
+#include "notation/reading_notice.h"
+#include "notation/reading_steps.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/number_text.h"
@@ -48,7 +52,8 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
       PB_Baum(new TPaintBoxWidget(this)),
       MM_Baum(menuBar()),
       paintTarget_(paintTarget ? *paintTarget : *PB_Baum),
-      explorer_(std::make_unique<TTreeExplorer>(*PB_Baum)) {
+      explorer_(std::make_unique<TTreeExplorer>(*PB_Baum)),
+      notice_(new TReadingNotice(*PB_Baum->viewport())) {
   setObjectName(QStringLiteral("F_Baum"));
   setWindowTitle(QStringLiteral("Zelkor"));
   dialogs_.SetOwner(this);
@@ -62,6 +67,7 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   setCentralWidget(PB_Baum);
   connect(PB_Baum, &TPaintBoxWidget::NeedsDrawing, this, &TF_Baum::PB_BaumNeedsDrawing);
   connect(PB_Baum, &TPaintBoxWidget::ZoomChanged, this, &TF_Baum::UpdateZoomItems);
+  connect(notice_, &TReadingNotice::StepsRequested, this, &TF_Baum::MI_SchrittFuerSchrittClick);
 
   CreateMenu();
   move(RestoredPosition);
@@ -121,10 +127,13 @@ void TF_Baum::CreateMenu() {
           &TF_Baum::InorderNotation1Click);
   AddItem(output, "PostorderNotation1", QStringLiteral("P&ostorder-Notation"),
           &TF_Baum::PostorderNotation1Click);
+  AddItem(output, "InfixMitKlammern1", QStringLiteral("Infix mit &Klammern"),
+          &TF_Baum::InfixMitKlammern1Click);
 
   // A command on the menu bar itself, without a submenu.
   QAction* evaluate = MM_Baum->addAction(QStringLiteral("Termauswertung"));
   evaluate->setObjectName(QStringLiteral("ZelkorTermauswertung1"));
+  connect(evaluate, &QAction::triggered, notice_, &QWidget::hide);
   connect(evaluate, &QAction::triggered, this, &TF_Baum::ZelkorTermauswertung1Click);
 
   QMenu* view = AddSubmenu("MI_Ansicht", QStringLiteral("&Ansicht"));
@@ -178,6 +187,8 @@ QAction* TF_Baum::AddItem(QMenu* menu, const char* name, const QString& caption,
                           void (TF_Baum::*handler)()) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(QLatin1String(name));
+  // Every command ends the last reading's notice, before it runs.
+  connect(item, &QAction::triggered, notice_, &QWidget::hide);
   connect(item, &QAction::triggered, this, handler);
   return item;
 }
@@ -196,6 +207,7 @@ void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
   explorer_->SetTree(Baum.get());
   EnablePictureItems();
   ShowLastReading();
+  notice_->ShowLines(ReadingNotice(ReadSteps(notation, text)));
 }
 
 void TF_Baum::ShowLastReading() {
@@ -273,6 +285,13 @@ void TF_Baum::InorderNotation1Click() {
 
 void TF_Baum::PostorderNotation1Click() {
   ShowTerm(QStringLiteral("Der zugehörige Postfixterm lautet:"), PostorderText);
+}
+
+void TF_Baum::InfixMitKlammern1Click() {
+  // Not a TermText: the parentheses can make it longer than 255 characters,
+  // and it is shown whole.
+  dialogs_.ShowText(TermCaption, QStringLiteral("Der zugehörige Infixterm mit Klammern lautet:"),
+                    InfixText(Baum.get()));
 }
 
 void TF_Baum::ZelkorTermauswertung1Click() {

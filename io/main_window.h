@@ -18,6 +18,7 @@ class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class TPaintBoxWidget;
+class TReadingNotice;
 class TStepWindow;
 class TTermDialogs;
 class TTreeExplorer;
@@ -52,6 +53,7 @@ class TF_Baum : public QMainWindow {
   void PreorderNotation1Click();
   void InorderNotation1Click();
   void PostorderNotation1Click();
+  void InfixMitKlammern1Click();
   void ZelkorTermauswertung1Click();
   void MI_SchrittFuerSchrittClick();
   void MI_BildSpeichernClick();
@@ -66,6 +68,9 @@ class TF_Baum : public QMainWindow {
 
   // The window "Schritt für Schritt", once it has been opened.
   TStepWindow* StepWindow() const { return stepWindow_; }
+  // What the last read command left out, over the drawing's bottom edge;
+  // hidden by the next command.
+  const TReadingNotice& Notice() const { return *notice_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -112,6 +117,7 @@ class TF_Baum : public QMainWindow {
   bool discarded_ = false;
   TStepWindow* stepWindow_ = nullptr;
   std::unique_ptr<TTreeExplorer> explorer_;
+  TReadingNotice* notice_;
   QAction* MI_Teilergebnisse = nullptr;
   QAction* MI_Vergroessern = nullptr;
   QAction* MI_Verkleinern = nullptr;

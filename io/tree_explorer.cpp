@@ -118,6 +118,11 @@ QString TTreeExplorer::SubtermText(int index) const {
 
 QString TTreeExplorer::SelectedText() const { return SubtermText(selected_); }
 
+QString TTreeExplorer::SelectedCopyText() const {
+  if (selected_ < 0 || selected_ >= static_cast<int>(layout_.nodes.size())) return QString();
+  return QString::fromStdString(SubtermCopyText(layout_.nodes[selected_].node));
+}
+
 QString TTreeExplorer::ValueLabel(int index) const {
   if (index < 0 || index >= static_cast<int>(values_.size())) return QString();
   const SubtermValue& value = values_[index];
@@ -229,7 +234,7 @@ bool TTreeExplorer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (selected_ != NoNode && key->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(SelectedText());
+        QGuiApplication::clipboard()->setText(SelectedCopyText());
         return true;
       }
       return KeyPressed(*key);

@@ -49,6 +49,9 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   QString SubtermText(int index) const;
   // The tooltip's text for the selected node; empty when none is selected.
   QString SelectedText() const;
+  // What Ctrl+C copies of the selected node: that text with the minus sign
+  // every program reads, the hyphen-minus.
+  QString SelectedCopyText() const;
   // The text written beside an operator node when "Teilergebnisse" is on:
   // its 16-bit value, followed by "!" when that is not the exact value.
   QString ValueLabel(int index) const;

@@ -183,6 +183,22 @@ TEST_F(Exploring, ControlCCopiesTheSelectedSubtermElseThePicture) {
   EXPECT_TRUE(clipboard->mimeData()->hasImage()) << "deselected: the picture again";
 }
 
+// The copy pastes into any program: its minus is the hyphen-minus, while the
+// tooltip keeps the typographic one.
+TEST_F(Exploring, ControlCCopiesNegativeNumbersWithTheHyphenMinus) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Read("MI_Inorder", "0-9^9-9^9");
+  QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(0));
+  QTest::keyClick(paintBox, Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_EQ(copied.toStdString(),
+            "Präfix: --0^99^99   Infix: 0-9^9-9^9   Postfix: 099^-99^-\nWert: -8850\n"
+            "Überlauf: exakt -774840978, in 16 Bit -8850");
+  EXPECT_FALSE(copied.contains(QChar(0x2212)));
+  EXPECT_TRUE(explorer->SelectedText().contains(QChar(0x2212)));
+}
+
 TEST_F(Exploring, TheArrowKeysWalkTheTree) {
   Read("MI_PreOrder", "*+12-34");
   struct Step {
