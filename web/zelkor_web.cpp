@@ -22,6 +22,7 @@
 #include "model/term_tree.h"
 #include "notation/notation.h"
 #include "notation/readable_characters.h"
+#include "notation/reading_notice.h"
 #include "notation/reading_steps.h"
 #include "notation/step_texts.h"
 #include "notation/subterm_values.h"
@@ -359,10 +360,20 @@ class TWebSession {
     TermText consumed = text;
     SetTree(ReaderOf(notation)(consumed));
     reading_ = Reading{notation, text};
+    notice_ = ReadingNotice(ReadSteps(notation, text));
   }
   void Clear() {
     SetTree(nullptr);
     reading_.reset();
+    notice_.clear();
+  }
+
+  // What the last read command left out, as the desktop's notice says it:
+  // its lines, none for a well-formed term.
+  val Notice() const {
+    val lines = val::array();
+    for (const std::string& line : notice_) lines.call<void>("push", line);
+    return lines;
   }
 
   // The last confirmed read command, step by step; none after "Neu".
@@ -436,6 +447,10 @@ class TWebSession {
   std::string Tooltip(int index) const {
     return Valid(index) ? SubtermTooltip(layout_.nodes[index].node) : std::string();
   }
+  // The same for the clipboard, with the hyphen-minus.
+  std::string CopyText(int index) const {
+    return Valid(index) ? SubtermCopyText(layout_.nodes[index].node) : std::string();
+  }
 
  private:
   void SetTree(std::unique_ptr<TBinBaum> tree) {
@@ -465,6 +480,7 @@ class TWebSession {
 
   std::unique_ptr<TBinBaum> tree_;
   std::optional<Reading> reading_;
+  std::vector<std::string> notice_;
   std::vector<SubtermValue> values_;
   TreeLayout layout_;
 };
@@ -492,6 +508,8 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("nodeAt", &TWebSession::NodeAt)
       .function("node", &TWebSession::Node)
       .function("tooltip", &TWebSession::Tooltip)
+      .function("copyText", &TWebSession::CopyText)
+      .function("notice", &TWebSession::Notice)
       .function("hasReading", &TWebSession::HasReading)
       .function("steps", &TWebSession::Steps);
   emscripten::class_<TWebSteps>("Steps")

@@ -38,7 +38,7 @@ export class TreeExplorer {
     });
     document.addEventListener('copy', (event) => {
       if (this.selected < 0 || document.activeElement !== canvas) return;
-      event.clipboardData.setData('text/plain', this.session.tooltip(this.selected));
+      event.clipboardData.setData('text/plain', this.session.copyText(this.selected));
       event.preventDefault();
     });
   }
