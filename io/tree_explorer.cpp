@@ -23,6 +23,10 @@ constexpr int HighlightPenWidth = 2;
 // A one-character text is narrow; the highlight reaches a little beyond it so
 // that the mark is seen at a glance.
 constexpr int HighlightPadding = 2;
+// The selected node's frame, around its highlight: what tells it from the
+// node pointed at without relying on colour.
+constexpr int FramePenWidth = 2;
+constexpr int FrameGap = 1;
 
 QRect CellRect(const TextCell& cell) { return QRect(cell.left, cell.top, cell.width, cell.height); }
 
@@ -160,11 +164,11 @@ void TTreeExplorer::ShowToolTip(QHelpEvent& event) {
     event.ignore();
     return;
   }
-  const QRect cell = CellRect(layout_.nodes[index].cell);
-  const QRect onViewport(paintBox_.ViewportPoint(cell.topLeft()), cell.size());
-  // The tip stays while the pointer is on the node's text.
-  QToolTip::showText(event.globalPos(), SubtermText(index), paintBox_.viewport(),
-                     onViewport.adjusted(-HitMargin, -HitMargin, HitMargin, HitMargin));
+  // The tip stays while the pointer is on the node's hit area.
+  const TextCell area = HitArea(layout_.nodes[index].cell);
+  QToolTip::showText(
+      event.globalPos(), SubtermText(index), paintBox_.viewport(),
+      QRect(paintBox_.ViewportPoint(QPoint(area.left, area.top)), QSize(area.width, area.height)));
 }
 
 int TTreeExplorer::ChildIndex(int index, const TBinBaum* child) const {
@@ -304,8 +308,21 @@ void TTreeExplorer::PaintValues(QPainter& painter) const {
   }
 }
 
+void TTreeExplorer::PaintFrame(QPainter& painter, int index) const {
+  const QRect cell = CellRect(layout_.nodes[index].cell);
+  const int out = HighlightPadding + FrameGap + FramePenWidth / 2;
+  painter.save();
+  painter.setPen(QPen(paintBox_.palette().color(QPalette::WindowText), FramePenWidth));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(cell.adjusted(-out, -out + HighlightPadding, out, out - HighlightPadding));
+  painter.restore();
+}
+
 void TTreeExplorer::PaintOver(QPainter& painter) {
-  if (selected_ != NoNode) PaintSubtree(painter, selected_);
+  if (selected_ != NoNode) {
+    PaintSubtree(painter, selected_);
+    PaintFrame(painter, selected_);
+  }
   if (hovered_ != NoNode && hovered_ != selected_) PaintSubtree(painter, hovered_);
   if (showValues_) PaintValues(painter);
 }

@@ -83,6 +83,8 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   // node with an operand below it, which the evaluator treats as one.
   bool IsOperatorNode(int index) const;
   void PaintSubtree(QPainter& painter, int index) const;
+  // A frame around the node's highlighted text, for the selected node.
+  void PaintFrame(QPainter& painter, int index) const;
   void PaintValues(QPainter& painter) const;
 
   TPaintBoxWidget& paintBox_;

@@ -154,6 +154,51 @@ TEST_F(Exploring, AClickSelectsUntilAClickElsewhereOrANewTree) {
   EXPECT_TRUE(explorer->Layout().nodes.empty());
 }
 
+// A one-digit node is found anywhere in the 24 x 24 pixels around its text.
+TEST_F(Exploring, PointingNearASmallTextFindsItsNode) {
+  Read("MI_Inorder", "(1+2)*3");
+  const int three = 4;
+  ASSERT_EQ(Node(three).node->NodeText().View(), "3");
+  const QRect cell = CellRect(Node(three).cell);
+  ASSERT_LT(cell.width(), 12);
+  for (const QPoint offset : {QPoint(11, 0), QPoint(-11, 0), QPoint(0, 11), QPoint(-11, -11)}) {
+    PointAt(On(three) + offset);
+    EXPECT_EQ(explorer->Hovered(), three) << offset.x() << "," << offset.y();
+  }
+  PointAt(On(three) + QPoint(14, 0));
+  EXPECT_EQ(explorer->Hovered(), NoNode);
+}
+
+// Selected and pointed at are told apart by more than colour: the selected
+// node has a frame around its highlight.
+TEST_F(Exploring, ASelectedNodeHasAFrameAPointedOneHasNot) {
+  Read("MI_Inorder", "(1+2)*3");
+  const int plus = 1;
+  const QRect cell = CellRect(Node(plus).cell);
+  const QColor text = paintBox->palette().color(QPalette::WindowText);
+  const QColor background = paintBox->palette().color(QPalette::Window);
+  // Left and right of the highlight, level with the text's middle.
+  const QPoint besides[] = {QPoint(cell.left() - 4, cell.center().y()),
+                            QPoint(cell.right() + 4, cell.center().y())};
+
+  PointAt(On(plus));
+  const QImage pointed = Picture();
+  for (const QPoint point : besides) EXPECT_EQ(pointed.pixelColor(point), background);
+
+  QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(plus));
+  PointAt(nowhere);
+  ASSERT_EQ(explorer->Selected(), plus);
+  const QImage selected = Picture();
+  for (const QPoint point : besides) EXPECT_EQ(selected.pixelColor(point), text);
+  EXPECT_EQ(selected.pixelColor(cell.topLeft()), pointed.pixelColor(cell.topLeft()))
+      << "the same highlight inside";
+  // Pointing at another node while one is selected: only the selected one
+  // is framed.
+  PointAt(On(4));
+  const QRect other = CellRect(Node(4).cell);
+  EXPECT_EQ(Picture().pixelColor(other.left() - 4, other.center().y()), background);
+}
+
 // "Bild kopieren" has Ctrl+C and copies the picture, unless a node is
 // selected; then the drawing claims the keys and copies the subterm.
 TEST_F(Exploring, ControlCCopiesTheSelectedSubtermElseThePicture) {
