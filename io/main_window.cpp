@@ -23,6 +23,7 @@
 #include "notation/term_writers.h"
 #include "platform/number_text.h"
 #include "platform/paint_box_widget.h"
+#include "platform/readable_colours.h"
 
 namespace {
 
@@ -152,7 +153,8 @@ void TF_Baum::AddExploringItems(QMenu* view) {
                               &TF_Baum::MI_TeilergebnisseClick);
   MI_Teilergebnisse->setCheckable(true);
   MI_Teilergebnisse->setToolTip(
-      QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben"));
+      QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben; „!“ in Rot: "
+                     "übergelaufen, „÷0“ in Violett: eine Division durch 0, die 32767 ergibt"));
   view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht2"));
   MI_Vergroessern = AddItem(view, "MI_Vergroessern", QStringLiteral("&Vergrößern"),
                             &TF_Baum::MI_VergroessernClick);
@@ -340,10 +342,18 @@ bool TF_Baum::event(QEvent* event) {
 }
 
 void TF_Baum::UseButtonFaceColour() {
-  // Only the window role is the window's own; every other role keeps
-  // following the application's palette.
+  // Only the window role and the roles that Zelkor's own texts are drawn in
+  // (made readable, platform/readable_colours.h) are the window's own; every
+  // other role keeps following the application's palette.
+  const QPalette application = QApplication::palette(this);
+  const QPalette readable = ReadablePalette(application);
   QPalette colours;
-  colours.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
+  colours.setColor(QPalette::Window, application.color(QPalette::Button));
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::Highlight, QPalette::PlaceholderText, QPalette::ToolTipText})
+      colours.setColor(group, role, readable.color(group, role));
+  }
   setPalette(colours);
 }
 

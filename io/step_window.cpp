@@ -86,6 +86,9 @@ TStepWindow::TStepWindow(QWidget* parent)
       speed_(new QSpinBox(this)) {
   setObjectName(QStringLiteral("F_Schritte"));
   setWindowTitle(QStringLiteral("Schritt für Schritt"));
+  // The main window's readable colours for muted texts and the highlight
+  // reach this window too, as they reach its children.
+  setAttribute(Qt::WA_WindowPropagation);
 
   notation_->setObjectName(QStringLiteral("Notation"));
   text_->setObjectName(QStringLiteral("Text"));

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/code_page.h"
+#include "platform/readable_colours.h"
 
 namespace {
 
@@ -30,22 +31,6 @@ constexpr int FrameGap = 1;
 
 QRect CellRect(const TextCell& cell) { return QRect(cell.left, cell.top, cell.width, cell.height); }
 
-bool IsDark(const QColor& colour) { return colour.lightness() < 128; }
-
-// Halfway between the text and the background: readable, but quieter than
-// the tree's own texts.
-QColor QuietColour(const QPalette& palette) {
-  const QColor text = palette.color(QPalette::WindowText);
-  const QColor back = palette.color(QPalette::Window);
-  return QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
-                (text.blue() + back.blue()) / 2);
-}
-
-// A red that stands out on the light and on the dark background alike.
-QColor OverflowColour(const QPalette& palette) {
-  return IsDark(palette.color(QPalette::Window)) ? QColor(255, 120, 120) : QColor(190, 0, 0);
-}
-
 QFont ValueFont(const QFont& font) {
   QFont small = font;
   if (font.pixelSize() > 0)
@@ -53,13 +38,6 @@ QFont ValueFont(const QFont& font) {
   else
     small.setPointSizeF(std::max(6.0, font.pointSizeF() * ValueFontScale));
   return small;
-}
-
-// The minus sign, not the hyphen, as the tooltip writes it.
-QString NumberText(std::int16_t value) {
-  QString text = QString::number(value);
-  if (value < 0) text[0] = QChar(0x2212);
-  return text;
 }
 
 }  // namespace
@@ -129,8 +107,7 @@ QString TTreeExplorer::SelectedCopyText() const {
 
 QString TTreeExplorer::ValueLabel(int index) const {
   if (index < 0 || index >= static_cast<int>(values_.size())) return QString();
-  const SubtermValue& value = values_[index];
-  return NumberText(value.value) + (value.overflowed ? QStringLiteral("!") : QString());
+  return QString::fromStdString(::ValueLabel(values_[index]));
 }
 
 bool TTreeExplorer::IsOperatorNode(int index) const {
@@ -291,6 +268,7 @@ void TTreeExplorer::PaintSubtree(QPainter& painter, int index) const {
 void TTreeExplorer::PaintValues(QPainter& painter) const {
   if (values_.size() != layout_.nodes.size()) return;
   const QPalette& palette = paintBox_.palette();
+  const TValueColours colours = ValueColours(palette);
   const QFont font = ValueFont(paintBox_.font());
   const QFontMetrics metrics(font, paintBox_.viewport());
   painter.setFont(font);
@@ -303,7 +281,10 @@ void TTreeExplorer::PaintValues(QPainter& painter) const {
     const QRect box(cell.left + cell.width + ValueGap, cell.top + cell.height - metrics.height(),
                     metrics.horizontalAdvance(label), metrics.height());
     painter.fillRect(box, palette.color(QPalette::Window));
-    painter.setPen(values_[i].overflowed ? OverflowColour(palette) : QuietColour(palette));
+    const SubtermValue& value = values_[i];
+    painter.setPen(value.dividesByZero ? colours.divisionByZero
+                   : value.overflowed  ? colours.overflow
+                                       : colours.value);
     painter.drawText(box.left(), box.top() + metrics.ascent(), label);
   }
 }

@@ -53,7 +53,8 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   // every program reads, the hyphen-minus.
   QString SelectedCopyText() const;
   // The text written beside an operator node when "Teilergebnisse" is on:
-  // its 16-bit value, followed by "!" when that is not the exact value.
+  // its 16-bit value, followed by "!" when that is not the exact value and
+  // by "÷0" when its own division is by 0 (ValueLabel).
   QString ValueLabel(int index) const;
 
   // Where a zoom by menu or keyboard should keep the picture in place, in

@@ -103,6 +103,13 @@ Subterm DescribeSubterm(const TBinBaum* subtree) {
           ValueOfSubterm(subtree), InfixText(subtree)};
 }
 
+std::string ValueLabel(const SubtermValue& value) {
+  std::string label = Number(value.value, true);
+  if (value.overflowed) label += "!";
+  if (value.dividesByZero) label += "÷0";
+  return label;
+}
+
 std::string SubtermTooltip(const TBinBaum* subtree) { return Describe(subtree, true); }
 
 std::string SubtermCopyText(const TBinBaum* subtree) { return Describe(subtree, false); }

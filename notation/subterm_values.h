@@ -68,6 +68,11 @@ Subterm DescribeSubterm(const TBinBaum* subtree);
 // no node stands for, gives the empty text.
 std::string SubtermTooltip(const TBinBaum* subtree);
 
+// What "Teilergebnisse" writes beside a node: its 16-bit value (with the
+// minus sign U+2212), then "!" where that is not the exact value and "÷0"
+// where the node's own division is by 0. UTF-8.
+std::string ValueLabel(const SubtermValue& value);
+
 // The same text for the clipboard: negative numbers with the hyphen-minus '-',
 // which every program reads as a minus, instead of U+2212.
 std::string SubtermCopyText(const TBinBaum* subtree);

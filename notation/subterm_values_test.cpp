@@ -168,6 +168,20 @@ TEST(SubtermValues, MarksTheNodeWhoseOwnDivisionIsByZero) {
   }
 }
 
+TEST(SubtermValues, LabelsTheValueWithItsMarks) {
+  const struct {
+    const char* term;
+    const char* label;
+  } cases[] = {
+      {"1+2", "3"},           {"2-9", "−7"},      {"9^9", "−28343!"},        {"8/0", "32767÷0"},
+      {"8/(2-2)", "32767÷0"}, {"(8/0)*2", "−2!"}, {"8/0^(2^(9+7))", "8!÷0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    EXPECT_EQ(ValueLabel(ValueOfSubterm(Inorder(c.term).get())), c.label);
+  }
+}
+
 // What Ctrl+C copies is the tooltip with a minus that every program reads.
 TEST(SubtermCopyText, IsTheTooltipWithTheHyphenMinus) {
   const struct {

@@ -164,13 +164,6 @@ class TSvgPaintBox : public TPaintBox {
   int penY_ = 0;
 };
 
-// The minus sign, not the hyphen, as the tooltip writes it.
-std::string NumberText(std::int16_t value) {
-  std::string text = std::to_string(value);
-  if (value < 0) text.replace(0, 1, "\u2212");
-  return text;
-}
-
 // Where the preorder reader will put its next character: a node of its own
 // in the drawn tree under construction, so that DrawTree lays the place out
 // by the same rules as the nodes around it.
@@ -436,8 +429,9 @@ class TWebSession {
                             !::IsEmpty(GetLeft(tree)) || !::IsEmpty(GetRight(tree));
     node.set("isOperator", isOperator);
     const SubtermValue& value = values_[index];
-    node.set("valueLabel", NumberText(value.value) + (value.overflowed ? "!" : ""));
+    node.set("valueLabel", ValueLabel(value));
     node.set("overflowed", value.overflowed);
+    node.set("dividesByZero", value.dividesByZero);
     node.set("leftChild", ChildIndex(index, GetLeft(tree)));
     node.set("rightChild", ChildIndex(index, GetRight(tree)));
     return node;

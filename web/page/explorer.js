@@ -167,7 +167,8 @@ export class TreeExplorer {
       box.fillCell(left, top, metrics.textWidth(node.valueLabel), metrics.textHeight(),
         box.colours.background);
       box.text(left, top, node.valueLabel,
-        node.overflowed ? box.colours.overflow : box.colours.quiet, metrics);
+        node.dividesByZero ? box.colours.division
+          : node.overflowed ? box.colours.overflow : box.colours.quiet, metrics);
     }
   }
 }
