@@ -6,6 +6,9 @@
 import { TextMetrics } from './paint_box.js';
 
 const HighlightPenWidth = 2;
+// The selected node's frame: its pen, and how far beside the text it runs.
+const FramePenWidth = 2;
+const FrameOutside = 2;
 // Between a node's text and its value.
 const ValueGap = 2;
 // The values' font: four fifths of the drawing's 13 pixels.
@@ -133,7 +136,10 @@ export class TreeExplorer {
 
   // Called after every drawing, on the paint box it drew on.
   paintOver(box) {
-    if (this.selected >= 0) this.paintSubtree(box, this.selected);
+    if (this.selected >= 0) {
+      this.paintSubtree(box, this.selected);
+      this.paintFrame(box, this.selected);
+    }
     if (this.hovered >= 0 && this.hovered !== this.selected) this.paintSubtree(box, this.hovered);
     if (this.showValues) this.paintValues(box);
   }
@@ -152,6 +158,22 @@ export class TreeExplorer {
       box.fillCell(node.left, node.top, node.width, node.height, colours.highlight);
       box.text(node.left, node.top, node.text, colours.highlightText);
     }
+  }
+
+  // The selected node's frame around its highlight, which tells it from the
+  // node pointed at without relying on colour.
+  paintFrame(box, index) {
+    const node = this.session.node(index);
+    if (!node) return;
+    const left = node.left - FrameOutside - FramePenWidth;
+    const top = node.top - FramePenWidth;
+    const width = node.width + 2 * (FrameOutside + FramePenWidth);
+    const height = node.height + 2 * FramePenWidth;
+    const ink = box.colours.text;
+    box.fillCell(left, top, width, FramePenWidth, ink);
+    box.fillCell(left, top + height - FramePenWidth, width, FramePenWidth, ink);
+    box.fillCell(left, top, FramePenWidth, height, ink);
+    box.fillCell(left + width - FramePenWidth, top, FramePenWidth, height, ink);
   }
 
   paintValues(box) {

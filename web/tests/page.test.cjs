@@ -358,7 +358,10 @@ describe('the page', () => {
   test('a click keeps the mark, the keys move it, Ctrl+C copies its text', async () => {
     await readTerm(page, 'Preorder', '*+12-34');
     const minus = await pointAtNode('R', 3);
+    await page.mouse.move(minus.x, minus.y);
+    const pointed = await canvasPixels(page);
     await page.mouse.click(minus.x, minus.y);
+    assert.notEqual(await canvasPixels(page), pointed, 'the selected node looks apart: its frame');
     const canvasBox = await page.getByRole('img', { name: 'Zelkor' }).boundingBox();
     await page.mouse.move(canvasBox.x + 5, canvasBox.y + canvasBox.height - 5);
     await page.keyboard.press('Control+c');
