@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
+
+#include "notation/infix_text.h"
+#include "notation/term_writers.h"
+#include "testsupport/random_text.h"
 
 namespace {
 
@@ -78,6 +83,55 @@ TEST(ReadingNotice, SaysWhatTheReadingLeftOutOrCouldNotComplete) {
   for (const NoticeCase& c : cases) {
     SCOPED_TRACE(c.text + "  " + c.why);
     EXPECT_EQ(ReadingNotice(ReadSteps(c.notation, TermText(c.text))), c.lines);
+  }
+}
+
+// A random well-formed tree: every operator one of the five, with two
+// operands, the operands digits and letters.
+std::unique_ptr<TBinBaum> WellFormedTree(std::mt19937& random, int operators) {
+  static constexpr std::string_view Operators = "+-*/^";
+  static constexpr std::string_view Operands = "0123456789abcxyz";
+  if (operators == 0) return std::make_unique<TZelkor>(Operands[random() % Operands.size()]);
+  auto node = std::make_unique<TZelkor>(Operators[random() % Operators.size()]);
+  const int left = static_cast<int>(random() % operators);
+  SetLeft(*node, WellFormedTree(random, left));
+  SetRight(*node, WellFormedTree(random, operators - 1 - left));
+  return node;
+}
+
+TEST(ReadingNotice, AWellFormedTermInAnyNotationGetsNone) {
+  std::mt19937 random(16);
+  for (int round = 0; round < 300; ++round) {
+    const auto tree = WellFormedTree(random, static_cast<int>(random() % 60));
+    const std::string texts[] = {std::string(PreorderText(tree.get()).View()),
+                                 std::string(PostorderText(tree.get()).View()),
+                                 InfixText(tree.get())};
+    const Notation notations[] = {Notation::Preorder, Notation::Postorder, Notation::Inorder};
+    for (int i = 0; i < 3; ++i) {
+      if (texts[i].size() > 255) continue;
+      SCOPED_TRACE(texts[i]);
+      EXPECT_EQ(ReadingNotice(ReadSteps(notations[i], TermText(texts[i]))), Lines{});
+    }
+  }
+}
+
+// On any bytes: the unread rest and the empty tree are said exactly when the
+// plain reader leaves a rest or gives the empty tree for a text.
+TEST(ReadingNotice, SaysTheUnreadRestAndTheEmptyTreeExactlyWhenThereAreSuch) {
+  std::mt19937 random(1224);
+  const std::string alphabets[] = {"", "12+*-()^ xA", "(((1+)"};
+  for (int round = 0; round < 600; ++round) {
+    const std::string text = RandomText(random, random() % 256, alphabets[round % 3]);
+    for (const Notation notation : {Notation::Preorder, Notation::Inorder, Notation::Postorder}) {
+      TermText rest(text);
+      const auto tree = ReaderOf(notation)(rest);
+      const Lines lines = ReadingNotice(ReadSteps(notation, TermText(text)));
+      const bool unread = !lines.empty() && lines.front().starts_with("Nicht gelesen: ");
+      ASSERT_EQ(unread, rest.Length() > 0) << text;
+      const bool empty = !lines.empty() && lines.back() == "Der Baum ist leer.";
+      ASSERT_EQ(empty, tree == nullptr && !text.empty()) << text;
+      for (const std::string& line : lines) ASSERT_FALSE(line.empty()) << text;
+    }
   }
 }
 
