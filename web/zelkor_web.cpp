@@ -20,6 +20,7 @@
 #include "model/code_page_1252.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
+#include "notation/infix_text.h"
 #include "notation/notation.h"
 #include "notation/readable_characters.h"
 #include "notation/reading_notice.h"
@@ -380,6 +381,8 @@ class TWebSession {
   std::string PreorderText() const { return Utf8(::PreorderText(tree_.get())); }
   std::string InorderText() const { return Utf8(::InorderText(tree_.get())); }
   std::string PostorderText() const { return Utf8(::PostorderText(tree_.get())); }
+  // With the parentheses it needs, whole: it can be longer than a term.
+  std::string InfixText() const { return ToUtf8(::InfixText(tree_.get())); }
   // The value as the desktop shows it: decimal, a leading '-', no grouping.
   std::string ValueText() const { return std::to_string(Evaluate(tree_.get())); }
 
@@ -494,6 +497,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("preorderText", &TWebSession::PreorderText)
       .function("inorderText", &TWebSession::InorderText)
       .function("postorderText", &TWebSession::PostorderText)
+      .function("infixText", &TWebSession::InfixText)
       .function("valueText", &TWebSession::ValueText)
       .function("draw", &TWebSession::Draw)
       .function("layOut", &TWebSession::LayOut)

@@ -170,6 +170,8 @@ const commands = {
     session.inorderText()),
   PostorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Postfixterm lautet:',
     session.postorderText()),
+  InfixMitKlammern1: () => inputBox(TermCaption,
+    'Der zugehörige Infixterm mit Klammern lautet:', session.infixText()),
   ZelkorTermauswertung1: () => inputBox('Termauswertung', 'Die Auswertung des Zelkors ergibt:',
     session.valueText()),
   MI_SchrittFuerSchritt: () => stepWindow.open(),

@@ -408,6 +408,18 @@ describe('the page', () => {
     assert.deepEqual(measured, { height: 15, ascent: 12, widths: expected });
   });
 
+  test('"Infix mit Klammern" shows the infix with the parentheses it needs, whole', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*(3-4)/5');
+    const infix = await shown(page, 'Zelkor ---> Term', 'Infix mit Klammern', 'Term');
+    assert.equal(infix.prompt, 'Der zugehörige Infixterm mit Klammern lautet:');
+    assert.equal(infix.text, '(1+2)*(3-4)/5');
+    assert.equal((await shown(page, 'Zelkor ---> Term', 'Inorder-Notation', 'Term')).text,
+      '1+2*3-4/5');
+    await readTerm(page, 'Inorder', '1-('.repeat(84) + '1');
+    const long = await shown(page, 'Zelkor ---> Term', 'Infix mit Klammern', 'Term');
+    assert.equal(long.text, `${'1-('.repeat(83)}1-1${')'.repeat(83)}`);
+  });
+
   test('a reading that left something out says so, until the next command', async () => {
     const notice = page.getByRole('status', { name: 'Hinweis' });
     await readTerm(page, 'Inorder', '(1+2)*3');
