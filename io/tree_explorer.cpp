@@ -18,8 +18,6 @@ namespace {
 
 // Of the drawing's font size, for the values beside the nodes.
 constexpr double ValueFontScale = 0.8;
-// Between a node's text and its value.
-constexpr int ValueGap = 2;
 constexpr int HighlightPenWidth = 2;
 // A one-character text is narrow; the highlight reaches a little beyond it so
 // that the mark is seen at a glance.
@@ -28,6 +26,9 @@ constexpr int HighlightPadding = 2;
 // node pointed at without relying on colour.
 constexpr int FramePenWidth = 2;
 constexpr int FrameGap = 1;
+// Between a node's text and its value: beyond the frame, so that a selected
+// node's value stays whole beside it.
+constexpr int ValueGap = HighlightPadding + FrameGap + FramePenWidth + 1;
 
 QRect CellRect(const TextCell& cell) { return QRect(cell.left, cell.top, cell.width, cell.height); }
 
@@ -300,10 +301,9 @@ void TTreeExplorer::PaintFrame(QPainter& painter, int index) const {
 }
 
 void TTreeExplorer::PaintOver(QPainter& painter) {
-  if (selected_ != NoNode) {
-    PaintSubtree(painter, selected_);
-    PaintFrame(painter, selected_);
-  }
+  if (selected_ != NoNode) PaintSubtree(painter, selected_);
   if (hovered_ != NoNode && hovered_ != selected_) PaintSubtree(painter, hovered_);
   if (showValues_) PaintValues(painter);
+  // Last, so that nothing covers it.
+  if (selected_ != NoNode) PaintFrame(painter, selected_);
 }

@@ -9,8 +9,9 @@ const HighlightPenWidth = 2;
 // The selected node's frame: its pen, and how far beside the text it runs.
 const FramePenWidth = 2;
 const FrameOutside = 2;
-// Between a node's text and its value.
-const ValueGap = 2;
+// Between a node's text and its value: beyond the frame, so that a selected
+// node's value stays whole beside it.
+const ValueGap = FrameOutside + FramePenWidth + 1;
 // The values' font: four fifths of the drawing's 13 pixels.
 const ValueFontSize = 10;
 
@@ -136,12 +137,11 @@ export class TreeExplorer {
 
   // Called after every drawing, on the paint box it drew on.
   paintOver(box) {
-    if (this.selected >= 0) {
-      this.paintSubtree(box, this.selected);
-      this.paintFrame(box, this.selected);
-    }
+    if (this.selected >= 0) this.paintSubtree(box, this.selected);
     if (this.hovered >= 0 && this.hovered !== this.selected) this.paintSubtree(box, this.hovered);
     if (this.showValues) this.paintValues(box);
+    // Last, so that nothing covers it.
+    if (this.selected >= 0) this.paintFrame(box, this.selected);
   }
 
   paintSubtree(box, index) {
