@@ -15,13 +15,18 @@
 
 #include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
+#include "io/reading_notice_view.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
 #include "io/tree_explorer.h"
+#include "notation/infix_text.h"
+#include "notation/reading_notice.h"
+#include "notation/reading_steps.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/number_text.h"
 #include "platform/paint_box_widget.h"
+#include "platform/readable_colours.h"
 
 namespace {
 
@@ -62,7 +67,8 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
       PB_Baum(new TPaintBoxWidget(this)),
       MM_Baum(menuBar()),
       paintTarget_(paintTarget ? *paintTarget : *PB_Baum),
-      explorer_(std::make_unique<TTreeExplorer>(*PB_Baum)) {
+      explorer_(std::make_unique<TTreeExplorer>(*PB_Baum)),
+      notice_(new TReadingNotice(*PB_Baum->viewport())) {
   setObjectName(QStringLiteral("F_Baum"));
   setWindowTitle(QStringLiteral("Zelkor"));
   dialogs_.SetOwner(this);
@@ -76,6 +82,7 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   setCentralWidget(PB_Baum);
   connect(PB_Baum, &TPaintBoxWidget::NeedsDrawing, this, &TF_Baum::PB_BaumNeedsDrawing);
   connect(PB_Baum, &TPaintBoxWidget::ZoomChanged, this, &TF_Baum::UpdateZoomItems);
+  connect(notice_, &TReadingNotice::StepsRequested, this, &TF_Baum::MI_SchrittFuerSchrittClick);
 
   CreateMenu();
   move(RestoredPosition);
@@ -135,10 +142,13 @@ void TF_Baum::CreateMenu() {
           &TF_Baum::InorderNotation1Click);
   AddItem(output, "PostorderNotation1", QStringLiteral("P&ostorder-Notation"),
           &TF_Baum::PostorderNotation1Click);
+  AddItem(output, "InfixMitKlammern1", QStringLiteral("Infix mit &Klammern"),
+          &TF_Baum::InfixMitKlammern1Click);
 
   // A command on the menu bar itself, without a submenu.
   QAction* evaluate = MM_Baum->addAction(QStringLiteral("Termauswertung"));
   evaluate->setObjectName(QStringLiteral("ZelkorTermauswertung1"));
+  connect(evaluate, &QAction::triggered, notice_, &QWidget::hide);
   connect(evaluate, &QAction::triggered, this, &TF_Baum::ZelkorTermauswertung1Click);
 
   QMenu* view = AddSubmenu("MI_Ansicht", QStringLiteral("&Ansicht"));
@@ -157,7 +167,8 @@ void TF_Baum::AddExploringItems(QMenu* view) {
                               &TF_Baum::MI_TeilergebnisseClick);
   MI_Teilergebnisse->setCheckable(true);
   MI_Teilergebnisse->setToolTip(
-      QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben"));
+      QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben; „!“ in Rot: "
+                     "übergelaufen, „÷0“ in Violett: eine Division durch 0, die 32767 ergibt"));
   MI_KompaktAnordnen = AddItem(view, "MI_KompaktAnordnen", QStringLiteral("&Kompakt anordnen"),
                                &TF_Baum::MI_KompaktAnordnenClick);
   MI_KompaktAnordnen->setCheckable(true);
@@ -211,6 +222,8 @@ QAction* TF_Baum::AddItem(QMenu* menu, const char* name, const QString& caption,
                           void (TF_Baum::*handler)()) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(QLatin1String(name));
+  // Every command ends the last reading's notice, before it runs.
+  connect(item, &QAction::triggered, notice_, &QWidget::hide);
   connect(item, &QAction::triggered, this, handler);
   return item;
 }
@@ -229,6 +242,7 @@ void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
   explorer_->SetTree(Baum.get());
   EnablePictureItems();
   ShowLastReading();
+  notice_->ShowLines(ReadingNotice(ReadSteps(notation, text)));
 }
 
 void TF_Baum::ShowLastReading() {
@@ -321,6 +335,13 @@ void TF_Baum::PostorderNotation1Click() {
   ShowTerm(QStringLiteral("Der zugehörige Postfixterm lautet:"), PostorderText);
 }
 
+void TF_Baum::InfixMitKlammern1Click() {
+  // Not a TermText: the parentheses can make it longer than 255 characters,
+  // and it is shown whole.
+  dialogs_.ShowText(TermCaption, QStringLiteral("Der zugehörige Infixterm mit Klammern lautet:"),
+                    InfixText(Baum.get()));
+}
+
 void TF_Baum::ZelkorTermauswertung1Click() {
   dialogs_.InputBox(QStringLiteral("Termauswertung"),
                     QStringLiteral("Die Auswertung des Zelkors ergibt:"),
@@ -368,10 +389,18 @@ bool TF_Baum::event(QEvent* event) {
 }
 
 void TF_Baum::UseButtonFaceColour() {
-  // Only the window role is the window's own; every other role keeps
-  // following the application's palette.
+  // Only the window role and the roles that Zelkor's own texts are drawn in
+  // (made readable, platform/readable_colours.h) are the window's own; every
+  // other role keeps following the application's palette.
+  const QPalette application = QApplication::palette(this);
+  const QPalette readable = ReadablePalette(application);
   QPalette colours;
-  colours.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
+  colours.setColor(QPalette::Window, application.color(QPalette::Button));
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::Highlight, QPalette::PlaceholderText, QPalette::ToolTipText})
+      colours.setColor(group, role, readable.color(group, role));
+  }
   setPalette(colours);
 }
 

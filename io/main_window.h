@@ -20,6 +20,7 @@ class QMenu;
 class QMenuBar;
 class TPaintBoxWidget;
 class TStepDock;
+class TReadingNotice;
 class TStepWindow;
 class TTermDialogs;
 class TTreeExplorer;
@@ -54,6 +55,7 @@ class TF_Baum : public QMainWindow {
   void PreorderNotation1Click();
   void InorderNotation1Click();
   void PostorderNotation1Click();
+  void InfixMitKlammern1Click();
   void ZelkorTermauswertung1Click();
   void MI_SchrittFuerSchrittClick();
   void MI_BildSpeichernClick();
@@ -70,6 +72,9 @@ class TF_Baum : public QMainWindow {
   // The pane "Schritt für Schritt" and its dock, once it has been opened.
   TStepWindow* StepWindow() const { return stepWindow_; }
   TStepDock* StepDock() const { return stepDock_; }
+  // What the last read command left out, over the drawing's bottom edge;
+  // hidden by the next command.
+  const TReadingNotice& Notice() const { return *notice_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -125,6 +130,7 @@ class TF_Baum : public QMainWindow {
   TStepWindow* stepWindow_ = nullptr;
   TStepDock* stepDock_ = nullptr;
   std::unique_ptr<TTreeExplorer> explorer_;
+  TReadingNotice* notice_;
   QAction* MI_Teilergebnisse = nullptr;
   QAction* MI_Vergroessern = nullptr;
   QAction* MI_Verkleinern = nullptr;

@@ -78,6 +78,7 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
       "- PreorderNotation1 P&reorder-Notation",
       "- InorderNotation1 &Inorder-Notation",
       "- PostorderNotation1 P&ostorder-Notation",
+      "- InfixMitKlammern1 Infix mit &Klammern",
       "ZelkorTermauswertung1 Termauswertung",
       // New menus come after the ones of old.
       "MI_Ansicht &Ansicht",

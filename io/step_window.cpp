@@ -137,6 +137,9 @@ TStepWindow::TStepWindow(QWidget* parent)
   // drawing's.
   setFont(QApplication::font(this));
   setWindowTitle(QStringLiteral("Schritt für Schritt"));
+  // The main window's readable colours for muted texts and the highlight
+  // reach this window too, as they reach its children.
+  setAttribute(Qt::WA_WindowPropagation);
 
   notation_->setObjectName(QStringLiteral("Notation"));
   text_->setObjectName(QStringLiteral("Text"));

@@ -156,6 +156,51 @@ TEST_F(Exploring, AClickSelectsUntilAClickElsewhereOrANewTree) {
   EXPECT_TRUE(explorer->Layout().nodes.empty());
 }
 
+// A one-digit node is found anywhere in the 24 x 24 pixels around its text.
+TEST_F(Exploring, PointingNearASmallTextFindsItsNode) {
+  Read("MI_Inorder", "(1+2)*3");
+  const int three = 4;
+  ASSERT_EQ(Node(three).node->NodeText().View(), "3");
+  const QRect cell = CellRect(Node(three).cell);
+  ASSERT_LT(cell.width(), 12);
+  for (const QPoint offset : {QPoint(11, 0), QPoint(-11, 0), QPoint(0, 11), QPoint(-11, -11)}) {
+    PointAt(On(three) + offset);
+    EXPECT_EQ(explorer->Hovered(), three) << offset.x() << "," << offset.y();
+  }
+  PointAt(On(three) + QPoint(14, 0));
+  EXPECT_EQ(explorer->Hovered(), NoNode);
+}
+
+// Selected and pointed at are told apart by more than colour: the selected
+// node has a frame around its highlight.
+TEST_F(Exploring, ASelectedNodeHasAFrameAPointedOneHasNot) {
+  Read("MI_Inorder", "(1+2)*3");
+  const int plus = 1;
+  const QRect cell = CellRect(Node(plus).cell);
+  const QColor text = paintBox->palette().color(QPalette::WindowText);
+  const QColor background = paintBox->palette().color(QPalette::Window);
+  // Left and right of the highlight, level with the text's middle.
+  const QPoint besides[] = {QPoint(cell.left() - 4, cell.center().y()),
+                            QPoint(cell.right() + 4, cell.center().y())};
+
+  PointAt(On(plus));
+  const QImage pointed = Picture();
+  for (const QPoint point : besides) EXPECT_EQ(pointed.pixelColor(point), background);
+
+  QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(plus));
+  PointAt(nowhere);
+  ASSERT_EQ(explorer->Selected(), plus);
+  const QImage selected = Picture();
+  for (const QPoint point : besides) EXPECT_EQ(selected.pixelColor(point), text);
+  EXPECT_EQ(selected.pixelColor(cell.topLeft()), pointed.pixelColor(cell.topLeft()))
+      << "the same highlight inside";
+  // Pointing at another node while one is selected: only the selected one
+  // is framed.
+  PointAt(On(4));
+  const QRect other = CellRect(Node(4).cell);
+  EXPECT_EQ(Picture().pixelColor(other.left() - 4, other.center().y()), background);
+}
+
 // "Bild kopieren" has Ctrl+C and copies the picture, unless a node is
 // selected; then the drawing claims the keys and copies the subterm.
 TEST_F(Exploring, ControlCCopiesTheSelectedSubtermElseThePicture) {
@@ -183,6 +228,22 @@ TEST_F(Exploring, ControlCCopiesTheSelectedSubtermElseThePicture) {
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, nowhere);
   controlC();
   EXPECT_TRUE(clipboard->mimeData()->hasImage()) << "deselected: the picture again";
+}
+
+// The copy pastes into any program: its minus is the hyphen-minus, while the
+// tooltip keeps the typographic one.
+TEST_F(Exploring, ControlCCopiesNegativeNumbersWithTheHyphenMinus) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Read("MI_Inorder", "0-9^9-9^9");
+  QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(0));
+  QTest::keyClick(paintBox, Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_EQ(copied.toStdString(),
+            "Präfix: --0^99^99   Infix: 0-9^9-9^9   Postfix: 099^-99^-\nWert: -8850\n"
+            "Überlauf: exakt -774840978, in 16 Bit -8850");
+  EXPECT_FALSE(copied.contains(QChar(0x2212)));
+  EXPECT_TRUE(explorer->SelectedText().contains(QChar(0x2212)));
 }
 
 TEST_F(Exploring, TheArrowKeysWalkTheTree) {
@@ -385,6 +446,9 @@ TEST_F(Exploring, KompaktAnordnenSpreadsADeepChain) {
   EXPECT_TRUE(compact->isCheckable());
   EXPECT_FALSE(compact->isChecked());
   Read("MI_PreOrder", std::string(62, '+') + "1");
+  // The chain lacks operands; the notice that says so goes with the next
+  // command, and is not part of what is compared.
+  window.findChild<QWidget*>("Hinweis")->hide();
   const QImage before = Picture();
   const auto overlaps = [&] {
     int count = 0;

@@ -101,7 +101,8 @@ void PaintTree(QPainter& painter, const TBinBaum* tree, QSize size, const TPictu
   DrawTree(tree, paintBox, style.arrangement);
   if (style.showValues) {
     PaintValueLabels(painter, LayOutTree(tree, paintBox, style.arrangement), ValuesInPreorder(tree),
-                     style.font, ValueColoursOn(style.colours.background, style.colours.text));
+                     style.font, style.colours.background,
+                     ValueColoursOn(style.colours.background, style.colours.text));
   }
   painter.restore();
 }

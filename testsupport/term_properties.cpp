@@ -109,7 +109,8 @@ std::string BrokenLayout(const TBinBaum* tree, const TBoundsCheckingPaintBox& dr
     }
   }
   if (line != drawn.lines.size()) return "the drawing has lines the layout lacks";
-  if (NodeAt(layout, 0, -HitMargin - 1) != NoNode) return "the hit test finds a node above the top";
+  if (NodeAt(layout, 0, -MinimumHitSide) != NoNode)
+    return "the hit test finds a node above the top";
   return "";
 }
 
