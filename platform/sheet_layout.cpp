@@ -205,20 +205,22 @@ class TSheetPainter {
 
 }  // namespace
 
-bool PaintSheets(QPagedPaintDevice& device, std::span<const TBinBaum* const> trees,
-                 const TSheetOptions& options) {
+namespace {
+
+template <typename EachExercise>
+bool PaintEach(QPagedPaintDevice& device, const TSheetOptions& options, int exerciseCount,
+               const EachExercise& each) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   painter.setRenderHint(QPainter::Antialiasing);
-  TSheetPainter sheets(device, painter, options, int(trees.size()));
+  TSheetPainter sheets(device, painter, options, exerciseCount);
   sheets.FirstPage();
-  int number = 0;
-  for (const TBinBaum* tree : trees) sheets.Exercise(++number, tree);
+  each(sheets);
   return painter.end();
 }
 
-TWriteResult WriteSheetsPdf(const QString& fileName, std::span<const TBinBaum* const> trees,
-                            const TSheetOptions& options) {
+template <typename Paint>
+TWriteResult WritePdf(const TFileName& fileName, const Paint& paint) {
   return WriteFileAtomically(fileName, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
     pdf.setTitle(QStringLiteral("Zelkor"));
@@ -227,6 +229,45 @@ TWriteResult WriteSheetsPdf(const QString& fileName, std::span<const TBinBaum* c
                                   QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres,
                                             PdfMarginMillimetres, PdfMarginMillimetres),
                                   QPageLayout::Millimeter));
-    return PaintSheets(pdf, trees, options);
+    return paint(pdf);
   });
+}
+
+}  // namespace
+
+bool PaintSheets(QPagedPaintDevice& device, std::span<const TBinBaum* const> trees,
+                 const TSheetOptions& options) {
+  return PaintEach(device, options, int(trees.size()), [&](TSheetPainter& sheets) {
+    int number = 0;
+    for (const TBinBaum* tree : trees) sheets.Exercise(++number, tree);
+  });
+}
+
+bool PaintSheets(QPagedPaintDevice& device, TExerciseSource& exercises,
+                 const TSheetOptions& options) {
+  // One exercise ahead: whether there is a second decides the numbering.
+  std::unique_ptr<TBinBaum> current;
+  std::unique_ptr<TBinBaum> following;
+  bool hasCurrent = exercises.Next(current);
+  bool hasFollowing = hasCurrent && exercises.Next(following);
+  const bool painted =
+      PaintEach(device, options, hasFollowing ? 2 : int(hasCurrent), [&](TSheetPainter& sheets) {
+        for (int number = 1; hasCurrent; ++number) {
+          sheets.Exercise(number, current.get());
+          current = std::move(following);
+          hasCurrent = hasFollowing;
+          hasFollowing = hasCurrent && exercises.Next(following);
+        }
+      });
+  return painted && exercises.Complete();
+}
+
+TWriteResult WriteSheetsPdf(const TFileName& fileName, std::span<const TBinBaum* const> trees,
+                            const TSheetOptions& options) {
+  return WritePdf(fileName, [&](QPdfWriter& pdf) { return PaintSheets(pdf, trees, options); });
+}
+
+TWriteResult WriteSheetsPdf(const TFileName& fileName, TExerciseSource& exercises,
+                            const TSheetOptions& options) {
+  return WritePdf(fileName, [&](QPdfWriter& pdf) { return PaintSheets(pdf, exercises, options); });
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <span>
 
 #include "model/term_tree.h"
@@ -37,6 +38,26 @@ struct TSheetOptions {
 bool PaintSheets(QPagedPaintDevice& device, std::span<const TBinBaum* const> trees,
                  const TSheetOptions& options);
 
+// The exercises one at a time, made while the pages are drawn.
+class TExerciseSource {
+ public:
+  virtual ~TExerciseSource() = default;
+  // Sets `tree` to the next exercise's tree and returns true, or returns
+  // false when there is none left.
+  virtual bool Next(std::unique_ptr<TBinBaum>& tree) = 0;
+  // Asked at the end: whether every exercise was there. An input that
+  // failed halfway must not become a shorter sheet.
+  virtual bool Complete() const { return true; }
+};
+
+// The same sheets from a source: only the exercise being drawn and the one
+// after it are kept, so that a sheet of any length takes no more memory than
+// a short one. Returns false as well when the source was not complete.
+bool PaintSheets(QPagedPaintDevice& device, TExerciseSource& exercises,
+                 const TSheetOptions& options);
+
 // The sheets as a PDF file of A4 pages, written completely or not at all.
-TWriteResult WriteSheetsPdf(const QString& fileName, std::span<const TBinBaum* const> trees,
+TWriteResult WriteSheetsPdf(const TFileName& fileName, std::span<const TBinBaum* const> trees,
+                            const TSheetOptions& options);
+TWriteResult WriteSheetsPdf(const TFileName& fileName, TExerciseSource& exercises,
                             const TSheetOptions& options);

@@ -108,8 +108,8 @@ QByteArray TreeSvg(const TBinBaum* tree, QSize size, const TPictureStyle& style)
   return document.toUtf8();
 }
 
-TWriteResult WriteTreePicture(const QString& fileName, TPictureFormat format, const TBinBaum* tree,
-                              QSize size, const TPictureStyle& style) {
+TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
+                              const TBinBaum* tree, QSize size, const TPictureStyle& style) {
   if (size.isEmpty()) return {false, EmptyPicture(size)};
   switch (format) {
     case TPictureFormat::Png: {
