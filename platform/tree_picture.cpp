@@ -121,8 +121,15 @@ TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
                            .arg(size.width())
                            .arg(size.height())};
       }
+      // Encoded in memory first: libpng reports a failed write with a line
+      // of its own on standard error, and the writer's reason says it better.
+      QByteArray png;
+      QBuffer buffer(&png);
+      if (!image.save(&buffer, "PNG")) {
+        return {false, QStringLiteral("Das Bild lässt sich nicht als PNG kodieren.")};
+      }
       return WriteFileAtomically(
-          fileName, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
+          fileName, [&png](QIODevice& device) { return device.write(png) == png.size(); });
     }
     case TPictureFormat::Svg:
       return WriteFileAtomically(
