@@ -5,6 +5,7 @@
 #include "notation/preorder_reader.h"
 #include "platform/sheet_layout.h"
 #include "platform/tree_picture.h"
+#include "testsupport/full_disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,10 +15,10 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -258,33 +259,18 @@ TEST_F(AtomicFile, ANameThatIsNoUtf8IsWrittenAsItsBytes) {
             QDir::toNativeSeparators(folder.path()) + QString::fromUtf8("/\xef\xbf\xbd.svg"));
 }
 
-// A file system of a few blocks, filled up; it needs root to mount.
+// A small file system, full; it needs root to mount.
 class FullDisk : public AtomicFile {
  protected:
   void SetUp() override {
     AtomicFile::SetUp();
-    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
-    disk = QFile::encodeName(folder.path());
-    if (::mount("tmpfs", disk.constData(), "tmpfs", 0, "size=256k,mode=0755") != 0)
-      GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-    mounted = true;
-    Put("old.svg", "the old picture");
-    // Filled to the last block.
-    QFile filler(Path("filler"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    // A few bytes fit still: a picture starts to be written.
-    filler.resize(filler.size() - 100);
-    filler.close();
+    disk = std::make_unique<TFullDisk>(folder.path());
+    if (!disk->Mounted()) GTEST_SKIP() << disk->Why().toStdString();
+    ASSERT_TRUE(disk->PutAndFill("old.svg", "the old picture"));
   }
-  void TearDown() override {
-    if (mounted) ::umount2(disk.constData(), MNT_DETACH);
-  }
+  void TearDown() override { disk.reset(); }
 
-  QByteArray disk;
-  bool mounted = false;
+  std::unique_ptr<TFullDisk> disk;
 };
 
 QtMessageHandler testHandler = nullptr;
