@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <variant>
 #include <vector>
@@ -49,6 +51,10 @@ void QtFailuresOnly(QtMsgType type, const QMessageLogContext& context, const QSt
 // other place to find it.
 QtMessageHandler qtHandler = nullptr;
 
+const QString NoWindowText = QStringLiteral(
+    "zelkor: Das Fenster lässt sich nicht öffnen, Qt findet keine Anzeige. Ohne Fenster "
+    "arbeiten --print, --picture, --steps, --steps-json und --worksheet.\nHilfe: zelkor --help\n");
+
 // Qt ends the program with an abort, and a core dump, when it finds no
 // platform for the window: on a server or in an SSH session without a
 // display. Its own lines say why; Zelkor adds what to do instead.
@@ -59,9 +65,7 @@ void NoWindowPossible(QtMsgType type, const QMessageLogContext& context, const Q
     Write(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
   }
   if (type != QtFatalMsg) return;
-  Write(stderr, QStringLiteral("zelkor: Das Fenster lässt sich nicht öffnen, Qt findet keine "
-                               "Anzeige. Ohne Fenster arbeiten --print, --picture, --steps, "
-                               "--steps-json und --worksheet.\nHilfe: zelkor --help\n"));
+  Write(stderr, NoWindowText);
   std::_Exit(1);
 }
 
@@ -131,6 +135,12 @@ int ShowWindow(char* argv[], const TCommandLine& commandLine) {
   // Once the window's platform is there, a fatal error is a fault to be
   // debugged, with Qt's abort.
   qInstallMessageHandler(qtHandler);
+  // A platform can start without a screen to show the window on (linuxfb
+  // without a frame buffer); Qt would abort at the window.
+  if (!QGuiApplication::primaryScreen()) {
+    Write(stderr, NoWindowText);
+    return 1;
+  }
   // The id comes from the build (CMakeLists.txt) and names the desktop entry,
   // so the desktop finds its icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZELKOR_APP_ID));
@@ -169,16 +179,23 @@ int main(int argc, char* argv[]) {
     return Answer(QCoreApplication::applicationName() + QLatin1Char(' ') +
                   QCoreApplication::applicationVersion() + QLatin1Char('\n'));
   }
-  if (commandLine.Draws()) {
-    // No window is shown, so no display is needed; whoever chose a platform
-    // keeps it.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(NoPlatformToDrawOn);
-    int programNameOnly = 1;
-    QGuiApplication application(programNameOnly, argv);
-    qInstallMessageHandler(QtFailuresOnly);
+  // A memory limit that is too tight ends the call with a reason, not an
+  // abort; a file being written is removed on the way out.
+  try {
+    if (commandLine.Draws()) {
+      // No window is shown, so no display is needed; whoever chose a
+      // platform keeps it.
+      if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      qInstallMessageHandler(NoPlatformToDrawOn);
+      int programNameOnly = 1;
+      QGuiApplication application(programNameOnly, argv);
+      qInstallMessageHandler(QtFailuresOnly);
+      return RunWithoutWindow(commandLine, stdin, stdout, stderr);
+    }
+    // Texts alone need no application object at all.
     return RunWithoutWindow(commandLine, stdin, stdout, stderr);
+  } catch (const std::bad_alloc&) {
+    Write(stderr, QStringLiteral("zelkor: Der Speicher reicht nicht.\n"));
+    return 1;
   }
-  // Texts alone need no application object at all.
-  return RunWithoutWindow(commandLine, stdin, stdout, stderr);
 }
