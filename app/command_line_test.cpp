@@ -237,6 +237,11 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
   const QStringList lines = QString::fromStdString(help.out).split(QLatin1Char('\n'));
   for (const QString& line : lines) EXPECT_LE(line.size(), 79) << line.toStdString();
   EXPECT_EQ(RunZelkor({"--inorder", "1", "--help"}).out, help.out) << "help wins";
+  const TRun shortHelp = RunZelkor({"-h"});
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out) << "-h is --help";
+  EXPECT_EQ(RunZelkor({"--preorder", "-h", "--print", "preorder"}).out, "-h\n")
+      << "a term -h stays a term";
 
   const TRun version = RunZelkor({"--version"});
   EXPECT_EQ(version.status, 0);

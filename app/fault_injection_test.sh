@@ -296,7 +296,11 @@ memory() {
   kib=$(peak "$zelkor" --inorder - --print value <long)
   [[ $kib -lt 102400 ]] && ok || fail "a line of 100 MB took $kib KiB"
 
-  yes '(1+2)*3-4/5^6' | head -n 20000 >terms
+  # The largest term a pupil can type, a tree of 255 nodes: a sheet that
+  # kept its trees would take more than 250 MB.
+  local largest
+  largest=$(awk 'BEGIN { s = "1"; for (i = 1; i < 128; i++) s = s "+1"; print s }')
+  awk -v s="$largest" 'BEGIN { for (i = 0; i < 20000; i++) print s }' >terms
   kib=$( (ulimit -v $limit; peak "$zelkor" --inorder - --worksheet blatt.pdf <terms))
   [[ $kib -lt 102400 ]] && ok || fail "a worksheet of 20 000 terms took $kib KiB: $(cat err)"
   if command -v pdfinfo >/dev/null; then
