@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "notation/preorder_reader.h"
+#include "testsupport/counted_node.h"
 #include "testsupport/pdf_text.h"
 
 namespace {
@@ -146,6 +147,64 @@ TEST_F(Sheets, ASheetThatCannotBeWrittenLeavesNoFile) {
   }
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList({"ordner.pdf"}));
+}
+
+// Makes the tree of "+12" again and again, one at a time, and counts how
+// many of them are alive at once.
+class TCountingSource : public TExerciseSource {
+ public:
+  explicit TCountingSource(int count, bool complete = true) : left_(count), complete_(complete) {}
+
+  bool Next(std::unique_ptr<TBinBaum>& tree) override {
+    if (left_ == 0) return false;
+    --left_;
+    auto plus = std::make_unique<TCountedNode>('+', released_);
+    SetLeft(*plus, std::make_unique<TCountedNode>('1', released_));
+    SetRight(*plus, std::make_unique<TCountedNode>('2', released_));
+    tree = std::move(plus);
+    made_ += NodesATree;
+    mostAlive_ = std::max(mostAlive_, Alive());
+    return true;
+  }
+  bool Complete() const override { return complete_; }
+  int MostAlive() const { return mostAlive_; }
+  int Alive() const { return (made_ - released_) / NodesATree; }
+
+ private:
+  static constexpr int NodesATree = 3;
+  int left_;
+  bool complete_;
+  int made_ = 0;
+  int released_ = 0;
+  int mostAlive_ = 0;
+};
+
+TEST_F(Sheets, ASourceGivesTheSameSheetsWithTwoTreesAliveAtMost) {
+  for (const int count : {0, 1, 2, 7}) {
+    SCOPED_TRACE(count);
+    owned.clear();
+    trees.clear();
+    for (int i = 0; i < count; ++i) Add("+12");
+    options.exercisesPerPage = 3;
+    const QString fromSpan = Pages(options).join(u'\f');
+    TCountingSource source(count);
+    const QString file = folder.filePath("quelle.pdf");
+    const TWriteResult result = WriteSheetsPdf(file, source, options);
+    ASSERT_TRUE(result.written) << result.reason.toStdString();
+    QStringList pages = PdfText(file).split(u'\f');
+    pages.removeLast();
+    EXPECT_EQ(pages.join(u'\f'), fromSpan) << "numbered only from two exercises on";
+    EXPECT_LE(source.MostAlive(), 2);
+    EXPECT_EQ(source.Alive(), 0);
+  }
+}
+
+TEST_F(Sheets, ASourceThatIsNotCompleteWritesNoSheet) {
+  TCountingSource source(4, false);
+  const TWriteResult result = WriteSheetsPdf(folder.filePath("blatt.pdf"), source, options);
+  EXPECT_FALSE(result.written);
+  EXPECT_FALSE(QFile::exists(folder.filePath("blatt.pdf")));
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 }  // namespace
