@@ -240,6 +240,9 @@ platforms() {
   plugins=$(ls "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /nonexistent)/platforms" \
     2>/dev/null | sed -n 's/^libq\(.*\)\.so$/\1/p')
   printf '1+2\n' >terms
+  # The plugins that Zelkor never picks itself leak on their own (libinput,
+  # xkbcommon); what is checked here is how the program ends.
+  $sanitized && export ASAN_OPTIONS=detect_leaks=0
   for platform in $plugins wayland keine; do
     for call in picture worksheet window; do
       case $call in
