@@ -178,6 +178,9 @@ names() {
   run --preorder $'+\xe4\xff' --print preorder
   expect 0 "a term that is no UTF-8"
   [[ $(cat out) == '+??' ]] && ok || fail "a term that is no UTF-8 gave $(cat out)"
+  # A sequence cut short is one '?' a byte, as on the web page.
+  run --preorder $'++++1\xe4\x80\xc0\xaf' --print preorder
+  [[ $(cat out) == '++++1????' ]] && ok || fail "a sequence cut short gave $(cat out)"
   printf '+\xe4\xff\n' >terms
   run --preorder - --print preorder <terms
   [[ $(cat out) == '+??' ]] && ok || fail "a line that is no UTF-8 gave $(cat out)"
