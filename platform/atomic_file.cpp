@@ -138,6 +138,11 @@ QString NotAFile(const struct stat& status, const QByteArray& path) {
 // Follows the links from `path`; the reason when the target may not be
 // replaced.
 std::variant<TTarget, QString> Resolve(QByteArray path) {
+  // Where the links end is asked first: a link into /proc (/dev/stdout) may
+  // name a pipe that no path leads to.
+  struct stat followed {};
+  if (::stat(path.constData(), &followed) == 0 && !S_ISREG(followed.st_mode))
+    return NotAFile(followed, path);
   for (int link = 0; link <= MostLinks; ++link) {
     TTarget target{path};
     if (::lstat(path.constData(), &target.status) != 0) {

@@ -164,15 +164,19 @@ TEST_F(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndKept) {
       ::mknod(QFile::encodeName(Path("null")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
   ASSERT_TRUE(QFile::link("null", Path("null.png")));
   ASSERT_TRUE(QFile::link("pipe", Path("pipe.svg")));
+  // As /dev/stdout into a pipe: the link's target is no path at all.
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_TRUE(QFile::link(QString("/proc/self/fd/%1").arg(pipeEnds[1]), Path("stdout.png")));
 
   const struct {
     QString path;
     QString reasonHolds;
     mode_t type;
   } cases[] = {
-      {Path("pipe"), "FIFO", S_IFIFO},      {Path("pipe.svg"), "FIFO", S_IFIFO},
-      {Path("socket"), "Socket", S_IFSOCK}, {Path("null"), "Gerät", S_IFCHR},
-      {Path("null.png"), "Gerät", S_IFCHR},
+      {Path("pipe"), "FIFO", S_IFIFO},       {Path("pipe.svg"), "FIFO", S_IFIFO},
+      {Path("stdout.png"), "FIFO", S_IFIFO}, {Path("socket"), "Socket", S_IFSOCK},
+      {Path("null"), "Gerät", S_IFCHR},      {Path("null.png"), "Gerät", S_IFCHR},
   };
   for (const auto& [path, reasonHolds, type] : cases) {
     SCOPED_TRACE(path.toStdString());
@@ -187,14 +191,17 @@ TEST_F(AtomicFile, ATargetThatIsNoRegularFileIsRefusedAndKept) {
     EXPECT_FALSE(called);
   }
   ::close(listener);
+  ::close(pipeEnds[0]);
+  ::close(pipeEnds[1]);
   EXPECT_TRUE(S_ISFIFO(StatusOf(Path("pipe")).st_mode));
   EXPECT_TRUE(S_ISSOCK(StatusOf(Path("socket")).st_mode));
   EXPECT_TRUE(S_ISLNK(StatusOf(Path("null.png")).st_mode));
   if (device) {
     EXPECT_TRUE(S_ISCHR(StatusOf(Path("null")).st_mode));
   }
-  EXPECT_EQ(Entries(), device ? QStringList({"null", "null.png", "pipe", "pipe.svg", "socket"})
-                              : QStringList({"null.png", "pipe", "pipe.svg", "socket"}));
+  EXPECT_EQ(Entries(),
+            device ? QStringList({"null", "null.png", "pipe", "pipe.svg", "socket", "stdout.png"})
+                   : QStringList({"null.png", "pipe", "pipe.svg", "socket", "stdout.png"}));
   // QTemporaryDir leaves what it does not list.
   for (const char* special : {"null", "pipe", "socket"}) QFile::remove(Path(special));
   if (!device) GTEST_SKIP() << "making a device node needs root; the rest was checked";
