@@ -193,6 +193,16 @@ closed_descriptors() {  # closed_descriptors WHERE
   status=$?
   expect 1 "$where, standard output closed, --print"
   err_has "Die Standardausgabe ist geschlossen." "$where, --print"
+  # With a picture Qt starts, and its descriptors (the X connection) come
+  # first.
+  timeout 10 "$zelkor" --inorder 1+2 --picture closed.svg --print value >&- 2>err
+  status=$?
+  expect 1 "$where, standard output closed, --picture and --print"
+  err_has "Die Standardausgabe ist geschlossen." "$where, --picture and --print"
+  mkdir -p folder.png
+  timeout 10 "$zelkor" --inorder 1+2 --picture folder.png 2>&- >out
+  status=$?
+  expect 1 "$where, standard error closed, a picture that fails"
   timeout 10 "$zelkor" --help >&- 2>err
   status=$?
   expect 1 "$where, standard output closed, --help"
