@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <utility>
 #include <variant>
 #else
@@ -150,14 +152,14 @@ std::variant<TTarget, QString> Resolve(QByteArray path) {
       return FolderFailure(path, errno);
     }
     if (S_ISLNK(target.status.st_mode)) {
-      QByteArray destination(qsizetype(target.status.st_size) + 1, Qt::Uninitialized);
+      // Links in /proc tell no size of their own.
+      QByteArray destination(std::max<qsizetype>(target.status.st_size, PATH_MAX) + 1,
+                             Qt::Uninitialized);
       const ssize_t length =
           ::readlink(path.constData(), destination.data(), std::size_t(destination.size()));
-      // A link that changed in between is read again.
-      if (length < 0 || length >= destination.size()) {
-        if (length < 0) return SystemErrorReason(errno);
-        continue;
-      }
+      if (length < 0) return SystemErrorReason(errno);
+      // A link that grew in between is read again.
+      if (length >= destination.size()) continue;
       destination.truncate(length);
       path = destination.startsWith('/') ? destination : FolderOf(path) + '/' + destination;
       continue;
