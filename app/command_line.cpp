@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "platform/tree_picture.h"
 
@@ -75,7 +76,8 @@ std::vector<QCommandLineOption> Options() {
              QStringLiteral("füllt auf dem Arbeitsblatt die Antworten ein (Lösungsblatt)")),
       option("title", QStringLiteral("setzt TEXT als Titel auf jede Seite des Arbeitsblatts"),
              "TEXT"),
-      option("help", QStringLiteral("zeigt diese Hilfe")),
+      QCommandLineOption({QStringLiteral("help"), QStringLiteral("h")},
+                         QStringLiteral("zeigt diese Hilfe (kurz: -h)")),
       option("version", QStringLiteral("zeigt die Version")),
   };
 }
@@ -117,6 +119,35 @@ QString FirstBadArgument(const QStringList& arguments,
     }
   }
   return {};
+}
+
+// Every value option's value as the bytes of its argument, the last one
+// where an option stands more than once, as the parser takes them: a term or
+// a file name must not be decoded and encoded again on its way.
+std::map<QString, std::string> ValueBytes(const std::vector<std::string>& bytes,
+                                          const QStringList& arguments,
+                                          const std::vector<QCommandLineOption>& options) {
+  std::map<QString, std::string> values;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QLatin1String("--")) break;
+    if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1) continue;
+    const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : 1;
+    const qsizetype equals = argument.indexOf(QLatin1Char('='), dashes);
+    const QString name = argument.mid(dashes, equals < 0 ? -1 : equals - dashes);
+    const auto known = std::find_if(options.begin(), options.end(), [&](const auto& option) {
+      return option.names().contains(name);
+    });
+    if (known == options.end() || known->valueName().isEmpty()) continue;
+    // An option's name is ASCII: up to '=' characters and bytes count alike.
+    if (equals >= 0) {
+      values[known->names().constFirst()] = bytes[std::size_t(i)].substr(std::size_t(equals) + 1);
+    } else if (i + 1 < arguments.size()) {
+      ++i;
+      values[known->names().constFirst()] = bytes[std::size_t(i)];
+    }
+  }
+  return values;
 }
 
 std::optional<std::vector<PrintItem>> ItemsOf(const QString& list, QString& unknown) {
@@ -169,13 +200,13 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
         "„-“ als TERM (die Standardeingabe) geht nur mit --print oder "
         "--worksheet.");
   }
-  if (line.picture && !PictureFormatOf(*line.picture)) {
+  if (line.picture && !PictureFormatOf(line.picture->Shown())) {
     return QStringLiteral("Unbekanntes Bildformat %1: --picture schreibt nur .png, .svg oder .pdf.")
-        .arg(Quoted(*line.picture));
+        .arg(Quoted(line.picture->Shown()));
   }
-  if (line.worksheet && PictureFormatOf(*line.worksheet) != TPictureFormat::Pdf) {
+  if (line.worksheet && PictureFormatOf(line.worksheet->Shown()) != TPictureFormat::Pdf) {
     return QStringLiteral("Das Arbeitsblatt %1 wird als PDF geschrieben: der Name endet auf .pdf.")
-        .arg(Quoted(*line.worksheet));
+        .arg(Quoted(line.worksheet->Shown()));
   }
   if (line.solutions && !line.worksheet)
     return QStringLiteral("--solutions gilt nur mit --worksheet.");
@@ -189,7 +220,9 @@ bool TCommandLine::ShowsWindow() const {
   return !help && !version && print.empty() && !picture && !steps && !stepsJson && !worksheet;
 }
 
-std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& arguments) {
+std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::string>& bytes) {
+  QStringList arguments;
+  for (const std::string& argument : bytes) arguments << QString::fromStdString(argument);
   const std::vector<QCommandLineOption> options = Options();
   QCommandLineParser parser;
   // "-inorder" would otherwise be the seven short options -i -n -o -r ...
@@ -214,6 +247,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
       return TUsageError{QStringLiteral("Die Option --%1 steht mehrmals da.").arg(name)};
   }
 
+  std::map<QString, std::string> values = ValueBytes(bytes, arguments, options);
   // In the order given, so that the message names them as the user wrote them.
   QStringList givenNotations;
   for (const QString& name : parser.optionNames()) {
@@ -223,13 +257,13 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
     if (found == NotationOptions.end()) continue;
     givenNotations << QStringLiteral("--") + name;
     line.notation = found->notation;
-    line.term = parser.value(name);
+    line.term = values[name];
   }
   if (givenNotations.size() > 1) {
     return TUsageError{QStringLiteral("Es geht nur eine Notation auf einmal, hier stehen %1.")
                            .arg(GermanList(givenNotations))};
   }
-  line.termsFromStandardInput = line.notation && line.term == QLatin1String("-");
+  line.termsFromStandardInput = line.notation && line.term == "-";
 
   if (parser.isSet(QStringLiteral("print"))) {
     QString unknown;
@@ -244,7 +278,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
     line.print = *items;
   }
   if (parser.isSet(QStringLiteral("picture")))
-    line.picture = parser.value(QStringLiteral("picture"));
+    line.picture = TFileName::FromBytes(QByteArray::fromStdString(values["picture"]));
   if (parser.isSet(QStringLiteral("size"))) {
     const QString text = parser.value(QStringLiteral("size"));
     const auto size = SizeOf(text);
@@ -260,7 +294,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
   line.steps = parser.isSet(QStringLiteral("steps"));
   line.stepsJson = parser.isSet(QStringLiteral("steps-json"));
   if (parser.isSet(QStringLiteral("worksheet")))
-    line.worksheet = parser.value(QStringLiteral("worksheet"));
+    line.worksheet = TFileName::FromBytes(QByteArray::fromStdString(values["worksheet"]));
   line.solutions = parser.isSet(QStringLiteral("solutions"));
   if (parser.isSet(QStringLiteral("title"))) line.title = parser.value(QStringLiteral("title"));
 
@@ -278,13 +312,15 @@ QString HelpText() {
       "  zelkor --inorder TERM --steps | --steps-json\n"
       "  zelkor --inorder - --print EINTRÄGE     jede Eingabezeile ein Term\n"
       "  zelkor --inorder - --worksheet DATEI.pdf [--solutions] [--title TEXT]\n"
-      "  zelkor --help | --version\n"
+      "  zelkor -h | --help | --version\n"
       "\n"
-      "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird gelesen\n"
-      "wie im Eingabedialog getippt, in Codepage 1252: ein Zeichen, das sie nicht\n"
-      "hat, wird zu „?“, nach 255 Zeichen ist Schluss. Mit - als TERM ist jede Zeile\n"
-      "der Standardeingabe ein Term (Zeilenende \\n oder \\r\\n), nur mit --print\n"
-      "oder --worksheet.\n"
+      "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird als UTF-8\n"
+      "gelesen und kommt wie im Eingabedialog getippt in die Codepage 1252: ein\n"
+      "Zeichen, das sie nicht hat, und jedes Byte, das kein UTF-8 ist, wird zu „?“;\n"
+      "nach 255 Zeichen ist Schluss, ein Hinweis sagt es. Mit - als TERM ist jede\n"
+      "Zeile der Standardeingabe ein Term (Zeilenende \\n oder \\r\\n), nur mit\n"
+      "--print oder --worksheet. Steuerzeichen stehen in der Ausgabe als ihre\n"
+      "Sinnbilder (␊, ␛): jeder Eintrag ist eine Zeile.\n"
       "\n"
       "--print, --picture und --steps gehen zusammen in einem Aufruf; --steps-json\n"
       "geht nicht mit --print oder --steps, --worksheet mit keiner anderen Ausgabe.\n"

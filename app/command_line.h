@@ -4,10 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
 #include "notation/notation.h"
+#include "platform/atomic_file.h"
 
 // What `zelkor` was asked to do, as its arguments say.
 
@@ -18,17 +20,18 @@ struct TCommandLine {
   bool version = false;
   // The term and how it is written; none for the bare window.
   std::optional<Notation> notation;
-  // As the argument gave it, not yet in the code page.
-  QString term;
+  // The argument's bytes as given, not yet decoded (TermTextFromUtf8).
+  std::string term;
   // TERM was "-": every line of standard input is a term.
   bool termsFromStandardInput = false;
   // In the order given, repeats kept; empty without --print.
   std::vector<PrintItem> print;
-  std::optional<QString> picture;
+  // File names keep the bytes of their arguments.
+  std::optional<TFileName> picture;
   QSize pictureSize{736, 443};
   bool steps = false;
   bool stepsJson = false;
-  std::optional<QString> worksheet;
+  std::optional<TFileName> worksheet;
   bool solutions = false;
   // Over the worksheet's pages; an empty one is none.
   std::optional<QString> title;
@@ -45,9 +48,10 @@ struct TUsageError {
   QString message;
 };
 
-// Reads the arguments (the program's name first, as in argv). Never fails
-// otherwise: every mistake is a TUsageError.
-std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& arguments);
+// Reads the arguments (the program's name first), the bytes of argv. Options
+// and their texts are read as UTF-8; terms and file names keep their bytes.
+// Never fails otherwise: every mistake is a TUsageError.
+std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help, in German, one "\n" after every line.
 QString HelpText();

@@ -148,12 +148,23 @@ struct TOutputCase {
   std::string input;
   std::string out;
   const char* why = "";
+  std::string err = "";
 };
+
+const std::string CutTermNote =
+    "zelkor: Hinweis: Der Term ist länger als 255 Zeichen; gelesen wurden nur die ersten 255.\n";
+std::string CutLineNote(int line) {
+  return "zelkor: Hinweis: Zeile " + std::to_string(line) +
+         " ist länger als 255 Zeichen; der Rest der Zeile wurde nicht gelesen.\n";
+}
 
 // What --print answers, for a term on the command line and for every line of
 // standard input.
 TEST(CommandLine, PrintsTheItemsInTheOrderGiven) {
   const std::string longLine = Repeat("1+", 50000);
+  // A preorder term that is its own preorder text, of 255 characters in 383
+  // bytes.
+  const std::string Umlauts255 = Repeat("+", 127) + Repeat("ä", 128);
   const TOutputCase cases[] = {
       {{"--inorder", "(1+2)*3", "--print", "preorder"}, "", "*+123\n"},
       {{"--inorder", "(1+2)*3", "--print", "inorder"}, "", "1+2*3\n"},
@@ -179,7 +190,18 @@ TEST(CommandLine, PrintsTheItemsInTheOrderGiven) {
       {{"--preorder", Repeat("+", 300), "--print", "preorder"},
        "",
        Repeat("+", 255) + "\n",
-       "cut at 255"},
+       "cut at 255, and said so",
+       CutTermNote},
+      {{"--preorder", Umlauts255, "--print", "preorder"},
+       "",
+       Umlauts255 + "\n",
+       "255 characters of up to two bytes are not cut"},
+      {{"--preorder", "-", "--print", "preorder"},
+       Umlauts255 + "\r\n" + Umlauts255 + "ä\n" + Repeat("😀", 255) + "\r\n" + Repeat("😀", 256) +
+           "\n" + Repeat("1", 1030) + "\r\n7",
+       Umlauts255 + "\n" + Umlauts255 + "\n?\n?\n1\n7\n",
+       "each cut line named by its number",
+       CutLineNote(2) + CutLineNote(4) + CutLineNote(5)},
       {{"--inorder", "-", "--print", "value"}, "1+2\n3*4\n", "3\n12\n"},
       {{"--inorder", "-", "--print", "value"}, "1+2\r\n3*4\r\n", "3\n12\n", "\\r\\n line ends"},
       {{"--inorder", "-", "--print", "value"},
@@ -192,7 +214,19 @@ TEST(CommandLine, PrintsTheItemsInTheOrderGiven) {
       {{"--inorder", "-", "--print", "value,inorder"},
        longLine + "\n7\n",
        "128\n" + Repeat("1+", 127) + "1\n7\n7\n",
-       "a line of 100 000 characters"},
+       "a line of 100 000 characters",
+       CutLineNote(1)},
+      {{"--postorder",
+        "12\n3\r4\x1b"
+        "5\x7f",
+        "--print", "inorder"},
+       "",
+       "1␊2␍3␛4␡5\n",
+       "controls as their pictures: one item, one line"},
+      {{"--preorder", "-", "--print", "preorder,value"},
+       std::string("+\t\0\x1b\n", 5),
+       "+␉␀\n0\n",
+       "the same for a line of standard input"},
       {{"--preorder", "-", "--print", "postorder,inorder"}, "+ä中\n", "ä?+\nä+?\n"},
   };
   for (const TOutputCase& row : cases) {
@@ -200,7 +234,7 @@ TEST(CommandLine, PrintsTheItemsInTheOrderGiven) {
     const TRun run = RunZelkor(row.arguments, row.input);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, row.out);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, row.err);
   }
 }
 
@@ -217,6 +251,11 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
   const QStringList lines = QString::fromStdString(help.out).split(QLatin1Char('\n'));
   for (const QString& line : lines) EXPECT_LE(line.size(), 79) << line.toStdString();
   EXPECT_EQ(RunZelkor({"--inorder", "1", "--help"}).out, help.out) << "help wins";
+  const TRun shortHelp = RunZelkor({"-h"});
+  EXPECT_EQ(shortHelp.status, 0);
+  EXPECT_EQ(shortHelp.out, help.out) << "-h is --help";
+  EXPECT_EQ(RunZelkor({"--preorder", "-h", "--print", "preorder"}).out, "-h\n")
+      << "a term -h stays a term";
 
   const TRun version = RunZelkor({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -325,8 +364,9 @@ std::vector<std::string> RandomTexts(int count, bool withNul) {
 std::string ExpectedItems(Notation notation, const std::string& codePageText) {
   TermText text(codePageText);
   const std::unique_ptr<TBinBaum> tree = ReaderOf(notation)(text);
-  return ToUtf8(PreorderText(tree.get()).View()) + "\n" + ToUtf8(InorderText(tree.get()).View()) +
-         "\n" + ToUtf8(PostorderText(tree.get()).View()) + "\n" +
+  return ToUtf8Line(PreorderText(tree.get()).View()) + "\n" +
+         ToUtf8Line(InorderText(tree.get()).View()) + "\n" +
+         ToUtf8Line(PostorderText(tree.get()).View()) + "\n" +
          std::to_string(Evaluate(tree.get())) + "\n";
 }
 

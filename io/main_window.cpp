@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
@@ -505,6 +506,24 @@ void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
   TSheetOptions options;
   options.answers = answers;
   options.title = title.trimmed();
+  // Printing into a file writes a file like any other: completely or not at
+  // all, with the reason when not.
+  const QString fileName = printer.outputFileName();
+  if (!fileName.isEmpty()) {
+    const TWriteResult result = WriteFileAtomically(fileName, [&](QIODevice& file) {
+      QPdfWriter pdf(&file);
+      pdf.setTitle(printer.docName());
+      pdf.setCreator(printer.docName());
+      pdf.setResolution(printer.resolution());
+      pdf.setPageLayout(printer.pageLayout());
+      return PaintSheets(pdf, trees, options);
+    });
+    if (!result.written) {
+      dialogs_.ShowError(caption, QStringLiteral("Auf „%1“ lässt sich nicht drucken.\n\n%2")
+                                      .arg(QDir::toNativeSeparators(fileName), result.reason));
+    }
+    return;
+  }
   if (!PaintSheets(printer, trees, options)) {
     const QString target = printer.outputFileName().isEmpty()
                                ? printer.printerName()

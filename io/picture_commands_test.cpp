@@ -24,6 +24,7 @@
 #include "platform/paint_box_widget.h"
 #include "platform/tree_picture.h"
 #include "testsupport/dialog_driver.h"
+#include "testsupport/full_disk.h"
 #include "testsupport/pdf_text.h"
 #include "testsupport/scripted_dialogs.h"
 
@@ -323,6 +324,47 @@ TEST_F(PictureCommands, AFileThatCannotBeWrittenIsReportedAndLeavesNothingBehind
             QStringList({"alt.png"}));
   EXPECT_EQ(Content(Path("ordner.png/alt.png")), "old picture");
   EXPECT_EQ(Content(Path("datei")), "a plain file");
+}
+
+// The disk fills while the picture or the printout is written: the old file
+// stays as it was, and the error box says why in German.
+TEST_F(PictureCommands, AFullDiskKeepsTheOldFileAndShowsWhy) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("voll"));
+  TFullDisk disk(Path("voll"));
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why().toStdString();
+  ASSERT_TRUE(disk.PutAndFill("baum.png", "old picture"));
+  Read("*+12-34");
+  const struct {
+    const char* name;
+    const char* item;
+    const char* caption;
+  } cases[] = {
+      {"baum.png", "MI_BildSpeichern", "Bild speichern unter"},
+      {"baum.svg", "MI_BildSpeichern", "Bild speichern unter"},
+      {"baum.pdf", "MI_BildSpeichern", "Bild speichern unter"},
+      {"blatt.pdf", "MI_Drucken", "Drucken"},
+      {"blatt.pdf", "MI_ArbeitsblattDrucken", "Arbeitsblatt drucken"},
+  };
+  for (const auto& [name, item, caption] : cases) {
+    SCOPED_TRACE(std::string(name) + " " + item);
+    dialogs.errors.clear();
+    const QString path = Path("voll/") + name;
+    if (QString(item) == "MI_BildSpeichern") {
+      dialogs.AnswerFile({path, QString()});
+    } else {
+      dialogs.AnswerPrint(path);
+    }
+    Trigger(item);
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0].caption, caption);
+    const QString message = dialogs.errors[0].message;
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+    EXPECT_TRUE(message.contains("Auf dem Datenträger ist kein Platz mehr."))
+        << message.toStdString();
+  }
+  EXPECT_EQ(Content(Path("voll/baum.png")), "old picture");
+  EXPECT_EQ(QDir(Path("voll")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"baum.png", TFullDisk::FillerName}));
 }
 
 TEST_F(PictureCommands, CopyPutsTheImageAndTheSvgOnTheClipboard) {

@@ -94,9 +94,31 @@ std::string ToUtf8(std::string_view codePage1252) {
   return out;
 }
 
+std::string ToUtf8Line(std::string_view codePage1252) {
+  std::string out;
+  out.reserve(codePage1252.size());
+  for (const char byte : codePage1252) {
+    const auto character = static_cast<unsigned char>(byte);
+    if (character < 0x20) {
+      AppendUtf8(out, 0x2400 + character);
+    } else if (character == 0x7F) {
+      AppendUtf8(out, 0x2421);
+    } else {
+      AppendUtf8(out, CodePage1252ToUnicode(character));
+    }
+  }
+  return out;
+}
+
 TermText TermTextFromUtf8(std::string_view utf8) {
+  bool cut = false;
+  return TermTextFromUtf8(utf8, cut);
+}
+
+TermText TermTextFromUtf8(std::string_view utf8, bool& cut) {
   TermText text;
   while (!utf8.empty() && text.Length() < TermText::MaxLength)
     text.Append(UnicodeToCodePage1252(TakeCharacter(utf8)).value_or('?'));
+  cut = !utf8.empty();
   return text;
 }

@@ -23,8 +23,14 @@ void AppendUtf8(std::string& out, char32_t character);
 
 // The text's characters as UTF-8.
 std::string ToUtf8(std::string_view codePage1252);
+// The same for one line of output: the C0 controls and DEL are written as
+// their control pictures U+2400-U+2421 ('␀'…'␟', '␡'), so that a text is
+// always one line and no control sequence reaches a terminal.
+std::string ToUtf8Line(std::string_view codePage1252);
 
 // Each character of the UTF-8 text becomes one byte; a character the code
 // page lacks, and each byte of a malformed sequence, becomes '?'. Keeps the
 // first 255 characters.
 TermText TermTextFromUtf8(std::string_view utf8);
+// The same; `cut` tells whether characters after the 255th were left out.
+TermText TermTextFromUtf8(std::string_view utf8, bool& cut);

@@ -45,6 +45,49 @@ TEST(CodePage1252, KeepsTheFirst255Characters) {
   EXPECT_EQ(TermTextFromUtf8(umlauts).View(), std::string(255, '\xe4'));
 }
 
+TEST(CodePage1252, TellsWhetherCharactersWereLeftOut) {
+  std::string umlauts;
+  for (int i = 0; i < 255; ++i) umlauts += "ä";
+  const struct {
+    std::string utf8;
+    bool cut;
+    const char* why;
+  } cases[] = {
+      {"", false, "empty"},
+      {umlauts, false, "255 characters of 510 bytes"},
+      {umlauts + "1", true, "a 256th character"},
+      {umlauts + "\xff", true, "a 256th that is a malformed byte"},
+      {std::string(255, '\xff'), false, "255 malformed bytes are 255 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    bool cut = !c.cut;
+    EXPECT_EQ(TermTextFromUtf8(c.utf8, cut).View(), TermTextFromUtf8(c.utf8).View());
+    EXPECT_EQ(cut, c.cut);
+  }
+}
+
+TEST(CodePage1252, ALineShowsControlsAsTheirPictures) {
+  const struct {
+    std::string text;
+    std::string utf8;
+    const char* why;
+  } cases[] = {
+      {std::string("\0", 1), "␀", "NUL"},           {"1\n2\r3\t", "1␊2␍3␉", "line ends and tab"},
+      {"\x1b[31m", "␛[31m", "an escape sequence"},  {"\x1f\x7f", "␟␡", "the last control and DEL"},
+      {" ~\xe4\x80", " ~ä€", "the rest as ToUtf8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(ToUtf8Line(c.text), c.utf8);
+  }
+  for (int byte = 0x20; byte < 0x100; ++byte) {
+    if (byte == 0x7F) continue;
+    const std::string one(1, static_cast<char>(byte));
+    EXPECT_EQ(ToUtf8Line(one), ToUtf8(one)) << byte;
+  }
+}
+
 TEST(CodePage1252, EveryByteComesBack) {
   for (int byte = 0; byte < 256; ++byte) {
     SCOPED_TRACE(byte);

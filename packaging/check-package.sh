@@ -6,7 +6,8 @@
 #             entry and metainfo as installed, each through its validator
 #   lintian   Debian's package checker finds no error (warnings are printed)
 #   start     the package unpacked into a fresh root, the program starts
-#             from there: --version, and --print and --picture with no display
+#             from there: --version, and --print and --picture with no display,
+#             and it keeps the files and descriptors safe under faults
 # MAN_PAGE is 1 when the project has a manual page that the package must hold.
 # Exit code 77 (skipped): there is no package, or it is older than the program.
 set -euo pipefail
@@ -146,6 +147,14 @@ check_start() {
     --print postorder,value --picture "$root/baum.png" 2>&1) || fail "zelkor --print ended with $?"
   [ "$output" = $'12+3*\n9' ] || fail "zelkor --print printed '$output', not 12+3* and 9"
   [ -s "$root/baum.png" ] || fail "zelkor --picture wrote no picture"
+  # The installed program under a full disk, special files and closed
+  # standard descriptors, as the built one is tested.
+  local group
+  for group in files descriptors; do
+    HOME="$root/home" XDG_RUNTIME_DIR="$root/runtime" \
+      bash "$(dirname "$0")/../app/fault_injection_test.sh" "$root/usr/bin/zelkor" "$group" ||
+      fail "the installed program fails under the faults of the group $group"
+  done
 }
 
 case $check in

@@ -305,7 +305,7 @@ bool PaintSheets(QPagedPaintDevice& device, std::span<const TBinBaum* const> tre
       options);
 }
 
-TWriteResult WriteSheetsPdf(const QString& fileName, const TSheetExercises& exercises,
+TWriteResult WriteSheetsPdf(const TFileName& fileName, const TSheetExercises& exercises,
                             const TSheetOptions& options) {
   return WriteFileAtomically(fileName, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
@@ -319,7 +319,7 @@ TWriteResult WriteSheetsPdf(const QString& fileName, const TSheetExercises& exer
   });
 }
 
-TWriteResult WriteSheetsPdf(const QString& fileName, std::span<const TBinBaum* const> trees,
+TWriteResult WriteSheetsPdf(const TFileName& fileName, std::span<const TBinBaum* const> trees,
                             const TSheetOptions& options) {
   return WriteSheetsPdf(
       fileName,

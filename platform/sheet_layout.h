@@ -59,7 +59,7 @@ bool PaintSheets(QPagedPaintDevice& device, std::span<const TBinBaum* const> tre
                  const TSheetOptions& options);
 
 // The sheets as a PDF file of A4 pages, written completely or not at all.
-TWriteResult WriteSheetsPdf(const QString& fileName, const TSheetExercises& exercises,
+TWriteResult WriteSheetsPdf(const TFileName& fileName, const TSheetExercises& exercises,
                             const TSheetOptions& options);
-TWriteResult WriteSheetsPdf(const QString& fileName, std::span<const TBinBaum* const> trees,
+TWriteResult WriteSheetsPdf(const TFileName& fileName, std::span<const TBinBaum* const> trees,
                             const TSheetOptions& options);

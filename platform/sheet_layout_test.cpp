@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "notation/preorder_reader.h"
+#include "testsupport/counted_node.h"
 #include "testsupport/pdf_text.h"
 
 namespace {
@@ -306,6 +307,55 @@ TEST_F(Sheets, ASheetThatCannotBeWrittenLeavesNoFile) {
   }
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList({"ordner.pdf"}));
+}
+
+// Makes the tree of "+12" for every exercise anew, each time it is asked
+// for, and counts how many of them are alive at once.
+class TCountingExercises {
+ public:
+  explicit TCountingExercises(int count) : count_(count) {}
+
+  TSheetExercises Exercises() {
+    return [this](const std::function<void(const TBinBaum*)>& each) {
+      for (int i = 0; i < count_; ++i) {
+        auto plus = std::make_unique<TCountedNode>('+', released_);
+        SetLeft(*plus, std::make_unique<TCountedNode>('1', released_));
+        SetRight(*plus, std::make_unique<TCountedNode>('2', released_));
+        made_ += NodesATree;
+        mostAlive_ = std::max(mostAlive_, Alive());
+        each(plus.get());
+      }
+    };
+  }
+  int MostAlive() const { return mostAlive_; }
+  int Alive() const { return (made_ - released_) / NodesATree; }
+
+ private:
+  static constexpr int NodesATree = 3;
+  int count_;
+  int made_ = 0;
+  int released_ = 0;
+  int mostAlive_ = 0;
+};
+
+TEST_F(Sheets, ExercisesMadeOneAtATimeGiveTheSameSheets) {
+  for (const int count : {0, 1, 2, 7}) {
+    SCOPED_TRACE(count);
+    owned.clear();
+    trees.clear();
+    for (int i = 0; i < count; ++i) Add("+12");
+    options.exercisesPerPage = 3;
+    const QString fromSpan = Pages(options).join(u'\f');
+    TCountingExercises exercises(count);
+    const QString file = folder.filePath("quelle.pdf");
+    const TWriteResult result = WriteSheetsPdf(file, exercises.Exercises(), options);
+    ASSERT_TRUE(result.written) << result.reason.toStdString();
+    QStringList pages = PdfText(file).split(u'\f');
+    pages.removeLast();
+    EXPECT_EQ(pages.join(u'\f'), fromSpan);
+    EXPECT_LE(exercises.MostAlive(), 1) << "a tree is needed only while it is measured or drawn";
+    EXPECT_EQ(exercises.Alive(), 0);
+  }
 }
 
 }  // namespace

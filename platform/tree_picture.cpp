@@ -136,8 +136,8 @@ QByteArray TreeSvg(const TBinBaum* tree, QSize size, const TPictureStyle& style)
   return document.toUtf8();
 }
 
-TWriteResult WriteTreePicture(const QString& fileName, TPictureFormat format, const TBinBaum* tree,
-                              QSize size, const TPictureStyle& style) {
+TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
+                              const TBinBaum* tree, QSize size, const TPictureStyle& style) {
   if (size.isEmpty()) return {false, EmptyPicture(size)};
   switch (format) {
     case TPictureFormat::Png: {
@@ -149,8 +149,15 @@ TWriteResult WriteTreePicture(const QString& fileName, TPictureFormat format, co
                            .arg(size.width())
                            .arg(size.height())};
       }
+      // Encoded in memory first: libpng reports a failed write with a line
+      // of its own on standard error, and the writer's reason says it better.
+      QByteArray png;
+      QBuffer buffer(&png);
+      if (!image.save(&buffer, "PNG")) {
+        return {false, QStringLiteral("Das Bild lässt sich nicht als PNG kodieren.")};
+      }
       return WriteFileAtomically(
-          fileName, [&image](QIODevice& device) { return image.save(&device, "PNG"); });
+          fileName, [&png](QIODevice& device) { return device.write(png) == png.size(); });
     }
     case TPictureFormat::Svg:
       return WriteFileAtomically(

@@ -81,5 +81,5 @@ QByteArray TreeSvg(const TBinBaum* tree, QSize size, const TPictureStyle& style)
 // Writes the picture to `fileName` in `format`: PNG at the style's device
 // pixel ratio, SVG, or PDF on one page of the picture's size with its texts
 // as real, selectable text. The file is written completely or not at all.
-TWriteResult WriteTreePicture(const QString& fileName, TPictureFormat format, const TBinBaum* tree,
-                              QSize size, const TPictureStyle& style);
+TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
+                              const TBinBaum* tree, QSize size, const TPictureStyle& style);
