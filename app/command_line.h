@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/practice_command_line.h"
 #include "notation/notation.h"
 
 // What `zelkor` was asked to do, as its arguments say.
@@ -30,6 +31,8 @@ struct TCommandLine {
   bool stepsJson = false;
   std::optional<QString> worksheet;
   bool solutions = false;
+  // --exercises, or --code with --number and --answer (app/practice_command_line.h).
+  std::optional<TPracticeRequest> practice;
 
   // Whether the window opens: nothing is asked for but, perhaps, a term.
   bool ShowsWindow() const;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/practice_output.h"
 #include "model/code_page_1252.h"
 #include "notation/reading_steps.h"
 #include "notation/step_texts.h"
@@ -152,6 +153,10 @@ bool WriteWorksheet(const TCommandLine& commandLine, const EachTerm& eachTerm, s
 
 int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FILE* output,
                      std::FILE* errors) {
+  if (commandLine.practice) {
+    return RunPractice(*commandLine.practice, commandLine.worksheet, commandLine.solutions, output,
+                       errors);
+  }
   const Notation notation = *commandLine.notation;
   std::string lines;
   if (commandLine.termsFromStandardInput) {
