@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -251,6 +252,51 @@ TEST(PracticeCommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
     EXPECT_NE(run.err.substr(0, lineEnd).find(c.problem), std::string::npos) << run.err;
     EXPECT_EQ(run.err.substr(lineEnd + 1), "Hilfe: zelkor --help\n");
   }
+}
+
+TEST(PracticeCommandLine, TheWorksheetOfASeriesAndItsSolutions) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string sheet = folder.filePath(QStringLiteral("blatt.pdf")).toStdString();
+  const std::string solved = folder.filePath(QStringLiteral("loesung.pdf")).toStdString();
+  const TRun blank = RunZelkor({"--exercises", "6", "--code", "222CD6YG", "--worksheet", sheet});
+  EXPECT_EQ(blank.status, 0) << blank.err;
+  EXPECT_EQ(blank.out, "") << "the sheet instead of the lines";
+  EXPECT_EQ(blank.err, "");
+  const TRun full =
+      RunZelkor({"--exercises", "6", "--code", "222CD6YG", "--worksheet", solved, "--solutions"});
+  EXPECT_EQ(full.status, 0) << full.err;
+  const QString blankText = PdfText(QString::fromStdString(sheet)).simplified();
+  const QString solvedText = PdfText(QString::fromStdString(solved)).simplified();
+  for (const QString& text : {blankText, solvedText}) {
+    EXPECT_TRUE(text.contains(QStringLiteral("Aufgabencode: 222CD6YG"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Antwort:")), 6);
+  }
+  for (const Exercise& task : MakeSeries(*ParseCode("222CD6YG"), 6)) {
+    const QString heading =
+        QStringLiteral("Aufgabe %1: ").arg(task.number) + QString::fromStdString(task.task);
+    EXPECT_TRUE(blankText.contains(heading)) << heading.toStdString();
+    const QString answer = QStringLiteral("Antwort: ") + QString::fromStdString(task.solution);
+    EXPECT_TRUE(solvedText.contains(answer)) << answer.toStdString();
+    EXPECT_FALSE(blankText.contains(answer)) << answer.toStdString();
+  }
+
+  // Without a code the sheet names the new series it was made of.
+  const TRun drawn = RunZelkor({"--exercises", "2", "--level", "3", "--worksheet", sheet});
+  EXPECT_EQ(drawn.status, 0) << drawn.err;
+  const QString drawnText = PdfText(QString::fromStdString(sheet));
+  const QRegularExpressionMatch code =
+      QRegularExpression(QStringLiteral("Aufgabencode: (\\S+)")).match(drawnText);
+  ASSERT_TRUE(code.hasMatch()) << drawnText.toStdString();
+  const auto series = ParseCode(code.captured(1).toStdString());
+  ASSERT_TRUE(series);
+  EXPECT_EQ(series->level, 3);
+
+  const std::string missing = folder.filePath(QStringLiteral("fehlt/blatt.pdf")).toStdString();
+  const TRun failed = RunZelkor({"--exercises", "2", "--worksheet", missing});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.err.starts_with("zelkor: " + missing + ": ")) << failed.err;
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));
 }
 
 TEST(PracticeCommandLine, StandardOutputThatCannotBeWrittenFailsTheCall) {

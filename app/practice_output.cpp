@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <string>
 
+#include "platform/exercise_sheet.h"
 #include "practice/answer_check.h"
 #include "practice/exercise.h"
 
@@ -39,10 +40,15 @@ int RunPractice(const TPracticeRequest& request, const std::optional<QString>& w
     if (!Print(AnswerCheckText(check), output, errors)) return 1;
     return check.right ? 0 : 3;
   }
-  (void)worksheet;
-  (void)solutions;
+  const std::vector<Exercise> series = MakeSeries(code, request.count);
+  if (worksheet) {
+    TExerciseSheetOptions options;
+    options.solutions = solutions;
+    const TWriteResult result = WriteExerciseSheetsPdf(*worksheet, series, options);
+    if (!result.written) Report(errors, *worksheet + QStringLiteral(": ") + result.reason);
+    return result.written ? 0 : 1;
+  }
   std::string lines;
-  for (const Exercise& exercise : MakeSeries(code, request.count))
-    lines += ExerciseJson(exercise) + '\n';
+  for (const Exercise& exercise : series) lines += ExerciseJson(exercise) + '\n';
   return Print(lines, output, errors) ? 0 : 1;
 }
