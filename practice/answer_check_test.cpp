@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "model/term_text.h"
 #include "notation/preorder_reader.h"
 #include "practice/exercise.h"
+#include "testsupport/random_text.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -183,6 +185,22 @@ TEST(CheckAnswer, ExplainsWhereAndWhyANotationAnswerGoesWrong) {
        "2",
        {"Richtig ist der Anfang *+1.", "An Stelle 4 steht '%', richtig ist '2'.",
         "'%' ist kein Zeichen eines Terms.", "Als Nächstes kommt der Operand '2'."}},
+      {Rewrite(Asked::Preorder, tree),
+       "(*+12-34)",
+       "",
+       1,
+       "",
+       "*(+(1,2),-(3,4))",
+       {"Schon das erste Zeichen ist falsch.", "An Stelle 1 steht '(', richtig ist '*'.",
+        "In Preorder gibt es keine Klammern."}},
+      {Task(ExerciseKind::Reihenfolge, Asked::Inorder, tree),
+       "(1+2)*(3-4)",
+       "",
+       1,
+       "",
+       "*(+(1,2),-(3,4))",
+       {"Schon das erste Zeichen ist falsch.", "An Stelle 1 steht '(', richtig ist '1'.",
+        "Klammern sind keine Knoten des Baums."}},
       {Task(ExerciseKind::Reihenfolge, Asked::Inorder, "+1*23"),
        "1*2+3",
        "1",
@@ -330,6 +348,27 @@ TEST(CheckAnswer, AWrongValueShowsTheSubtermValuesInTheOrderOfEvaluation) {
     EXPECT_EQ(check.explanation, c.explanation);
     ASSERT_FALSE(check.valueSteps.empty());
     EXPECT_EQ(check.valueSteps.back().node, task.tree.get()) << "the root comes last";
+  }
+}
+
+// Any bytes at all are an answer: the checker never fails on one, says
+// something for every wrong one, and points into the answer it was given.
+TEST(CheckAnswer, AnyBytesAreAnAnswerWithAnExplanation) {
+  std::mt19937 random(18);
+  const std::string_view alphabets[] = {"", "0123456789abcxyz+-*/^() \t",
+                                        "-+0123456789 \xe2\x88\x92"};
+  for (int level = LowestLevel; level <= HighestLevel; ++level) {
+    for (const Exercise& task : MakeSeries({level, std::nullopt, 31337}, 60)) {
+      for (const std::string_view alphabet : alphabets) {
+        const std::string answer = RandomText(random, random() % 40, alphabet);
+        const AnswerCheck check = CheckAnswer(task, answer);
+        if (check.right) continue;
+        EXPECT_FALSE(check.explanation.empty()) << answer;
+        if (check.mistake) {
+          EXPECT_LE(check.mistake->wrongPosition, answer.size() + 1) << answer;
+        }
+      }
+    }
   }
 }
 

@@ -217,7 +217,11 @@ std::optional<OrderMistake> FindOrderMistake(const TBinBaum* tree, Notation orde
                            OperatorChars.Contains(static_cast<unsigned char>(written)));
     bool usedBefore = false;
     for (std::size_t i = 0; i < p; ++i) usedBefore = usedBefore || nodes.CharacterAt(i) == written;
-    if (!termCharacter) {
+    if (written == U'(' || written == U')') {
+      sentences.push_back(order == Notation::Inorder
+                              ? std::string("Klammern sind keine Knoten des Baums.")
+                              : "In " + OrderName(order) + " gibt es keine Klammern.");
+    } else if (!termCharacter) {
       sentences.push_back(Quoted(written) + " ist kein Zeichen eines Terms.");
     } else if (usedBefore) {
       sentences.push_back(Quoted(written) + " kommt im Baum nicht noch einmal vor.");
