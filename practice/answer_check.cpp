@@ -300,7 +300,7 @@ void CheckValue(const Exercise& exercise, std::u32string_view answer, AnswerChec
   const std::vector<SubtermValue> values = ValuesInPreorder(exercise.tree.get());
   auto preorder = values.cbegin();
   Visit(exercise.tree.get(), preorder, check.valueSteps);
-  const SubtermValue& whole = values.front();
+  const SubtermValue whole = values.empty() ? SubtermValue{} : values.front();
   bool overflow = false;
   bool division = false;
   for (const ValueStep& step : check.valueSteps) {

@@ -372,6 +372,15 @@ TEST(CheckAnswer, AnyBytesAreAnAnswerWithAnExplanation) {
   }
 }
 
+// A task made by hand, without a tree, asks for the empty tree's value 0.
+TEST(CheckAnswer, ATaskWithoutATreeHasTheValueZero) {
+  const Exercise task;
+  EXPECT_TRUE(CheckAnswer(task, "0").right);
+  const AnswerCheck wrong = CheckAnswer(task, "1");
+  EXPECT_FALSE(wrong.right);
+  EXPECT_TRUE(wrong.valueSteps.empty());
+}
+
 TEST(CheckAnswer, TheCommandLineTextStartsWithTheVerdict) {
   const Exercise task = Rewrite(Asked::Value, "+12");
   EXPECT_EQ(AnswerCheckText(CheckAnswer(task, "3")), "Richtig.\n");
