@@ -72,6 +72,8 @@ std::vector<QCommandLineOption> Options() {
              "DATEI.pdf"),
       option("solutions",
              QStringLiteral("füllt auf dem Arbeitsblatt die Antworten ein (Lösungsblatt)")),
+      option("title", QStringLiteral("setzt TEXT als Titel auf jede Seite des Arbeitsblatts"),
+             "TEXT"),
       option("help", QStringLiteral("zeigt diese Hilfe")),
       option("version", QStringLiteral("zeigt die Version")),
   };
@@ -180,6 +182,7 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
   }
   if (line.solutions && !line.worksheet)
     return QStringLiteral("--solutions gilt nur mit --worksheet.");
+  if (line.title && !line.worksheet) return QStringLiteral("--title gilt nur mit --worksheet.");
   return std::nullopt;
 }
 
@@ -210,7 +213,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
   line.version = parser.isSet(QStringLiteral("version"));
   if (line.help || line.version) return line;
 
-  for (const char* name : {"print", "picture", "size", "worksheet"}) {
+  for (const char* name : {"print", "picture", "size", "worksheet", "title"}) {
     if (parser.values(QLatin1String(name)).size() > 1)
       return TUsageError{QStringLiteral("Die Option --%1 steht mehrmals da.").arg(name)};
   }
@@ -263,6 +266,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
   if (parser.isSet(QStringLiteral("worksheet")))
     line.worksheet = parser.value(QStringLiteral("worksheet"));
   line.solutions = parser.isSet(QStringLiteral("solutions"));
+  if (parser.isSet(QStringLiteral("title"))) line.title = parser.value(QStringLiteral("title"));
 
   // The Aufgaben check their own options and combinations.
   if (auto practice = ParsePracticeOptions(parser)) {
@@ -284,9 +288,9 @@ QString HelpText() {
       "  zelkor --inorder TERM --picture DATEI [--size BREITExHÖHE]\n"
       "  zelkor --inorder TERM --steps | --steps-json\n"
       "  zelkor --inorder - --print EINTRÄGE     jede Eingabezeile ein Term\n"
-      "  zelkor --inorder - --worksheet DATEI.pdf [--solutions]\n"
+      "  zelkor --inorder - --worksheet DATEI.pdf [--solutions] [--title TEXT]\n"
       "  zelkor --exercises N [--level STUFE] [--kind ART] [--code CODE]\n"
-      "  zelkor --exercises N ... --worksheet DATEI.pdf [--solutions]\n"
+      "  zelkor --exercises N ... --worksheet DATEI.pdf [--solutions] [--title TEXT]\n"
       "  zelkor --code CODE --number I --answer TEXT\n"
       "  zelkor --help | --version\n"
       "\n"

@@ -31,6 +31,8 @@ struct TCommandLine {
   bool stepsJson = false;
   std::optional<QString> worksheet;
   bool solutions = false;
+  // Over the worksheet's pages; an empty one is none.
+  std::optional<QString> title;
   // --exercises, or --code with --number and --answer (app/practice_command_line.h).
   std::optional<TPracticeRequest> practice;
 

@@ -125,6 +125,11 @@ TEST(CommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
        "--worksheet geht nicht mit"},
       {{"--inorder", "1", "--print", "value", "--solutions"},
        "--solutions gilt nur mit --worksheet"},
+      {{"--inorder", "1", "--picture", "b.png", "--title", "Übung"},
+       "--title gilt nur mit --worksheet"},
+      {{"--inorder", "-", "--worksheet", "b.pdf", "--title", "a", "--title", "b"},
+       "Die Option --title steht mehrmals da"},
+      {{"--inorder", "-", "--worksheet", "b.pdf", "--title"}, "Der Option --title fehlt ihr Wert"},
   };
   for (const TUsageCase& row : cases) {
     SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);
@@ -363,14 +368,27 @@ TEST_F(CommandLineFiles, PicturesTakeTheFormatOfTheirNameAndTheSizeGiven) {
   EXPECT_EQ(png.status, 0) << png.err;
   EXPECT_EQ(png.out, "");
   EXPECT_EQ(png.err, "");
+  // The paint box of 736 x 443 and a margin of 8 around it, at two pixels a
+  // pixel, black on white.
   const QImage image(folder.filePath("baum.png"), "PNG");
-  EXPECT_EQ(image.size(), QSize(736, 443));
-  EXPECT_NE(image.pixelColor(368, 5), image.pixelColor(5, 5)) << "the root's text";
+  EXPECT_EQ(image.size(), QSize(752, 459) * 2);
+  EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(2 * (8 + 368), 2 * (8 + 5)), QColor(Qt::black)) << "the root's '*'";
 
-  const TRun sized =
-      RunZelkor({"--preorder", "*+12-34", "--picture", Path("klein.PNG"), "--size", "300x200"});
-  EXPECT_EQ(sized.status, 0) << sized.err;
-  EXPECT_EQ(QImage(folder.filePath("klein.PNG"), "PNG").size(), QSize(300, 200));
+  // The size given is the paint box; far beyond what paper needs, one pixel
+  // a pixel.
+  const struct {
+    const char* size;
+    QSize pixels;
+  } sizes[] = {{"300x200", QSize(316, 216) * 2},
+               {"4096x100", QSize(4112, 116) * 2},
+               {"4097x100", QSize(4113, 116)}};
+  for (const auto& [size, pixels] : sizes) {
+    const TRun sized =
+        RunZelkor({"--preorder", "*+12-34", "--picture", Path("klein.PNG"), "--size", size});
+    EXPECT_EQ(sized.status, 0) << sized.err;
+    EXPECT_EQ(QImage(folder.filePath("klein.PNG"), "PNG").size(), pixels) << size;
+  }
 
   const TRun svg = RunZelkor({"--inorder", "(1+2)*3", "--picture", Path("baum.svg")});
   EXPECT_EQ(svg.status, 0) << svg.err;
@@ -401,7 +419,7 @@ TEST_F(CommandLineFiles, AWorksheetHasAnExerciseForEveryLine) {
   EXPECT_FALSE(sheet.contains("Aufgabe 6"));
   EXPECT_TRUE(sheet.contains("Präfix:"));
   EXPECT_FALSE(sheet.contains("12+")) << "no answers on the worksheet";
-  EXPECT_EQ(PdfPageCount(folder.filePath("blatt.pdf")), 2) << "three exercises to a page";
+  EXPECT_EQ(PdfPageCount(folder.filePath("blatt.pdf")), 2) << "up to three exercises a page";
 
   const TRun solved =
       RunZelkor({"--inorder", "-", "--worksheet", Path("loesung.pdf"), "--solutions"}, exercises);
@@ -409,6 +427,22 @@ TEST_F(CommandLineFiles, AWorksheetHasAnExerciseForEveryLine) {
   const QString solutions = PdfText(folder.filePath("loesung.pdf"));
   for (const char* answer : {"12+", "34*2^", "144", "32767", "ab-"})
     EXPECT_TRUE(solutions.contains(answer)) << answer << "\n" << solutions.toStdString();
+
+  // A title on every page, the pages numbered; the solutions on as many.
+  const TRun titled = RunZelkor(
+      {"--inorder", "-", "--worksheet", Path("titel.pdf"), "--title", "Termbäume – Übung 3"},
+      exercises);
+  EXPECT_EQ(titled.status, 0) << titled.err;
+  const QStringList pages = PdfText(folder.filePath("titel.pdf")).split(u'\f');
+  ASSERT_EQ(pages.size(), 1 + PdfPageCount(folder.filePath("loesung.pdf")));
+  for (int k = 0; k + 1 < pages.size(); ++k) {
+    EXPECT_TRUE(pages[k].simplified().startsWith("Zelkor ")) << k;
+    EXPECT_TRUE(pages[k].contains("Termbäume – Übung 3")) << k;
+    EXPECT_TRUE(
+        pages[k].simplified().endsWith(QString("Seite %1 von %2").arg(k + 1).arg(pages.size() - 1)))
+        << pages[k].toStdString();
+  }
+  EXPECT_TRUE(pages[0].contains("Name:")) << "a worksheet to hand out";
 
   // One term on the command line is a sheet of one exercise.
   const TRun one = RunZelkor({"--preorder", "+12", "--worksheet", Path("eine.pdf"), "--solutions"});
@@ -522,7 +556,7 @@ TEST(CommandLine, StepsAsTextFollowThePrintedItems) {
   const TRun text = RunZelkor(
       {"--inorder", "(1+2)*3", "--print", "value", "--steps", "--picture", picture.toStdString()});
   EXPECT_EQ(text.status, 0) << text.err;
-  EXPECT_EQ(QImage(picture, "PNG").size(), QSize(736, 443));
+  EXPECT_EQ(QImage(picture, "PNG").size(), QSize(752, 459) * 2);
   EXPECT_TRUE(text.out.starts_with("9\n\nSchritt 0 von " + std::to_string(steps - 1))) << text.out;
   std::size_t blocks = 0;
   for (std::size_t at = text.out.find("Schritt "); at != std::string::npos;
@@ -539,7 +573,7 @@ TEST_F(CommandLineFiles, APlatformTheUserChoseIsKept) {
   minimal.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
   const TRun run = RunZelkor({"--inorder", "1+2", "--picture", Path("baum.png")}, "", minimal);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(QImage(folder.filePath("baum.png"), "PNG").size(), QSize(736, 443));
+  EXPECT_EQ(QImage(folder.filePath("baum.png"), "PNG").size(), QSize(752, 459) * 2);
   // Taken even where it cannot work, rather than replaced by offscreen.
   QProcessEnvironment missing = NoDisplay();
   missing.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("keine"));

@@ -121,11 +121,17 @@ bool Written(const QString& fileName, const TWriteResult& result, std::FILE* err
   return result.written;
 }
 
+// A PNG gets two pixels a pixel, to stay sharp in print, up to this side;
+// beyond it one, so that the largest --size stays a quarter of a gigabyte.
+constexpr int LargestSharpSide = 4096;
+
 bool WritePicture(const TCommandLine& commandLine, const TBinBaum* tree, std::FILE* errors) {
   const QString& fileName = *commandLine.picture;
+  const QSize size = commandLine.pictureSize;
+  const bool sharp = size.width() <= LargestSharpSide && size.height() <= LargestSharpSide;
   return Written(fileName,
-                 WriteTreePicture(fileName, *PictureFormatOf(fileName), tree,
-                                  commandLine.pictureSize, WindowPictureStyle()),
+                 WriteTreePicture(fileName, *PictureFormatOf(fileName), tree, size,
+                                  DocumentPictureStyle(sharp ? 2 : 1)),
                  errors);
 }
 
@@ -145,6 +151,7 @@ bool WriteWorksheet(const TCommandLine& commandLine, const EachTerm& eachTerm, s
   TSheetOptions options;
   options.answers = commandLine.solutions ? TSheetAnswers::Filled : TSheetAnswers::Blank;
   options.exercisesPerPage = ExercisesPerPage;
+  options.title = commandLine.title.value_or(QString());
   const QString& fileName = *commandLine.worksheet;
   return Written(fileName, WriteSheetsPdf(fileName, exercises, options), errors);
 }

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
+#include <algorithm>
 
 #include "drawing/tree_drawing.h"
 #include "io/step_window.h"
@@ -339,10 +340,14 @@ void TF_Baum::EnablePictureItems() {
   for (QAction* item : pictureItems_) item->setEnabled(Baum != nullptr);
 }
 
-QSize TF_Baum::PictureSize() const { return QSize(paintTarget_.Width(), paintTarget_.Height()); }
+QSize TF_Baum::PictureSize() const {
+  return DocumentPictureSize(QSize(paintTarget_.Width(), paintTarget_.Height()));
+}
 
 TPictureStyle TF_Baum::PictureStyle() const {
-  return {PB_Baum->font(), PB_Baum->Colours(), PB_Baum->devicePixelRatioF()};
+  TPictureStyle style = DocumentPictureStyle(std::max(qreal(2), PB_Baum->devicePixelRatioF()));
+  style.showValues = explorer_->ShowsValues();
+  return style;
 }
 
 void TF_Baum::MI_BildSpeichernClick() {
@@ -392,6 +397,9 @@ void TF_Baum::MI_ArbeitsblattDruckenClick() {
 
 void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
   if (!Baum) return;
+  QString title = sheetTitle_;
+  if (!dialogs_.SheetTitle(caption, title)) return;
+  sheetTitle_ = title;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Zelkor"));
   printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
@@ -399,6 +407,7 @@ void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
   const TBinBaum* trees[] = {Baum.get()};
   TSheetOptions options;
   options.answers = answers;
+  options.title = title.trimmed();
   if (!PaintSheets(printer, trees, options)) {
     const QString target = printer.outputFileName().isEmpty()
                                ? printer.printerName()

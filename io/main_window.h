@@ -88,8 +88,10 @@ class TF_Baum : public QMainWindow {
   // "Teilergebnisse" and the zoom, below what `view` holds.
   void AddExploringItems(QMenu* view);
   void UpdateZoomItems();
-  // The picture as the window lays it out now, in the paint box's size, font
-  // and colours, at its screen's device pixel ratio.
+  // The picture for documents: laid out on the paint box as it is now, cut
+  // to the restored window's size, black on white with a margin, with the
+  // values when the window shows them, at two device pixels a pixel or the
+  // screen's ratio where that is more.
   QSize PictureSize() const;
   TPictureStyle PictureStyle() const;
   // The picture and print items have nothing to show while the tree is empty.
@@ -118,4 +120,6 @@ class TF_Baum : public QMainWindow {
   QAction* MI_Originalgroesse = nullptr;
   std::vector<QAction*> pictureItems_;
   QString pictureFilter_;
+  // The title given for the last sheet, offered again for the next.
+  QString sheetTitle_;
 };

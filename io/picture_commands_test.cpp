@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,9 @@
 #include <QXmlStreamReader>
 #include <set>
 
+#include "drawing/tree_layout.h"
 #include "io/main_window.h"
+#include "io/tree_explorer.h"
 #include "platform/paint_box_widget.h"
 #include "platform/tree_picture.h"
 #include "testsupport/dialog_driver.h"
@@ -144,22 +147,119 @@ TEST_F(PictureCommands, SaveOffersTheThreeFormatsInGerman) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST_F(PictureCommands, ThePngIsThePictureInTheWindow) {
-  Read("*+12-34");
-  Save("baum.png");
-  ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors[0].message.toStdString();
-  const QImage png(Path("baum.png"), "PNG");
-  EXPECT_EQ(png.size(), paintBox->size() * paintBox->devicePixelRatioF());
-  EXPECT_TRUE(png.convertToFormat(QImage::Format_RGB32) == WindowPicture());
+// Whether every pixel of `image` outside `inner` is white.
+bool WhiteAround(const QImage& image, const QRect& inner) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (!inner.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255)) return false;
+  return true;
+}
 
-  // At any size the window has.
-  window.resize(500, 300);
+// Whether some pixel of `image` inside `area` is dark.
+bool InkIn(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) return true;
+  return false;
+}
+
+TEST_F(PictureCommands, ThePngIsTheWindowsLayoutUpToTheRestoredSizeAtTwiceThePixels) {
+  Read("*+12-34");
+  const struct {
+    QSize window;
+    QSize paintBox;  // laid out on
+  } cases[] = {
+      {QSize(736, 443), QSize(736, 443)},   // the restored window: its own layout
+      {QSize(1400, 900), QSize(736, 443)},  // larger: no wider than 736 nor higher than 443
+      {QSize(500, 300), QSize(500, 300)},   // smaller: as it is
+  };
+  for (const auto& [windowSize, paintBoxSize] : cases) {
+    SCOPED_TRACE(windowSize.width());
+    window.resize(windowSize.width(), windowSize.height() + window.menuBar()->height());
+    QTest::qWait(0);
+    ASSERT_EQ(paintBox->size(), windowSize);
+    Save("baum.png");
+    ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors[0].message.toStdString();
+    const QImage png = QImage(Path("baum.png"), "PNG").convertToFormat(QImage::Format_RGB32);
+    const QSize laidOut = paintBoxSize + QSize(16, 16);
+    EXPECT_EQ(png.size(), laidOut * 2);
+    EXPECT_TRUE(
+        WhiteAround(png, QRect(16, 16, paintBoxSize.width() * 2, paintBoxSize.height() * 2)))
+        << "a margin of 8 pixels";
+    if (windowSize == paintBoxSize) {
+      // Every node's text where the window has it, shifted by the margin.
+      for (const LaidOutNode& node : window.Explorer().Layout().nodes) {
+        const QRect cell(node.cell.left, node.cell.top, node.cell.width, node.cell.height);
+        EXPECT_TRUE(InkIn(png, QRect((cell.topLeft() + QPoint(8, 8)) * 2, cell.size() * 2)))
+            << node.cell.left << "," << node.cell.top;
+      }
+    }
+    // The command line draws the same picture.
+    EXPECT_TRUE(png == TreeImage(window.CurrentTree(), paintBoxSize, DocumentPictureStyle(2))
+                           .convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+TEST_F(PictureCommands, PicturesAreBlackOnWhiteInADarkThemeWhileTheWindowKeepsItsColours) {
+  const QPalette light = QApplication::palette();
+  QPalette dark = light;
+  for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+    dark.setColor(role, QColor(32, 32, 36));
+  for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    dark.setColor(role, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
   QTest::qWait(0);
-  ASSERT_NE(paintBox->size(), QSize(736, 443));
-  Save("klein.png");
-  const QImage small(Path("klein.png"), "PNG");
-  EXPECT_EQ(small.size(), paintBox->size());
-  EXPECT_TRUE(small.convertToFormat(QImage::Format_RGB32) == WindowPicture());
+  Read("*+12-34");
+  const QImage shown = WindowPicture();
+  EXPECT_EQ(shown.pixelColor(5, 5), QColor(32, 32, 36)) << "the window in the dark theme";
+
+  Save("baum.png");
+  QGuiApplication::clipboard()->clear();
+  Trigger("MI_BildKopieren");
+  const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(copied, nullptr);
+  const QImage pictures[] = {QImage(Path("baum.png"), "PNG"),
+                             qvariant_cast<QImage>(copied->imageData())};
+  for (const QImage& picture : pictures) {
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    int black = 0;
+    bool onlyGreys = true;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        onlyGreys = onlyGreys && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+        black += pixel == qRgb(0, 0, 0);
+      }
+    }
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(image.width() / 3, image.height() - 3), QColor(Qt::white));
+    EXPECT_TRUE(onlyGreys) << "black, white and the greys of smoothed text";
+    EXPECT_GT(black, 100) << "the lines and texts";
+  }
+  const QString svg = QString::fromUtf8(copied->data("image/svg+xml"));
+  EXPECT_FALSE(svg.contains("#202024", Qt::CaseInsensitive)) << "no trace of the dark background";
+  EXPECT_TRUE(svg.contains("#ffffff", Qt::CaseInsensitive));
+  QApplication::setPalette(light);
+}
+
+TEST_F(PictureCommands, PicturesHoldTheValuesWhileTheWindowShowsThem) {
+  Read("*+12-34");
+  const QStringList nodes = {"*", "+", "1", "2", "-", "3", "4"};
+  Save("ohne.svg");
+  Trigger("MI_Teilergebnisse");
+  ASSERT_TRUE(window.Explorer().ShowsValues());
+  Save("mit.svg");
+  QGuiApplication::clipboard()->clear();
+  Trigger("MI_BildKopieren");
+  Trigger("MI_Teilergebnisse");
+  Save("wieder-ohne.svg");
+  EXPECT_EQ(SvgTexts(Content(Path("ohne.svg"))), nodes);
+  // Each operator's value after the tree, in the order of the nodes.
+  const QStringList withValues = nodes + QStringList({"−3", "3", "−1"});
+  EXPECT_EQ(SvgTexts(Content(Path("mit.svg"))), withValues);
+  EXPECT_EQ(SvgTexts(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml")), withValues);
+  EXPECT_EQ(SvgTexts(Content(Path("wieder-ohne.svg"))), nodes);
 }
 
 TEST_F(PictureCommands, APictureWithoutTheWindowIsTheWindowsPicture) {
@@ -233,7 +333,10 @@ TEST_F(PictureCommands, CopyPutsTheImageAndTheSvgOnTheClipboard) {
   ASSERT_NE(copied, nullptr);
   ASSERT_TRUE(copied->hasImage());
   const QImage image = qvariant_cast<QImage>(copied->imageData());
-  EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == WindowPicture());
+  Save("baum.png");
+  EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) ==
+              QImage(Path("baum.png"), "PNG").convertToFormat(QImage::Format_RGB32))
+      << "the picture that is saved";
   const QByteArray svg = copied->data("image/svg+xml");
   EXPECT_TRUE(QSvgRenderer(svg).isValid());
   EXPECT_EQ(SvgTexts(svg), QStringList({"*", "+", "1", "2", "-", "3", "4"}));
@@ -263,13 +366,18 @@ TEST_F(PictureCommands, PrintGivesTheSolutionSheetAndTheWorksheetTheEmptyLines) 
 
   const QString today = QDate::currentDate().toString("dd.MM.yyyy");
   const QString solution = PdfText(Path("loesung.pdf")).simplified();
-  EXPECT_TRUE(solution.startsWith("Zelkor " + today)) << solution.toStdString();
+  EXPECT_TRUE(solution.startsWith("Zelkor " + today + " Lösungsblatt Lösung:"))
+      << solution.toStdString();
+  // The infix answer with the parentheses its value needs.
   EXPECT_TRUE(
-      solution.endsWith("* + - 1 2 3 4 Präfix: *+12-34 Infix: 1+2*3-4 "
-                        "Postfix: 12+34-* Wert: -3"))
+      solution.endsWith("* + − 1 2 3 4 Präfix: *+12-34 Infix: (1+2)*(3-4) "
+                        "Postfix: 12+34-* Wert: -3 Seite 1 von 1"))
       << solution.toStdString();
   EXPECT_EQ(PdfText(Path("blatt.pdf")).simplified(),
-            "Zelkor " + today + " * + - 1 2 3 4 Präfix: Infix: Postfix: Wert:");
+            "Zelkor " + today +
+                " Name: Klasse: Datum: Schreibe den Term in Präfix-, Infix- und "
+                "Postfix-Notation und berechne seinen Wert. * + − 1 2 3 4 Präfix: Infix: "
+                "Postfix: Wert: Seite 1 von 1");
   EXPECT_EQ(PdfPageCount(Path("blatt.pdf")), 1);
 }
 
@@ -278,8 +386,36 @@ TEST_F(PictureCommands, ACancelledPrintPrintsNothing) {
   dialogs.AnswerPrint(std::nullopt);
   Trigger("MI_Drucken");
   EXPECT_EQ(dialogs.printDialogs.size(), 1u);
+  dialogs.AnswerSheetTitle(std::nullopt);
+  Trigger("MI_ArbeitsblattDrucken");
+  EXPECT_EQ(dialogs.titleDialogs.size(), 2u);
+  EXPECT_EQ(dialogs.printDialogs.size(), 1u) << "a cancelled title asks for no printer";
   EXPECT_TRUE(Entries().isEmpty());
   EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(PictureCommands, ASheetGetsTheTitleAskedForBeforeThePrintDialog) {
+  Read("+12");
+  dialogs.AnswerSheetTitle("Übung 3");
+  dialogs.AnswerPrint(Path("blatt.pdf"));
+  Trigger("MI_ArbeitsblattDrucken");
+  dialogs.AnswerPrint(Path("loesung.pdf"));
+  Trigger("MI_Drucken");
+  ASSERT_EQ(dialogs.titleDialogs.size(), 2u);
+  EXPECT_EQ(dialogs.titleDialogs[0].caption, "Arbeitsblatt drucken");
+  EXPECT_EQ(dialogs.titleDialogs[0].title, "");
+  EXPECT_EQ(dialogs.titleDialogs[1].title, "Übung 3") << "the last title is offered again";
+  const QString today = QDate::currentDate().toString("dd.MM.yyyy");
+  for (const QString file : {"blatt.pdf", "loesung.pdf"}) {
+    EXPECT_TRUE(PdfText(Path(file)).simplified().startsWith("Zelkor " + today + " Übung 3 "))
+        << file.toStdString();
+  }
+  dialogs.AnswerSheetTitle("  ");
+  dialogs.AnswerPrint(Path("ohne.pdf"));
+  Trigger("MI_Drucken");
+  EXPECT_TRUE(
+      PdfText(Path("ohne.pdf")).simplified().startsWith("Zelkor " + today + " Lösungsblatt"))
+      << "blanks are no title";
 }
 
 }  // namespace

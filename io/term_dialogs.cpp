@@ -1,13 +1,19 @@
 #include "io/term_dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 #include "platform/code_page.h"
 #include "platform/input_dialog.h"
@@ -67,6 +73,34 @@ bool TStandardDialogs::PrintSetup(const QString& caption, QPrinter& printer) {
   QPrintDialog dialog(&printer, owner_);
   dialog.setWindowTitle(caption);
   return dialog.exec() == QDialog::Accepted;
+}
+
+bool TStandardDialogs::SheetTitle(const QString& caption, QString& title) {
+  QDialog dialog(owner_);
+  dialog.setWindowTitle(caption);
+  auto* field = new QLineEdit(title);
+  field->setObjectName(QStringLiteral("Titel"));
+  field->setPlaceholderText(QStringLiteral("ohne Titel"));
+  field->setToolTip(QStringLiteral("Steht unter dem Kopf jeder Seite; leer für keinen Titel"));
+  field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 40);
+  field->selectAll();
+  auto* label = new QLabel(QStringLiteral("&Titel:"));
+  label->setBuddy(field);
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* next = buttons->addButton(QStringLiteral("&Weiter"), QDialogButtonBox::AcceptRole);
+  buttons->addButton(QStringLiteral("Abbre&chen"), QDialogButtonBox::RejectRole);
+  next->setDefault(true);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* form = new QFormLayout;
+  form->addRow(label, field);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addLayout(form);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  title = field->text();
+  return true;
 }
 
 void TStandardDialogs::ShowError(const QString& caption, const QString& message) {

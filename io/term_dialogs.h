@@ -30,6 +30,11 @@ class TTermDialogs {
                                QString& filter) = 0;
   // Lets the user choose and set up `printer`; true when they chose to print.
   virtual bool PrintSetup(const QString& caption, QPrinter& printer) = 0;
+  // Asks, before the print dialog, for the title over a sheet, starting
+  // from `title`. Returns true and the edited title (empty for none) to go
+  // on, false after a cancel, leaving `title` alone. Dialogs that show no
+  // window go on with the title as it is.
+  virtual bool SheetTitle(const QString& /*caption*/, QString& /*title*/) { return true; }
   // Tells the user of a failure and returns once they have read it.
   virtual void ShowError(const QString& caption, const QString& message) = 0;
   // The window the dialogs are asked for, to own them from now on; null for
@@ -54,6 +59,9 @@ class TStandardDialogs final : public TTermDialogs {
                        QString& filter) override;
   // Qt's print dialog, which also prints to a PDF file.
   bool PrintSetup(const QString& caption, QPrinter& printer) override;
+  // A small dialog with the field "&Titel:" and the buttons "&Weiter" (the
+  // default) and "Abbre&chen" (also Escape).
+  bool SheetTitle(const QString& caption, QString& title) override;
   // A warning message box with an "OK" button.
   void ShowError(const QString& caption, const QString& message) override;
   void SetOwner(QWidget* window) override { owner_ = window; }

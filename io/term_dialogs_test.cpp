@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -212,6 +213,52 @@ TEST(StandardDialogs, PrintSetupIsQtsPrintDialog) {
   }
 }
 
+TEST(StandardDialogs, SheetTitleOffersTheLastTitleAndKeepsItOnCancel) {
+  TStandardDialogs dialogs;
+  const struct {
+    QString typed;
+    bool confirm;
+    bool result;
+    QString title;
+  } cases[] = {
+      {"Termbäume – Übung 3", true, true, "Termbäume – Übung 3"},
+      {"verworfen", false, false, "Termbäume – Übung 3"},
+      {"", true, true, ""},
+  };
+  QString title = "alt";
+  for (const auto& [typed, confirm, result, expected] : cases) {
+    SCOPED_TRACE(typed.toStdString());
+    const QString before = title;
+    QString caption;
+    QStringList captions;
+    QString opened;
+    WhenDialogOpens([&, typed = typed, confirm = confirm](QWidget& dialog) {
+      caption = dialog.windowTitle();
+      for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        captions << button->text();
+      const auto* label = dialog.findChild<QLabel*>();
+      ASSERT_NE(label, nullptr);
+      captions << label->text();
+      EXPECT_EQ(label->buddy(), EditOf(dialog)) << "Alt+T reaches the field";
+      QLineEdit* edit = EditOf(dialog);
+      ASSERT_NE(edit, nullptr);
+      opened = edit->text();
+      EXPECT_EQ(edit->selectedText(), edit->text()) << "typing replaces it";
+      if (typed.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+      else
+        TypeText(*edit, typed);
+      QTest::keyClick(edit, confirm ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.SheetTitle("Arbeitsblatt drucken", title), result);
+    EXPECT_EQ(caption, "Arbeitsblatt drucken");
+    EXPECT_EQ(opened, before);
+    EXPECT_EQ(title, expected);
+    captions.sort();
+    EXPECT_EQ(captions, QStringList({"&Titel:", "&Weiter", "Abbre&chen"}));
+  }
+}
+
 // Every dialog belongs to the owner's window, not to whichever window is
 // active, and to none once the owner is gone.
 TEST(StandardDialogs, EachDialogBelongsToItsOwner) {
@@ -238,6 +285,11 @@ TEST(StandardDialogs, EachDialogBelongsToItsOwner) {
          dialogs.SaveFileName("Bild speichern unter", {"PNG-Bild (*.png)"}, filter);
        }},
       {"PrintSetup", [&dialogs, &printer] { dialogs.PrintSetup("Drucken", printer); }},
+      {"SheetTitle",
+       [&dialogs] {
+         QString title;
+         dialogs.SheetTitle("Drucken", title);
+       }},
       {"ShowError", [&dialogs] { dialogs.ShowError("Fehler", "Nachricht"); }},
   };
   for (const bool ownerGone : {false, true}) {

@@ -12,51 +12,16 @@
 #include <algorithm>
 
 #include "platform/code_page.h"
+#include "platform/value_labels.h"
 
 namespace {
 
-// Of the drawing's font size, for the values beside the nodes.
-constexpr double ValueFontScale = 0.8;
-// Between a node's text and its value.
-constexpr int ValueGap = 2;
 constexpr int HighlightPenWidth = 2;
 // A one-character text is narrow; the highlight reaches a little beyond it so
 // that the mark is seen at a glance.
 constexpr int HighlightPadding = 2;
 
 QRect CellRect(const TextCell& cell) { return QRect(cell.left, cell.top, cell.width, cell.height); }
-
-bool IsDark(const QColor& colour) { return colour.lightness() < 128; }
-
-// Halfway between the text and the background: readable, but quieter than
-// the tree's own texts.
-QColor QuietColour(const QPalette& palette) {
-  const QColor text = palette.color(QPalette::WindowText);
-  const QColor back = palette.color(QPalette::Window);
-  return QColor((text.red() + back.red()) / 2, (text.green() + back.green()) / 2,
-                (text.blue() + back.blue()) / 2);
-}
-
-// A red that stands out on the light and on the dark background alike.
-QColor OverflowColour(const QPalette& palette) {
-  return IsDark(palette.color(QPalette::Window)) ? QColor(255, 120, 120) : QColor(190, 0, 0);
-}
-
-QFont ValueFont(const QFont& font) {
-  QFont small = font;
-  if (font.pixelSize() > 0)
-    small.setPixelSize(std::max(8, qRound(font.pixelSize() * ValueFontScale)));
-  else
-    small.setPointSizeF(std::max(6.0, font.pointSizeF() * ValueFontScale));
-  return small;
-}
-
-// The minus sign, not the hyphen, as the tooltip writes it.
-QString NumberText(std::int16_t value) {
-  QString text = QString::number(value);
-  if (value < 0) text[0] = QChar(0x2212);
-  return text;
-}
 
 }  // namespace
 
@@ -120,14 +85,7 @@ QString TTreeExplorer::SelectedText() const { return SubtermText(selected_); }
 
 QString TTreeExplorer::ValueLabel(int index) const {
   if (index < 0 || index >= static_cast<int>(values_.size())) return QString();
-  const SubtermValue& value = values_[index];
-  return NumberText(value.value) + (value.overflowed ? QStringLiteral("!") : QString());
-}
-
-bool TTreeExplorer::IsOperatorNode(int index) const {
-  const TBinBaum& node = *layout_.nodes[index].node;
-  return OperatorChars.Contains(AsZelkor(node).Value) || !IsEmpty(GetLeft(node)) ||
-         !IsEmpty(GetRight(node));
+  return ::ValueLabel(values_[index]);
 }
 
 void TTreeExplorer::SetHovered(int index) {
@@ -280,23 +238,10 @@ void TTreeExplorer::PaintSubtree(QPainter& painter, int index) const {
 }
 
 void TTreeExplorer::PaintValues(QPainter& painter) const {
-  if (values_.size() != layout_.nodes.size()) return;
   const QPalette& palette = paintBox_.palette();
-  const QFont font = ValueFont(paintBox_.font());
-  const QFontMetrics metrics(font, paintBox_.viewport());
-  painter.setFont(font);
-  for (int i = 0; i < static_cast<int>(layout_.nodes.size()); ++i) {
-    if (!IsOperatorNode(i)) continue;
-    const TextCell& cell = layout_.nodes[i].cell;
-    const QString label = ValueLabel(i);
-    // Beside the text, level with its foot, on a cell of its own so that an
-    // edge running behind it does not cross the digits.
-    const QRect box(cell.left + cell.width + ValueGap, cell.top + cell.height - metrics.height(),
-                    metrics.horizontalAdvance(label), metrics.height());
-    painter.fillRect(box, palette.color(QPalette::Window));
-    painter.setPen(values_[i].overflowed ? OverflowColour(palette) : QuietColour(palette));
-    painter.drawText(box.left(), box.top() + metrics.ascent(), label);
-  }
+  PaintValueLabels(
+      painter, layout_, values_, paintBox_.font(),
+      ValueColoursOn(palette.color(QPalette::Window), palette.color(QPalette::WindowText)));
 }
 
 void TTreeExplorer::PaintOver(QPainter& painter) {

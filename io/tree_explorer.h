@@ -76,9 +76,6 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   // The node `key` leads to from the node at `index`: Home the root, Up the
   // parent, Left and Right the children, Down the first child; or NoNode.
   int Neighbour(int index, int key) const;
-  // Whether the node at `index` gets a value beside it: an operator, or any
-  // node with an operand below it, which the evaluator treats as one.
-  bool IsOperatorNode(int index) const;
   void PaintSubtree(QPainter& painter, int index) const;
   void PaintValues(QPainter& painter) const;
 

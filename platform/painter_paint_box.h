@@ -47,6 +47,12 @@ class TPainterPaintBox : public TPaintBox {
   // is filled with the background first.
   void TextOut(int x, int y, const TermText& text) override;
   void MoveTo(int x, int y) override { pen_ = QPoint(x, y); }
+  // Arial's '*', '^' and '-' are a fraction of a digit's size and sit high
+  // or low, hard to make out on paper. With this on, a node text that is one
+  // operator is drawn as large as three quarters of a digit's height (the
+  // minus as the wider sign U+2212), centred on the digits' middle, in the
+  // same cell; what the drawing measures and lays out stays the same.
+  void SetLegibleOperators(bool legible) { legibleOperators_ = legible; }
   // A solid line one pixel wide, not antialiased, that includes both end points.
   void LineTo(int x, int y) override;
 
@@ -59,6 +65,7 @@ class TPainterPaintBox : public TPaintBox {
   // `text` in Unicode and its width, from the last measure if it was of the
   // same bytes.
   const TMeasured& Measure(const TermText& text) const;
+  void DrawOperator(int x, int y, const TMeasured& measured);
 
   QPainter& painter_;
   QSize size_;
@@ -67,4 +74,5 @@ class TPainterPaintBox : public TPaintBox {
   TPaintColours colours_;
   QPoint pen_;
   mutable std::optional<TMeasured> measured_;
+  bool legibleOperators_ = false;
 };

@@ -1,56 +1,63 @@
 #include "platform/sheet_layout.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
+#include "drawing/tree_drawing.h"
+#include "model/code_page_1252.h"
+#include "notation/infix_text.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/code_page.h"
 #include "platform/number_text.h"
+#include "platform/sheet_parts.h"
 #include "platform/tree_picture.h"
 
 namespace {
 
-constexpr qreal MillimetresPerInch = 25.4;
 constexpr qreal PdfMarginMillimetres = 20;
 constexpr qreal MinimumTreeMillimetres = 25;
-
-// On paper a tree is black on white whatever the screen's theme; it keeps
-// the window's font so that it is laid out as the window lays it out.
-TPictureStyle PaperStyle() {
-  TPictureStyle style = WindowPictureStyle();
-  style.colours = {Qt::white, Qt::black, Qt::black};
-  return style;
-}
+// Node texts on paper, whatever the page width: the size of the sheet's text.
+constexpr qreal NodePoints = 11;
+constexpr qreal PointsPerInch = 72;
+// Each level of a tree gets three lines of node text: one for the text, two
+// for the edges, so that a tree is never squashed flat.
+constexpr int LinesPerLevel = 3;
 
 struct TAnswerRow {
   QString label;
   QString text;
 };
 
-std::array<TAnswerRow, 4> AnswerRows(const TBinBaum* tree, TSheetAnswers answers) {
-  std::array<TAnswerRow, 4> rows{{{QStringLiteral("Präfix"), QString()},
-                                  {QStringLiteral("Infix"), QString()},
-                                  {QStringLiteral("Postfix"), QString()},
-                                  {QStringLiteral("Wert"), QString()}}};
-  if (answers == TSheetAnswers::Filled) {
-    rows[0].text = ToUnicode(PreorderText(tree));
-    rows[1].text = ToUnicode(InorderText(tree));
-    rows[2].text = ToUnicode(PostorderText(tree));
-    rows[3].text = ToUnicode(IntToStr(Evaluate(tree)));
-  }
-  return rows;
+// The answers are written on both kinds of sheet: a worksheet gives each
+// row the lines its answer needs, and leaves them empty.
+std::array<TAnswerRow, 4> AnswerRows(const TBinBaum* tree) {
+  return {{{QStringLiteral("Präfix"), ToUnicode(PreorderText(tree))},
+           {QStringLiteral("Infix"), QString::fromStdString(ToUtf8(InfixText(tree)))},
+           {QStringLiteral("Postfix"), ToUnicode(PostorderText(tree))},
+           {QStringLiteral("Wert"), ToUnicode(IntToStr(Evaluate(tree)))}}};
 }
 
-// The pages in the device's own units, with every length derived from the
-// device's resolution, so that the sheet looks the same on any printer.
+// One exercise as it goes on the page: the height of its tree's paint box,
+// its answers broken into lines, and its height on the page.
+struct TExerciseLayout {
+  QSize treeBox;
+  std::array<TAnswerRow, 4> rows;
+  std::array<QStringList, 4> lines;
+  qreal height = 0;
+};
+
 class TSheetPainter {
  public:
   TSheetPainter(QPagedPaintDevice& device, QPainter& painter, const TSheetOptions& options,
@@ -58,175 +65,266 @@ class TSheetPainter {
       : device_(device),
         painter_(painter),
         options_(options),
+        parts_(device),
+        count_(exerciseCount),
         numbered_(exerciseCount > 1),
-        millimetre_(device.logicalDpiY() / MillimetresPerInch),
         page_(0, 0, device.width(), device.height()),
-        text_(QStringLiteral("Arial")),
-        bold_(text_) {
-    text_.setPointSizeF(11);
-    bold_.setPointSizeF(11);
-    bold_.setBold(true);
-    const QFontMetricsF metrics(text_, &device_);
-    lineSpacing_ = metrics.lineSpacing();
-    descent_ = metrics.descent();
-    rowHeight_ = std::max(lineSpacing_ * 1.7, 8 * millimetre_);
-    const QFontMetricsF labels(bold_, &device_);
-    labelWidth_ = labels.horizontalAdvance(QStringLiteral("Postfix:")) + 4 * millimetre_;
-    LayOutTreeBox();
+        layoutSize_(options.treeSize.isEmpty() ? QSize(736, 443) : options.treeSize),
+        nodeFont_(QStringLiteral("Arial")) {
+    const qreal mm = parts_.Millimetre();
+    rowHeight_ = std::max(parts_.LineSpacing() * 1.7, 8 * mm);
+    labelWidth_ =
+        QFontMetricsF(parts_.BoldFont(), &device_).horizontalAdvance(QStringLiteral("Postfix:")) +
+        4 * mm;
+    scale_ = page_.width() / layoutSize_.width();
+    // The tree's pixels are scaled onto the page; its font is made large
+    // enough in those pixels to come out at the sheet's text size.
+    const qreal nodeHeight = NodePoints / PointsPerInch * device.logicalDpiY();
+    nodeFont_.setPixelSize(std::max(1, int(std::ceil(nodeHeight / scale_))));
+    levelHeight_ = LinesPerLevel * QFontMetrics(nodeFont_).height();
+    lowestTree_ =
+        std::min(int(std::ceil(MinimumTreeMillimetres * mm / scale_)), layoutSize_.height());
   }
 
-  void FirstPage() { Header(); }
+  TExerciseLayout LayOut(const TBinBaum* tree) const {
+    TExerciseLayout exercise;
+    exercise.rows = AnswerRows(tree);
+    qreal rest = TitleHeight() + TreeGap();
+    for (std::size_t i = 0; i < exercise.rows.size(); ++i) {
+      exercise.lines[i] = Wrapped(exercise.rows[i].text);
+      rest += exercise.lines[i].size() * rowHeight_;
+    }
+    int boxHeight =
+        std::clamp(std::max(TreeHeight(tree), 1) * levelHeight_, lowestTree_, layoutSize_.height());
+    // An exercise never needs more than a page: its tree gives way first.
+    const qreal room = Bottom() - FirstTop();
+    if (boxHeight * scale_ + rest > room)
+      boxHeight = std::max(lowestTree_, int((room - rest) / scale_));
+    exercise.treeBox = QSize(layoutSize_.width(), boxHeight);
+    exercise.height = rest + boxHeight * scale_;
+    return exercise;
+  }
+
+  // The page of each exercise, from 0, by their heights.
+  std::vector<int> Paginate(const std::vector<qreal>& heights) const {
+    std::vector<int> pages;
+    const int perPage = std::max(options_.exercisesPerPage, 1);
+    int page = 0;
+    int onPage = 0;
+    qreal y = FirstTop();
+    for (const qreal height : heights) {
+      if (onPage > 0 && (onPage == perPage || y + ExerciseGap() + height > Bottom())) {
+        ++page;
+        onPage = 0;
+        y = Top();
+      }
+      if (onPage > 0) y += ExerciseGap();
+      y += height;
+      ++onPage;
+      pages.push_back(page);
+    }
+    return pages;
+  }
+
+  void BeginPage(int page) {
+    if (page > 0) device_.newPage();
+    y_ = parts_.PaintHeader(painter_, page_.width(), options_.title, options_.date);
+    if (page == 0 && count_ > 0) {
+      if (options_.answers == TSheetAnswers::Blank) {
+        y_ = parts_.PaintNameLine(painter_, y_, page_.width());
+      } else {
+        // The solution sheet keeps the worksheet's places.
+        painter_.setFont(parts_.BoldFont());
+        painter_.setPen(Qt::black);
+        painter_.drawText(QPointF(0, parts_.Baseline(y_ + 2 * parts_.Millimetre())),
+                          QStringLiteral("Lösungsblatt"));
+        y_ += parts_.NameLineHeight();
+      }
+      y_ = parts_.PaintInstruction(painter_, y_, page_.width(),
+                                   SheetInstruction(options_.answers, count_));
+    }
+    onPage_ = 0;
+  }
+
+  // Last, so that text taken from the page ends with it.
+  void EndPage(int page, int pageCount) {
+    parts_.PaintPageNumber(painter_, page_, page + 1, pageCount);
+  }
 
   void Exercise(int number, const TBinBaum* tree) {
-    const std::array<TAnswerRow, 4> rows = AnswerRows(tree, options_.answers);
-    qreal answersHeight = 0;
-    for (const TAnswerRow& row : rows) answersHeight += RowHeight(row.text);
-    const qreal height = TitleHeight() + treeHeight_ + TreeGap() + answersHeight;
-    const bool pageFull = onPage_ == std::max(options_.exercisesPerPage, 1);
-    if (onPage_ > 0 && (pageFull || y_ + height > page_.bottom())) {
-      device_.newPage();
-      Header();
-    }
+    const TExerciseLayout exercise = LayOut(tree);
+    if (onPage_ > 0) y_ += ExerciseGap();
     if (numbered_) {
-      painter_.setFont(bold_);
+      painter_.setFont(parts_.BoldFont());
       painter_.setPen(Qt::black);
-      painter_.drawText(QPointF(0, y_ + lineSpacing_ - descent_),
-                        QStringLiteral("Aufgabe %1").arg(number));
+      painter_.drawText(QPointF(0, parts_.Baseline(y_)), QStringLiteral("Aufgabe %1").arg(number));
       y_ += TitleHeight();
     }
-    Tree(tree);
-    y_ += treeHeight_ + TreeGap();
-    for (const TAnswerRow& row : rows) Row(row);
-    y_ += ExerciseGap();
+    Tree(tree, exercise.treeBox);
+    y_ += exercise.treeBox.height() * scale_ + TreeGap();
+    for (std::size_t i = 0; i < exercise.rows.size(); ++i)
+      Row(exercise.rows[i].label, exercise.lines[i]);
     ++onPage_;
   }
 
  private:
-  qreal TitleHeight() const { return numbered_ ? lineSpacing_ + 2 * millimetre_ : 0; }
-  qreal TreeGap() const { return 3 * millimetre_; }
-  qreal ExerciseGap() const { return 6 * millimetre_; }
-  qreal HeaderHeight() const { return lineSpacing_ + 8 * millimetre_; }
-  qreal AnswerWidth() const { return page_.width() - labelWidth_; }
-
-  // The tree spans the page width; with several exercises a page its box is
-  // made lower, so that a page of worksheet exercises fits exactly, but never
-  // so low that its levels run together: then fewer share a page.
-  void LayOutTreeBox() {
-    const QSize size = options_.treeSize.isEmpty() ? QSize(736, 443) : options_.treeSize;
-    scale_ = page_.width() / size.width();
-    const int perPage = std::max(options_.exercisesPerPage, 1);
-    const qreal slot = (page_.height() - HeaderHeight()) / perPage;
-    const qreal room = slot - TitleHeight() - TreeGap() - 4 * rowHeight_ - ExerciseGap();
-    const int lowest = std::min(int(MinimumTreeMillimetres * millimetre_ / scale_), size.height());
-    const int height = std::clamp(int(room / scale_), lowest, size.height());
-    treeBox_ = QSize(size.width(), height);
-    treeHeight_ = height * scale_;
+  qreal TitleHeight() const {
+    return numbered_ ? parts_.LineSpacing() + 2 * parts_.Millimetre() : 0;
   }
+  qreal TreeGap() const { return 3 * parts_.Millimetre(); }
+  qreal ExerciseGap() const { return 6 * parts_.Millimetre(); }
+  qreal AnswerWidth() const { return page_.width() - labelWidth_; }
+  qreal Top() const { return parts_.HeaderHeight(options_.title); }
+  qreal FirstTop() const { return Top() + parts_.NameLineHeight() + parts_.InstructionHeight(); }
+  qreal Bottom() const { return page_.height() - parts_.FooterHeight(); }
 
-  // Long answers wrap anywhere: a term has no words to break between.
-  QTextOption Wrapping() const {
+  // The answer in lines of the answer column; a term has no words to break
+  // between, so it breaks anywhere. The empty answer is one empty line.
+  QStringList Wrapped(const QString& text) const {
+    if (text.isEmpty()) return {QString()};
+    QStringList lines;
+    QTextLayout layout(text, parts_.TextFont(), &device_);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::WrapAnywhere);
-    return option;
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(AnswerWidth());
+      lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
   }
 
-  qreal TextHeight(const QString& text) const {
-    if (text.isEmpty()) return lineSpacing_;
-    painter_.setFont(text_);
-    return painter_.boundingRect(QRectF(0, 0, AnswerWidth(), 1e9), text, Wrapping()).height();
-  }
-
-  qreal RowHeight(const QString& text) const {
-    return rowHeight_ + std::max(TextHeight(text) - lineSpacing_, qreal(0));
-  }
-
-  void Header() {
-    y_ = 0;
-    onPage_ = 0;
-    painter_.setPen(Qt::black);
-    painter_.setFont(bold_);
-    const qreal baseline = lineSpacing_ - descent_;
-    painter_.drawText(QPointF(0, baseline), QStringLiteral("Zelkor"));
-    painter_.setFont(text_);
-    const QString date = options_.date.toString(QStringLiteral("dd.MM.yyyy"));
-    const qreal dateWidth = QFontMetricsF(text_, &device_).horizontalAdvance(date);
-    painter_.drawText(QPointF(page_.width() - dateWidth, baseline), date);
-    const qreal rule = lineSpacing_ + 2 * millimetre_;
-    painter_.setPen(QPen(Qt::black, 0.3 * millimetre_));
-    painter_.drawLine(QPointF(0, rule), QPointF(page_.width(), rule));
-    y_ = HeaderHeight();
-  }
-
-  void Tree(const TBinBaum* tree) {
+  void Tree(const TBinBaum* tree, QSize box) {
+    TPictureStyle style = DocumentPictureStyle(1);
+    style.margin = 0;
+    style.font = nodeFont_;
+    style.legibleOperators = true;
     painter_.save();
     painter_.translate(0, y_);
     painter_.scale(scale_, scale_);
-    PaintTree(painter_, tree, treeBox_, PaperStyle());
+    PaintTree(painter_, tree, box, style);
     painter_.restore();
   }
 
-  // A label, the answer (or nothing to write it on), and a line under both.
-  void Row(const TAnswerRow& row) {
-    const qreal height = RowHeight(row.text);
-    const qreal bottom = y_ + height;
-    const qreal textHeight = TextHeight(row.text);
-    const qreal textTop = bottom - 1.5 * millimetre_ - textHeight;
+  // The label, then on each line of the row the answer's part (or nothing
+  // to write it on) over a rule.
+  void Row(const QString& label, const QStringList& lines) {
+    const qreal mm = parts_.Millimetre();
+    const QFontMetricsF metrics(parts_.TextFont(), &device_);
+    const qreal textBottom = rowHeight_ - 1.5 * mm - metrics.descent();
     painter_.setPen(Qt::black);
-    painter_.setFont(bold_);
-    painter_.drawText(QPointF(0, textTop + lineSpacing_ - descent_), row.label + u':');
-    if (!row.text.isEmpty()) {
-      painter_.setFont(text_);
-      painter_.drawText(QRectF(labelWidth_, textTop, AnswerWidth(), textHeight), row.text,
-                        Wrapping());
+    painter_.setFont(parts_.BoldFont());
+    painter_.drawText(QPointF(0, y_ + textBottom), label + u':');
+    for (const QString& line : lines) {
+      if (options_.answers == TSheetAnswers::Filled) {
+        painter_.setPen(Qt::black);
+        painter_.setFont(parts_.TextFont());
+        painter_.drawText(QPointF(labelWidth_, y_ + textBottom), line);
+      }
+      y_ += rowHeight_;
+      painter_.setPen(QPen(Qt::black, 0.2 * mm));
+      painter_.drawLine(QPointF(labelWidth_, y_), QPointF(page_.width(), y_));
     }
-    painter_.setPen(QPen(Qt::black, 0.2 * millimetre_));
-    painter_.drawLine(QPointF(labelWidth_, bottom), QPointF(page_.width(), bottom));
-    y_ = bottom;
   }
 
   QPagedPaintDevice& device_;
   QPainter& painter_;
   const TSheetOptions& options_;
+  TSheetParts parts_;
+  int count_;
   bool numbered_;
-  qreal millimetre_;
   QRectF page_;
-  QFont text_;
-  QFont bold_;
-  qreal lineSpacing_ = 0;
-  qreal descent_ = 0;
+  QSize layoutSize_;
+  QFont nodeFont_;
   qreal rowHeight_ = 0;
   qreal labelWidth_ = 0;
   qreal scale_ = 1;
-  QSize treeBox_;
-  qreal treeHeight_ = 0;
+  int levelHeight_ = 0;
+  int lowestTree_ = 0;
   qreal y_ = 0;
   int onPage_ = 0;
 };
 
 }  // namespace
 
-bool PaintSheets(QPagedPaintDevice& device, std::span<const TBinBaum* const> trees,
+QString SheetInstruction(TSheetAnswers answers, int count) {
+  if (answers == TSheetAnswers::Blank) {
+    return count > 1 ? QStringLiteral(
+                           "Schreibe jeden Term in Präfix-, Infix- und Postfix-Notation und "
+                           "berechne seinen Wert.")
+                     : QStringLiteral(
+                           "Schreibe den Term in Präfix-, Infix- und Postfix-Notation und "
+                           "berechne seinen Wert.");
+  }
+  return count > 1 ? QStringLiteral(
+                         "Lösungen: jeder Term in Präfix-, Infix- und Postfix-Notation und "
+                         "sein Wert.")
+                   : QStringLiteral(
+                         "Lösung: der Term in Präfix-, Infix- und Postfix-Notation und sein "
+                         "Wert.");
+}
+
+bool PaintSheets(QPagedPaintDevice& device, const TSheetExercises& exercises,
                  const TSheetOptions& options) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   painter.setRenderHint(QPainter::Antialiasing);
-  TSheetPainter sheets(device, painter, options, int(trees.size()));
-  sheets.FirstPage();
-  int number = 0;
-  for (const TBinBaum* tree : trees) sheets.Exercise(++number, tree);
+  int count = 0;
+  exercises([&count](const TBinBaum*) { ++count; });
+  TSheetPainter sheets(device, painter, options, count);
+  std::vector<qreal> heights;
+  heights.reserve(std::size_t(count));
+  exercises([&](const TBinBaum* tree) { heights.push_back(sheets.LayOut(tree).height); });
+  const std::vector<int> pages = sheets.Paginate(heights);
+  const int pageCount = pages.empty() ? 1 : pages.back() + 1;
+  sheets.BeginPage(0);
+  int page = 0;
+  std::size_t index = 0;
+  exercises([&](const TBinBaum* tree) {
+    if (index >= pages.size()) return;
+    if (pages[index] != page) {
+      sheets.EndPage(page, pageCount);
+      sheets.BeginPage(++page);
+    }
+    sheets.Exercise(int(index) + 1, tree);
+    ++index;
+  });
+  sheets.EndPage(page, pageCount);
   return painter.end();
 }
 
-TWriteResult WriteSheetsPdf(const QString& fileName, std::span<const TBinBaum* const> trees,
+bool PaintSheets(QPagedPaintDevice& device, std::span<const TBinBaum* const> trees,
+                 const TSheetOptions& options) {
+  return PaintSheets(
+      device,
+      [trees](const std::function<void(const TBinBaum*)>& each) {
+        for (const TBinBaum* tree : trees) each(tree);
+      },
+      options);
+}
+
+TWriteResult WriteSheetsPdf(const QString& fileName, const TSheetExercises& exercises,
                             const TSheetOptions& options) {
   return WriteFileAtomically(fileName, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
-    pdf.setTitle(QStringLiteral("Zelkor"));
+    pdf.setTitle(options.title.isEmpty() ? QStringLiteral("Zelkor") : options.title);
     pdf.setCreator(QStringLiteral("Zelkor"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres,
                                             PdfMarginMillimetres, PdfMarginMillimetres),
                                   QPageLayout::Millimeter));
-    return PaintSheets(pdf, trees, options);
+    return PaintSheets(pdf, exercises, options);
   });
+}
+
+TWriteResult WriteSheetsPdf(const QString& fileName, std::span<const TBinBaum* const> trees,
+                            const TSheetOptions& options) {
+  return WriteSheetsPdf(
+      fileName,
+      [trees](const std::function<void(const TBinBaum*)>& each) {
+        for (const TBinBaum* tree : trees) each(tree);
+      },
+      options);
 }

@@ -41,7 +41,7 @@ class Sheets : public ::testing::Test {
   QTemporaryDir folder;
   std::vector<std::unique_ptr<TBinBaum>> owned;
   std::vector<const TBinBaum*> trees;
-  TSheetOptions options{.date = QDate(2026, 12, 22)};
+  TSheetOptions options{.date = QDate(2026, 12, 22), .title = QString()};
 };
 
 TEST_F(Sheets, ASolutionSheetShowsTheTreeTheThreeNotationsAndTheValue) {
@@ -49,12 +49,17 @@ TEST_F(Sheets, ASolutionSheetShowsTheTreeTheThreeNotationsAndTheValue) {
   const QStringList pages = Pages(options);
   ASSERT_EQ(pages.size(), 1);
   const QString page = Words(pages[0]);
-  for (const QString expected : {"Zelkor", "22.12.2026", "Präfix: *+12-34", "Infix: 1+2*3-4",
-                                 "Postfix: 12+34-*", "Wert: -3"}) {
+  // Infix with the parentheses the value is computed by, not the inorder
+  // text 1+2*3-4, which reads as 3.
+  for (const QString expected :
+       {"Zelkor", "22.12.2026", "Lösungsblatt",
+        "Lösung: der Term in Präfix-, Infix- und Postfix-Notation und sein Wert.",
+        "Präfix: *+12-34", "Infix: (1+2)*(3-4)", "Postfix: 12+34-*", "Wert: -3", "Seite 1 von 1"}) {
     EXPECT_TRUE(page.contains(expected)) << expected.toStdString() << " missing in\n"
                                          << pages[0].toStdString();
   }
   EXPECT_FALSE(page.contains("Aufgabe")) << "one exercise needs no number";
+  EXPECT_FALSE(page.contains("Name:")) << "the pupil's line is the worksheet's";
   // The tree's own nodes, drawn above the answers.
   const QString tree = Words(pages[0].section("Präfix:", 0, 0));
   for (const QString node : {"*", "+", "-", "1", "2", "3", "4"}) {
@@ -69,10 +74,67 @@ TEST_F(Sheets, AWorksheetHasTheLabelsButNoAnswers) {
   ASSERT_EQ(pages.size(), 1);
   const QString page = Words(pages[0]);
   EXPECT_TRUE(page.contains("Präfix: Infix: Postfix: Wert:")) << pages[0].toStdString();
-  for (const QString answer : {"*+12-34", "1+2*3-4", "12+34-*", "-3"}) {
+  for (const QString answer : {"*+12-34", "1+2", "12+34-*", "-3", "Lösung"}) {
     EXPECT_FALSE(page.contains(answer)) << answer.toStdString();
   }
-  EXPECT_TRUE(page.contains("22.12.2026"));
+  // The header, the pupil's line, the instruction, then the exercise.
+  EXPECT_TRUE(
+      page.startsWith("Zelkor 22.12.2026 Name: Klasse: Datum: Schreibe den Term in "
+                      "Präfix-, Infix- und Postfix-Notation und berechne seinen Wert. "))
+      << page.toStdString();
+  EXPECT_TRUE(page.endsWith("Seite 1 von 1")) << page.toStdString();
+}
+
+TEST_F(Sheets, EveryKindOfSheetSaysWhatToDoInOneLine) {
+  const struct {
+    TSheetAnswers answers;
+    int count;
+    const char* instruction;
+  } cases[] = {
+      {TSheetAnswers::Blank, 1,
+       "Schreibe den Term in Präfix-, Infix- und Postfix-Notation und berechne seinen Wert."},
+      {TSheetAnswers::Blank, 2,
+       "Schreibe jeden Term in Präfix-, Infix- und Postfix-Notation und berechne seinen Wert."},
+      {TSheetAnswers::Filled, 1,
+       "Lösung: der Term in Präfix-, Infix- und Postfix-Notation und sein Wert."},
+      {TSheetAnswers::Filled, 2,
+       "Lösungen: jeder Term in Präfix-, Infix- und Postfix-Notation und sein Wert."},
+  };
+  for (const auto& [answers, count, instruction] : cases) {
+    SCOPED_TRACE(instruction);
+    owned.clear();
+    trees.clear();
+    for (int i = 0; i < count; ++i) Add("+12");
+    options.answers = answers;
+    EXPECT_EQ(SheetInstruction(answers, count), instruction);
+    // On the paper whole, on one line of its own.
+    const QStringList lines = Pages(options).join('\n').split('\n');
+    const QString expected = instruction;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&expected](const QString& line) { return Words(line) == expected; }));
+  }
+}
+
+TEST_F(Sheets, ATitleStandsUnderTheHeaderOfEveryPage) {
+  for (int i = 0; i < 5; ++i) Add("*+12-34");
+  options.exercisesPerPage = 2;
+  options.title = "Termbäume – Übung 3";
+  const QStringList pages = Pages(options);
+  ASSERT_EQ(pages.size(), 3);
+  for (int k = 0; k < pages.size(); ++k) {
+    SCOPED_TRACE(k);
+    const QString page = Words(pages[k]);
+    EXPECT_TRUE(page.startsWith("Zelkor 22.12.2026 Termbäume – Übung 3 ")) << page.toStdString();
+    EXPECT_TRUE(page.endsWith(QString("Seite %1 von 3").arg(k + 1))) << page.toStdString();
+    EXPECT_EQ(page.contains("Lösungen:"), k == 0) << "the instruction is the first page's";
+  }
+  // One line whatever it holds; blanks alone are no title.
+  options.title = "Zwei\nZeilen";
+  EXPECT_TRUE(Words(Pages(options)[1]).startsWith("Zelkor 22.12.2026 Zwei Zeilen Aufgabe 3"));
+  options.title = QString(200, u'W');
+  EXPECT_TRUE(Words(Pages(options)[0]).contains(u'…')) << "too long: cut";
+  options.title = " \t ";
+  EXPECT_TRUE(Words(Pages(options)[1]).startsWith("Zelkor 22.12.2026 Aufgabe 3"));
 }
 
 TEST_F(Sheets, ExercisesAreNumberedAndShareThePagesWithAHeaderOnEach) {
@@ -123,10 +185,108 @@ TEST_F(Sheets, LongAnswersWrapAndTakeMorePagesButLoseNothing) {
   }
 }
 
+TEST_F(Sheets, ASolutionSheetHasExactlyThePagesOfItsWorksheet) {
+  // Answers of every length, the longest with the most parentheses infix
+  // can need, between short ones: the rows of both sheets get the lines the
+  // answers need, so the exercises fall on the same pages.
+  std::string chain;
+  for (int i = 0; i < 127; ++i) chain += "-1";
+  for (const std::string& term :
+       {std::string("+12"), std::string(127, '+') + std::string(128, '1'), std::string("1"),
+        chain + "1", std::string("*+12-34"), std::string(""), std::string("^2^34"),
+        std::string(127, '+') + std::string(128, '1'), std::string("/ab")}) {
+    Add(term);
+  }
+  // Aufgabe k is on page p: a list of the exercises' pages.
+  const auto exercisePages = [](const QStringList& pages) {
+    std::vector<int> onPage;
+    for (int p = 0; p < pages.size(); ++p)
+      for (qsizetype at = pages[p].indexOf("Aufgabe"); at >= 0;
+           at = pages[p].indexOf("Aufgabe", at + 1))
+        onPage.push_back(p);
+    return onPage;
+  };
+  for (const int perPage : {1, 3, 9}) {
+    SCOPED_TRACE(perPage);
+    options.exercisesPerPage = perPage;
+    options.answers = TSheetAnswers::Blank;
+    const QStringList worksheet = Pages(options);
+    options.answers = TSheetAnswers::Filled;
+    const QStringList solutions = Pages(options);
+    EXPECT_EQ(solutions.size(), worksheet.size());
+    EXPECT_EQ(exercisePages(solutions), exercisePages(worksheet));
+    EXPECT_EQ(exercisePages(worksheet).size(), trees.size());
+  }
+  // The infix chain is on paper whole, in its parentheses.
+  std::string infix = "1";
+  for (int i = 0; i < 127; ++i) infix += i < 126 ? "-(1" : "-1";
+  infix += std::string(126, ')');
+  QString solution = Pages(options).join(' ');
+  solution.remove(QRegularExpression("\\s"));
+  EXPECT_TRUE(solution.contains("Infix:" + QString::fromStdString(infix) + "Postfix:"));
+}
+
+// The words of a sheet of one exercise that are node texts: the ones below
+// the instruction (which ends in "Wert.") and above "Präfix:", from the top.
+std::vector<TPdfWord> NodeWords(const std::vector<TPdfWord>& words) {
+  const auto find = [&words](const char* text) {
+    return *std::find_if(words.begin(), words.end(),
+                         [text](const TPdfWord& word) { return word.text == text; });
+  };
+  const qreal top = find("Wert.").box.bottom();
+  const qreal bottom = find("Präfix:").box.top();
+  std::vector<TPdfWord> nodes;
+  for (const TPdfWord& word : words)
+    if (word.box.top() > top && word.box.bottom() < bottom) nodes.push_back(word);
+  std::stable_sort(nodes.begin(), nodes.end(), [](const TPdfWord& a, const TPdfWord& b) {
+    return a.box.top() < b.box.top() - 1;
+  });
+  return nodes;
+}
+
+TEST_F(Sheets, NodeTextsAreAtLeastTheSheetsElevenPointsAndLevelsStandApart) {
+  // How many levels hold operands, one below the other.
+  const struct {
+    const char* term;
+    int operandLevels;
+  } cases[] = {{"*+12-34", 1}, {"+1+2+3+45", 4}, {"-9^a/bc", 3}};
+  for (const auto& [term, operandLevels] : cases) {
+    SCOPED_TRACE(term);
+    owned.clear();
+    trees.clear();
+    Add(term);
+    options.answers = TSheetAnswers::Blank;
+    const QString file = folder.filePath("blatt.pdf");
+    ASSERT_TRUE(WriteSheetsPdf(file, trees, options).written);
+    const std::vector<TPdfWord> words = PdfWords(file);
+    // pdftotext's boxes are as high as the font's ascent and descent: the
+    // label "Name:" is set in the sheet's 11 pt.
+    const auto name = std::find_if(words.begin(), words.end(),
+                                   [](const TPdfWord& word) { return word.text == "Name:"; });
+    ASSERT_NE(name, words.end());
+    const qreal elevenPoints = name->box.height();
+    EXPECT_NEAR(elevenPoints, 11 * 1.117, 0.2) << "Liberation Sans: ascent and descent";
+    const std::vector<TPdfWord> nodes = NodeWords(words);
+    ASSERT_EQ(nodes.size(), std::string(term).size());
+    std::vector<qreal> middles;
+    for (const TPdfWord& node : nodes) {
+      EXPECT_GE(node.box.height(), elevenPoints - 0.01) << node.text.toStdString();
+      // An operator's box is that of its enlarged glyph, placed by its ink.
+      if (node.text.size() != 1 || !node.text[0].isLetterOrNumber()) continue;
+      const qreal middle = node.box.center().y();
+      if (middles.empty() || middle > middles.back() + 1) middles.push_back(middle);
+    }
+    // Not squashed: from one level to the next, three lines of node text.
+    ASSERT_EQ(int(middles.size()), operandLevels);
+    for (std::size_t i = 1; i < middles.size(); ++i)
+      EXPECT_GE(middles[i] - middles[i - 1], 2.9 * elevenPoints) << i;
+  }
+}
+
 TEST_F(Sheets, NoExercisesGiveOneHeaderPage) {
   const QStringList pages = Pages(options);
   ASSERT_EQ(pages.size(), 1);
-  EXPECT_EQ(Words(pages[0]), "Zelkor 22.12.2026");
+  EXPECT_EQ(Words(pages[0]), "Zelkor 22.12.2026 Seite 1 von 1");
 }
 
 TEST_F(Sheets, TheEmptyTreeIsAnExerciseLikeAnyOther) {

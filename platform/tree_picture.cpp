@@ -12,6 +12,9 @@
 #include <QSvgGenerator>
 
 #include "drawing/tree_drawing.h"
+#include "drawing/tree_layout.h"
+#include "notation/subterm_values.h"
+#include "platform/value_labels.h"
 
 namespace {
 
@@ -42,7 +45,7 @@ bool WritePdf(QIODevice& device, const TBinBaum* tree, QSize size, const TPictur
   QPdfWriter pdf(&device);
   pdf.setTitle(PictureTitle);
   pdf.setCreator(PictureTitle);
-  const QSizeF points = QSizeF(size) * (PointsPerInch / ScreenDpi);
+  const QSizeF points = QSizeF(PictureSize(size, style)) * (PointsPerInch / ScreenDpi);
   pdf.setPageLayout(
       QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                   QPageLayout::Portrait, QMarginsF()));
@@ -72,16 +75,40 @@ TPictureStyle WindowPictureStyle(qreal devicePixelRatio) {
   return {arial, {palette.color(QPalette::Button), ink, ink}, devicePixelRatio};
 }
 
+QSize DocumentPictureSize(QSize paintBoxSize) {
+  return paintBoxSize.boundedTo(LargestDocumentLayout);
+}
+
+TPictureStyle DocumentPictureStyle(qreal devicePixelRatio) {
+  TPictureStyle style = WindowPictureStyle(devicePixelRatio);
+  style.colours = {Qt::white, Qt::black, Qt::black};
+  style.margin = 8;
+  return style;
+}
+
+QSize PictureSize(QSize size, const TPictureStyle& style) {
+  return size + QSize(2 * style.margin, 2 * style.margin);
+}
+
 void PaintTree(QPainter& painter, const TBinBaum* tree, QSize size, const TPictureStyle& style) {
   painter.save();
+  if (style.margin > 0) {
+    painter.fillRect(QRect(QPoint(0, 0), PictureSize(size, style)), style.colours.background);
+    painter.translate(style.margin, style.margin);
+  }
   TPainterPaintBox paintBox(painter, size, style.font, QFontMetrics(style.font), style.colours);
+  paintBox.SetLegibleOperators(style.legibleOperators);
   DrawTree(tree, paintBox);
+  if (style.showValues) {
+    PaintValueLabels(painter, LayOutTree(tree, paintBox), ValuesInPreorder(tree), style.font,
+                     ValueColoursOn(style.colours.background, style.colours.text));
+  }
   painter.restore();
 }
 
 QImage TreeImage(const TBinBaum* tree, QSize size, const TPictureStyle& style) {
   if (size.isEmpty()) return QImage();
-  QImage image(size * style.devicePixelRatio, QImage::Format_RGB32);
+  QImage image(PictureSize(size, style) * style.devicePixelRatio, QImage::Format_RGB32);
   image.setDevicePixelRatio(style.devicePixelRatio);
   QPainter painter(&image);
   PaintTree(painter, tree, size, style);
@@ -93,8 +120,8 @@ QByteArray TreeSvg(const TBinBaum* tree, QSize size, const TPictureStyle& style)
   QBuffer buffer;
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setSize(PictureSize(size, style));
+  svg.setViewBox(QRect(QPoint(0, 0), PictureSize(size, style)));
   svg.setResolution(ScreenDpi);
   svg.setTitle(PictureTitle);
   QPainter painter;

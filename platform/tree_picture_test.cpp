@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -216,6 +217,64 @@ TEST_F(TreePicture, AnEmptyPictureIsRefused) {
     EXPECT_TRUE(TreeSvg(tree.get(), empty, style).isEmpty());
   }
   EXPECT_FALSE(QFile::exists(Path("leer.png")));
+}
+
+TEST_F(TreePicture, ADocumentPictureIsTheDrawingInsideAWhiteMargin) {
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    const TPictureStyle document = DocumentPictureStyle(ratio);
+    EXPECT_EQ(document.colours.background, QColor(Qt::white));
+    EXPECT_EQ(document.colours.text, QColor(Qt::black));
+    EXPECT_EQ(document.colours.lines, QColor(Qt::black));
+    const QImage picture = TreeImage(tree.get(), size, document);
+    ASSERT_EQ(picture.size(), (size + QSize(16, 16)) * ratio);
+    TPictureStyle bare = document;
+    bare.margin = 0;
+    const QImage drawing = TreeImage(tree.get(), size, bare);
+    const QRect inner(QPoint(8, 8) * ratio, size * ratio);
+    EXPECT_TRUE(picture.copy(inner) == drawing) << "the layout of the paint box, moved by 8";
+    QImage band = picture;
+    band.setDevicePixelRatio(1);  // `inner` is in the image's own pixels
+    QPainter(&band).fillRect(inner, Qt::white);
+    QImage white(band.size(), band.format());
+    white.fill(Qt::white);
+    EXPECT_TRUE(band == white) << "nothing but white around it";
+  }
+  EXPECT_EQ(DocumentPictureSize(QSize(1904, 1009)), QSize(736, 443));
+  EXPECT_EQ(DocumentPictureSize(QSize(500, 900)), QSize(500, 443));
+}
+
+// The rectangle of the pixels darker than mid grey.
+QRect Ink(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
+TEST(LegibleOperators, AreAsLargeAsADigitAndStandOnTheDigitsMiddle) {
+  TPictureStyle style = DocumentPictureStyle(1);
+  style.font.setPixelSize(40);
+  style.legibleOperators = true;
+  const auto inkOf = [&style](const char* node) {
+    const std::unique_ptr<TBinBaum> tree = Preorder(node);
+    return Ink(TreeImage(tree.get(), QSize(200, 100), style));
+  };
+  const QRect digit = inkOf("0");
+  ASSERT_GT(digit.height(), 20);
+  for (const char* op : {"+", "-", "*", "/", "^"}) {
+    SCOPED_TRACE(op);
+    const QRect ink = inkOf(op);
+    EXPECT_GE(std::max(ink.width(), ink.height()), 0.7 * digit.height());
+    EXPECT_NEAR(ink.center().y(), digit.center().y(), 0.1 * digit.height());
+    EXPECT_NEAR(ink.center().x(), digit.center().x(), 0.1 * digit.height());
+  }
+  // Other characters and the window's pictures keep the font's own glyphs.
+  EXPECT_EQ(inkOf("a"), [&] {
+    style.legibleOperators = false;
+    return inkOf("a");
+  }());
 }
 
 TEST(WindowPictureStyle, IsArialThirteenPixelsOnTheButtonFace) {

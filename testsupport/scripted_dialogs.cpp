@@ -41,6 +41,16 @@ bool TScriptedDialogs::PrintSetup(const QString& caption, QPrinter& printer) {
   return true;
 }
 
+bool TScriptedDialogs::SheetTitle(const QString& caption, QString& title) {
+  titleDialogs.push_back({caption, title});
+  if (titleAnswers_.empty()) return true;
+  const std::optional<QString> answer = titleAnswers_.front();
+  titleAnswers_.pop_front();
+  if (!answer) return false;
+  title = *answer;
+  return true;
+}
+
 void TScriptedDialogs::ShowError(const QString& caption, const QString& message) {
   errors.push_back({caption, message});
 }

@@ -32,6 +32,9 @@ class TScriptedDialogs : public TTermDialogs {
   // A print dialog answered with a file name prints into that PDF file;
   // nullopt cancels it.
   void AnswerPrint(std::optional<QString> pdfFile) { printAnswers_.push_back(std::move(pdfFile)); }
+  // The next sheet title dialog goes on with this title, or is cancelled by
+  // nullopt; one without a scripted answer goes on with the title it shows.
+  void AnswerSheetTitle(std::optional<QString> title) { titleAnswers_.push_back(std::move(title)); }
 
   bool InputQuery(const QString& caption, const QString& prompt, TermText& text) override;
   TermText InputBox(const QString& caption, const QString& prompt,
@@ -39,6 +42,7 @@ class TScriptedDialogs : public TTermDialogs {
   QString SaveFileName(const QString& caption, const QStringList& filters,
                        QString& filter) override;
   bool PrintSetup(const QString& caption, QPrinter& printer) override;
+  bool SheetTitle(const QString& caption, QString& title) override;
   void ShowError(const QString& caption, const QString& message) override;
 
   struct ShownFileDialog {
@@ -55,10 +59,16 @@ class TScriptedDialogs : public TTermDialogs {
   std::vector<Shown> boxes;
   std::vector<ShownFileDialog> fileDialogs;
   std::vector<QString> printDialogs;  // their captions
+  struct ShownTitle {
+    QString caption;
+    QString title;  // what the field held when the dialog opened
+  };
+  std::vector<ShownTitle> titleDialogs;
   std::vector<ShownMessage> errors;
 
  private:
   std::deque<std::optional<std::string>> answers_;
   std::deque<FileAnswer> fileAnswers_;
   std::deque<std::optional<QString>> printAnswers_;
+  std::deque<std::optional<QString>> titleAnswers_;
 };

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QDate>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+class QPaintDevice;
+class QPainter;
+
+// The parts every sheet Zelkor prints shares, whatever its exercises are:
+// the header ("Zelkor", an optional title, the date), the line for the
+// pupil's name, class and date, a one-line instruction, and the page number
+// at the foot. Lengths are in the device's own units, derived from its
+// resolution, so that a sheet looks the same on any printer; texts are Arial
+// 11 pt. Each Paint… function draws from the top `y` across `width` and
+// returns the `y` below what it drew; its …Height function says that height
+// beforehand, for laying out a page before painting it.
+class TSheetParts {
+ public:
+  explicit TSheetParts(const QPaintDevice& device);
+
+  qreal Millimetre() const { return millimetre_; }
+  // Arial 11 pt, plain and bold, as measured on the device.
+  const QFont& TextFont() const { return text_; }
+  const QFont& BoldFont() const { return bold_; }
+  qreal LineSpacing() const { return lineSpacing_; }
+  // Where the text of a line starting at `top` stands.
+  qreal Baseline(qreal top) const { return top + lineSpacing_ - descent_; }
+
+  // "Zelkor" at the left, the date at the right, a rule under both, and the
+  // title below the rule, larger and bold, on one line: its line breaks are
+  // blanks, and what is too long for the line ends in "…". A title of
+  // blanks only is none.
+  qreal HeaderHeight(const QString& title) const;
+  qreal PaintHeader(QPainter& painter, qreal width, const QString& title, QDate date) const;
+
+  // "Name: ____  Klasse: ____  Datum: ____", the blanks shared out across
+  // the width.
+  qreal NameLineHeight() const;
+  qreal PaintNameLine(QPainter& painter, qreal y, qreal width) const;
+
+  // What the pupil is to do, in one line.
+  qreal InstructionHeight() const;
+  qreal PaintInstruction(QPainter& painter, qreal y, qreal width, const QString& text) const;
+
+  // "Seite k von n", centred at the bottom of `page`, in the room that
+  // FooterHeight reserves there.
+  qreal FooterHeight() const;
+  void PaintPageNumber(QPainter& painter, const QRectF& page, int number, int count) const;
+
+ private:
+  QFont TitleFont() const;
+
+  const QPaintDevice& device_;
+  qreal millimetre_;
+  QFont text_;
+  QFont bold_;
+  qreal lineSpacing_ = 0;
+  qreal descent_ = 0;
+};
