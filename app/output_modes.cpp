@@ -160,10 +160,7 @@ bool WriteWorksheet(const TCommandLine& commandLine, const EachTerm& eachTerm, s
 
 int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FILE* output,
                      std::FILE* errors) {
-  if (commandLine.practice) {
-    return RunPractice(*commandLine.practice, commandLine.worksheet, commandLine.solutions, output,
-                       errors);
-  }
+  if (commandLine.practice) return RunPractice(commandLine, output, errors);
   const Notation notation = *commandLine.notation;
   std::string lines;
   if (commandLine.termsFromStandardInput) {

@@ -46,7 +46,8 @@ std::variant<TPracticeRequest, QString> Parse(const QCommandLineParser& parser) 
   const bool exercises = isSet("exercises");
   const QString mode = exercises ? QStringLiteral("--exercises") : QStringLiteral("--answer");
   QStringList others = TermOptions();
-  if (!exercises) others << QStringLiteral("worksheet") << QStringLiteral("solutions");
+  if (!exercises)
+    others << QStringLiteral("worksheet") << QStringLiteral("solutions") << QStringLiteral("title");
   if (const QString other = FirstGiven(parser, others); !other.isEmpty())
     return QStringLiteral("%1 geht nicht mit %2 zusammen.").arg(mode, other);
 
@@ -122,8 +123,10 @@ std::variant<TPracticeRequest, QString> Parse(const QCommandLineParser& parser) 
     return QStringLiteral("Das Arbeitsblatt %1 wird als PDF geschrieben: der Name endet auf .pdf.")
         .arg(Quoted(value("worksheet")));
   }
-  if (isSet("solutions") && !isSet("worksheet"))
-    return QStringLiteral("--solutions gilt nur mit --worksheet.");
+  for (const char* name : {"solutions", "title"}) {
+    if (isSet(name) && !isSet("worksheet"))
+      return QStringLiteral("--%1 gilt nur mit --worksheet.").arg(name);
+  }
   return request;
 }
 

@@ -93,7 +93,7 @@ TEST(PracticeCommandLine, ExercisesAreJsonLinesWithTheMembersInOrder) {
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(
       lines[0],
-      R"json({"code":"222227UK","number":1,"level":2,"kind":"umschreiben","notation":"inorder","term":"8*5+(7+7)","asked":"preorder","task":"Schreiben Sie den Infixterm in Preorder-Notation.","solution":"+*85+77"})json");
+      R"json({"code":"222227UK","number":1,"level":2,"kind":"umschreiben","notation":"inorder","term":"8*5+(7+7)","asked":"preorder","task":"Schreibe den Infixterm in Preorder-Notation.","solution":"+*85+77"})json");
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QJsonObject task = Object(lines[i]);
     EXPECT_EQ(task.keys().size(), 9);
@@ -226,6 +226,9 @@ TEST(PracticeCommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
       {{"--exercises", "3", "--steps-json"}, "--exercises geht nicht mit --steps-json"},
       {{"--exercises", "3", "--worksheet", "blatt.png"}, "der Name endet auf .pdf"},
       {{"--exercises", "3", "--solutions"}, "--solutions gilt nur mit --worksheet"},
+      {{"--exercises", "3", "--title", "Test"}, "--title gilt nur mit --worksheet"},
+      {{"--code", "222227UK", "--number", "1", "--answer", "1", "--title", "Test"},
+       "--answer geht nicht mit --title zusammen"},
       {{"--code", "222227UK"}, "Zum Prüfen einer Antwort gehören --code CODE, --number I"},
       {{"--code", "222227UK", "--number", "1"}, "Zum Prüfen einer Antwort gehören"},
       {{"--code", "222227UK", "--answer", "1"}, "Zum Prüfen einer Antwort gehören"},
@@ -263,8 +266,8 @@ TEST(PracticeCommandLine, TheWorksheetOfASeriesAndItsSolutions) {
   EXPECT_EQ(blank.status, 0) << blank.err;
   EXPECT_EQ(blank.out, "") << "the sheet instead of the lines";
   EXPECT_EQ(blank.err, "");
-  const TRun full =
-      RunZelkor({"--exercises", "6", "--code", "222CD6YG", "--worksheet", solved, "--solutions"});
+  const TRun full = RunZelkor({"--exercises", "6", "--code", "222CD6YG", "--worksheet", solved,
+                               "--solutions", "--title", "Übung 3"});
   EXPECT_EQ(full.status, 0) << full.err;
   const QString blankText = PdfText(QString::fromStdString(sheet)).simplified();
   const QString solvedText = PdfText(QString::fromStdString(solved)).simplified();
@@ -272,6 +275,8 @@ TEST(PracticeCommandLine, TheWorksheetOfASeriesAndItsSolutions) {
     EXPECT_TRUE(text.contains(QStringLiteral("Aufgabencode: 222CD6YG"))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Antwort:")), 6);
   }
+  EXPECT_TRUE(solvedText.contains(QStringLiteral("Übung 3")));
+  EXPECT_FALSE(blankText.contains(QStringLiteral("Übung 3")));
   for (const Exercise& task : MakeSeries(*ParseCode("222CD6YG"), 6)) {
     const QString heading =
         QStringLiteral("Aufgabe %1: ").arg(task.number) + QString::fromStdString(task.task);

@@ -31,8 +31,8 @@ ExerciseCode SeriesOf(const TPracticeRequest& request) {
 
 }  // namespace
 
-int RunPractice(const TPracticeRequest& request, const std::optional<QString>& worksheet,
-                bool solutions, std::FILE* output, std::FILE* errors) {
+int RunPractice(const TCommandLine& commandLine, std::FILE* output, std::FILE* errors) {
+  const TPracticeRequest& request = *commandLine.practice;
   const ExerciseCode code = SeriesOf(request);
   if (request.count == 0) {
     const Exercise exercise = MakeExercise(code, request.number);
@@ -41,9 +41,10 @@ int RunPractice(const TPracticeRequest& request, const std::optional<QString>& w
     return check.right ? 0 : 3;
   }
   const std::vector<Exercise> series = MakeSeries(code, request.count);
-  if (worksheet) {
+  if (const auto& worksheet = commandLine.worksheet) {
     TExerciseSheetOptions options;
-    options.solutions = solutions;
+    options.solutions = commandLine.solutions;
+    options.title = commandLine.title.value_or(QString());
     const TWriteResult result = WriteExerciseSheetsPdf(*worksheet, series, options);
     if (!result.written) Report(errors, *worksheet + QStringLiteral(": ") + result.reason);
     return result.written ? 0 : 1;

@@ -28,7 +28,7 @@ class ExerciseSheets : public ::testing::Test {
   static QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
   QTemporaryDir folder;
-  TExerciseSheetOptions options{.solutions = false, .date = QDate(2026, 12, 24)};
+  TExerciseSheetOptions options{.solutions = false, .date = QDate(2026, 12, 24), .title = {}};
 };
 
 TEST_F(ExerciseSheets, AWorksheetHasEveryTaskWithItsSentenceTermAndAnswerLine) {
@@ -36,9 +36,9 @@ TEST_F(ExerciseSheets, AWorksheetHasEveryTaskWithItsSentenceTermAndAnswerLine) {
   const QStringList pages = Pages(series);
   ASSERT_FALSE(pages.isEmpty());
   const QString all = Words(pages.join(QLatin1Char(' ')));
-  EXPECT_TRUE(all.contains("Zelkor – Aufgaben"));
-  EXPECT_TRUE(all.contains("24.12.2026"));
+  EXPECT_TRUE(all.startsWith("Zelkor 24.12.2026")) << all.toStdString();
   EXPECT_TRUE(all.contains("Name:"));
+  EXPECT_TRUE(all.contains("Löse jede Aufgabe und schreibe die Antwort auf ihre Linie."));
   EXPECT_TRUE(all.contains("Aufgabencode: " + Text(series[0].code))) << all.toStdString();
   EXPECT_EQ(all.count("Antwort:"), 8);
   for (const Exercise& task : series) {
@@ -46,11 +46,11 @@ TEST_F(ExerciseSheets, AWorksheetHasEveryTaskWithItsSentenceTermAndAnswerLine) {
     const QString heading = QStringLiteral("Aufgabe %1: ").arg(task.number) + Text(task.task);
     ASSERT_TRUE(all.contains(heading)) << all.toStdString();
     // What stands between the sentence and the answer line: the term, or the
-    // characters of the drawn tree.
+    // operands of the drawn tree (its operators are drawn as figures).
     const QString shown = all.section(heading, 1).section("Antwort:", 0, 0);
     if (task.kind == ExerciseKind::Ablesen || task.kind == ExerciseKind::Reihenfolge) {
       for (const char node : std::string(task.solution)) {
-        if (node != '(' && node != ')') {
+        if (OperandChars.Contains(static_cast<unsigned char>(node))) {
           EXPECT_TRUE(shown.contains(QLatin1Char(node))) << node;
         }
       }
@@ -67,7 +67,7 @@ TEST_F(ExerciseSheets, TheSolutionSheetFillsInEveryAnswer) {
   const std::vector<Exercise> series = MakeSeries({3, std::nullopt, 77}, 6);
   options.solutions = true;
   const QString all = Words(Pages(series).join(QLatin1Char(' ')));
-  EXPECT_TRUE(all.contains("Zelkor – Lösungen"));
+  EXPECT_TRUE(all.contains("Lösungsblatt"));
   EXPECT_FALSE(all.contains("Name:")) << "the teacher's sheet";
   EXPECT_TRUE(all.contains("Aufgabencode: " + Text(series[0].code)));
   for (const Exercise& task : series)
@@ -90,6 +90,32 @@ TEST_F(ExerciseSheets, EveryPageHasTheHeaderAndItsNumberAndNoTaskIsSplit) {
     tasks += int(started);
   }
   EXPECT_EQ(tasks, 12);
+}
+
+TEST_F(ExerciseSheets, TheSolutionsStandWhereTheTasksStandOnTheWorksheet) {
+  const std::vector<Exercise> series = MakeSeries({5, std::nullopt, 8}, 10);
+  options.title = QStringLiteral("Klassenarbeit Nr. 2");
+  const QStringList blank = Pages(series);
+  options.solutions = true;
+  const QStringList solved = Pages(series);
+  ASSERT_EQ(blank.size(), solved.size());
+  const QRegularExpression heading(QStringLiteral("Aufgabe (\\d+):"));
+  for (int i = 0; i < blank.size(); ++i) {
+    // Each task's number with the line it starts on, as pdftotext lays the
+    // page out from the texts' places.
+    const auto numbers = [&](const QString& page) {
+      QStringList found;
+      const QStringList lines = page.split(u'\n');
+      for (int line = 0; line < lines.size(); ++line) {
+        for (const auto& match : heading.globalMatch(lines[line]))
+          found << QStringLiteral("%1@%2").arg(match.captured(1)).arg(line);
+      }
+      return found;
+    };
+    EXPECT_EQ(numbers(blank[i]), numbers(solved[i])) << "page " << i + 1;
+    for (const QString& page : {blank[i], solved[i]})
+      EXPECT_TRUE(Words(page).contains("Klassenarbeit Nr. 2")) << "the title on every page";
+  }
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ AnswerTree TreeOfAnswer(std::u32string_view answer, Notation notation, const TBi
 
 std::string DifferingSentence(const AnswerTree& tree) {
   const std::size_t count = tree.differingNodes.size();
-  return "Als Term gelesen ergibt Ihre Antwort einen anderen Baum: " + std::to_string(count) +
+  return "Als Term gelesen ergibt deine Antwort einen anderen Baum: " + std::to_string(count) +
          (count == 1 ? " Knoten weicht" : " Knoten weichen") + " vom Baum der Aufgabe ab.";
 }
 

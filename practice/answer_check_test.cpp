@@ -127,7 +127,7 @@ TEST(CheckAnswer, ExplainsWhereAndWhyANotationAnswerGoesWrong) {
        {"Schon das erste Zeichen ist falsch.", "An Stelle 1 steht '3', richtig ist '1'.",
         "In Postorder kommt beim Operator '*' der linke Teilbaum 12+ vor dem rechten Teilbaum 34-.",
         "Als Nächstes kommt der Teilbaum 12+.",
-        "Als Term gelesen ergibt Ihre Antwort einen anderen Baum: 6 Knoten weichen vom Baum der "
+        "Als Term gelesen ergibt deine Antwort einen anderen Baum: 6 Knoten weichen vom Baum der "
         "Aufgabe ab."}},
       {Rewrite(Asked::Preorder, tree),
        "*-34+12",
@@ -138,7 +138,7 @@ TEST(CheckAnswer, ExplainsWhereAndWhyANotationAnswerGoesWrong) {
        {"Richtig ist der Anfang *.", "An Stelle 2 steht '-', richtig ist '+'.",
         "In Preorder kommt beim Operator '*' der linke Teilbaum +12 vor dem rechten Teilbaum -34.",
         "Als Nächstes kommt der Teilbaum +12.",
-        "Als Term gelesen ergibt Ihre Antwort einen anderen Baum: 6 Knoten weichen vom Baum der "
+        "Als Term gelesen ergibt deine Antwort einen anderen Baum: 6 Knoten weichen vom Baum der "
         "Aufgabe ab."}},
       {Rewrite(Asked::Preorder, tree),
        "*1+2-34",
@@ -149,7 +149,7 @@ TEST(CheckAnswer, ExplainsWhereAndWhyANotationAnswerGoesWrong) {
        {"Richtig ist der Anfang *.", "An Stelle 2 steht '1', richtig ist '+'.",
         "In Preorder kommt der Operator '+' vor seinen beiden Teilbäumen 1 und 2.",
         "Als Nächstes kommt der Teilbaum +12.",
-        "Als Term gelesen ergibt Ihre Antwort einen anderen Baum: 6 Knoten weichen vom Baum der "
+        "Als Term gelesen ergibt deine Antwort einen anderen Baum: 6 Knoten weichen vom Baum der "
         "Aufgabe ab."}},
       {Rewrite(Asked::Postorder, tree),
        "12+34-",
@@ -175,7 +175,7 @@ TEST(CheckAnswer, ExplainsWhereAndWhyANotationAnswerGoesWrong) {
        "2",
        {"Richtig ist der Anfang *+1.", "An Stelle 4 steht 'x', richtig ist '2'.",
         "'x' kommt im Baum nicht vor.", "Als Nächstes kommt der Operand '2'.",
-        "Als Term gelesen ergibt Ihre Antwort einen anderen Baum: 1 Knoten weicht vom Baum der "
+        "Als Term gelesen ergibt deine Antwort einen anderen Baum: 1 Knoten weicht vom Baum der "
         "Aufgabe ab."}},
       {Rewrite(Asked::Preorder, tree),
        "*+1%",
@@ -236,7 +236,7 @@ TEST(CheckAnswer, ExplainsWhereAndWhyANotationAnswerGoesWrong) {
        {"Richtig ist der Anfang (1+2)*(.", "An Stelle 8 steht '4', richtig ist '3'.",
         "In Inorder kommt beim Operator '-' der linke Teilbaum 3 vor dem rechten Teilbaum 4.",
         "Als Nächstes kommt der Operand '3'.",
-        "Als Term gelesen ergibt Ihre Antwort einen anderen Baum: 2 Knoten weichen vom Baum der "
+        "Als Term gelesen ergibt deine Antwort einen anderen Baum: 2 Knoten weichen vom Baum der "
         "Aufgabe ab."}},
       {Rewrite(Asked::Inorder, "-12"),
        "12-",

@@ -57,15 +57,14 @@ std::string InNotation(Notation notation) {
 std::string TaskSentence(ExerciseKind kind, Notation given, Asked asked) {
   switch (kind) {
     case ExerciseKind::Umschreiben:
-      return "Schreiben Sie den " + std::string(TermNoun(given)) + " " +
-             InNotation(NotationOf(asked));
+      return "Schreibe den " + std::string(TermNoun(given)) + " " + InNotation(NotationOf(asked));
     case ExerciseKind::Ablesen:
-      return "Schreiben Sie den gezeichneten Baum " + InNotation(NotationOf(asked));
+      return "Schreibe den gezeichneten Baum " + InNotation(NotationOf(asked));
     case ExerciseKind::Auswerten:
-      return "Berechnen Sie den Wert des " + std::string(TermNoun(given)) +
+      return "Berechne den Wert des " + std::string(TermNoun(given)) +
              "s, wie Zelkor in 16 Bit rechnet.";
     case ExerciseKind::Reihenfolge:
-      return "Nennen Sie die Knoten des gezeichneten Baums in " +
+      return "Nenne die Knoten des gezeichneten Baums in " +
              std::string(OrderWord(NotationOf(asked))) + "-Reihenfolge.";
   }
   return {};

@@ -23,17 +23,17 @@ TEST(Exercise, TheFirstTasksOfACodeArePinned) {
     std::vector<std::string> lines;
   } cases[] = {
       {"222CD6TZ",
-       {R"json({"code":"222CD6TZ","number":1,"level":1,"kind":"reihenfolge","notation":"inorder","term":"6+5-2","asked":"postorder","task":"Nennen Sie die Knoten des gezeichneten Baums in Postorder-Reihenfolge.","solution":"65+2-"})json",
-        R"json({"code":"222CD6TZ","number":2,"level":1,"kind":"auswerten","notation":"postorder","term":"86+","asked":"value","task":"Berechnen Sie den Wert des Postfixterms, wie Zelkor in 16 Bit rechnet.","solution":"14"})json",
-        R"json({"code":"222CD6TZ","number":3,"level":1,"kind":"umschreiben","notation":"preorder","term":"-92","asked":"postorder","task":"Schreiben Sie den Präfixterm in Postorder-Notation.","solution":"92-"})json"}},
+       {R"json({"code":"222CD6TZ","number":1,"level":1,"kind":"reihenfolge","notation":"inorder","term":"6+5-2","asked":"postorder","task":"Nenne die Knoten des gezeichneten Baums in Postorder-Reihenfolge.","solution":"65+2-"})json",
+        R"json({"code":"222CD6TZ","number":2,"level":1,"kind":"auswerten","notation":"postorder","term":"86+","asked":"value","task":"Berechne den Wert des Postfixterms, wie Zelkor in 16 Bit rechnet.","solution":"14"})json",
+        R"json({"code":"222CD6TZ","number":3,"level":1,"kind":"umschreiben","notation":"preorder","term":"-92","asked":"postorder","task":"Schreibe den Präfixterm in Postorder-Notation.","solution":"92-"})json"}},
       {"222CD6YG",
-       {R"json({"code":"222CD6YG","number":1,"level":2,"kind":"ablesen","notation":"inorder","term":"2+(9-8/3)","asked":"preorder","task":"Schreiben Sie den gezeichneten Baum in Preorder-Notation.","solution":"+2-9/83"})json",
-        R"json({"code":"222CD6YG","number":2,"level":2,"kind":"reihenfolge","notation":"preorder","term":"-1-9**782","asked":"inorder","task":"Nennen Sie die Knoten des gezeichneten Baums in Inorder-Reihenfolge.","solution":"1-9-7*8*2"})json"}},
+       {R"json({"code":"222CD6YG","number":1,"level":2,"kind":"ablesen","notation":"inorder","term":"2+(9-8/3)","asked":"preorder","task":"Schreibe den gezeichneten Baum in Preorder-Notation.","solution":"+2-9/83"})json",
+        R"json({"code":"222CD6YG","number":2,"level":2,"kind":"reihenfolge","notation":"preorder","term":"-1-9**782","asked":"inorder","task":"Nenne die Knoten des gezeichneten Baums in Inorder-Reihenfolge.","solution":"1-9-7*8*2"})json"}},
       {"222CD7F6",
-       {R"json({"code":"222CD7F6","number":1,"level":5,"kind":"auswerten","notation":"inorder","term":"a*(9/(4+((4*(6/(3/(6/9^2-9)))-1)*1+7)))","asked":"value","task":"Berechnen Sie den Wert des Infixterms, wie Zelkor in 16 Bit rechnet.","solution":"0"})json",
-        R"json({"code":"222CD7F6","number":2,"level":5,"kind":"umschreiben","notation":"postorder","term":"053zy6a2-+5/-2^-+*-1+","asked":"preorder","task":"Schreiben Sie den Postfixterm in Preorder-Notation.","solution":"+-0*5+3-z^-y/+6-a2521"})json"}},
+       {R"json({"code":"222CD7F6","number":1,"level":5,"kind":"auswerten","notation":"inorder","term":"a*(9/(4+((4*(6/(3/(6/9^2-9)))-1)*1+7)))","asked":"value","task":"Berechne den Wert des Infixterms, wie Zelkor in 16 Bit rechnet.","solution":"0"})json",
+        R"json({"code":"222CD7F6","number":2,"level":5,"kind":"umschreiben","notation":"postorder","term":"053zy6a2-+5/-2^-+*-1+","asked":"preorder","task":"Schreibe den Postfixterm in Preorder-Notation.","solution":"+-0*5+3-z^-y/+6-a2521"})json"}},
       {"222227UK",
-       {R"json({"code":"222227UK","number":1,"level":2,"kind":"umschreiben","notation":"inorder","term":"8*5+(7+7)","asked":"preorder","task":"Schreiben Sie den Infixterm in Preorder-Notation.","solution":"+*85+77"})json"}},
+       {R"json({"code":"222227UK","number":1,"level":2,"kind":"umschreiben","notation":"inorder","term":"8*5+(7+7)","asked":"preorder","task":"Schreibe den Infixterm in Preorder-Notation.","solution":"+*85+77"})json"}},
   };
   for (const auto& c : cases) {
     const auto code = ParseCode(c.code);
@@ -253,15 +253,15 @@ TEST(Exercise, TheTaskSentenceSaysWhatIsAsked) {
     const char* sentence;
   } cases[] = {
       {ExerciseKind::Umschreiben, "preorder", "postorder",
-       "Schreiben Sie den Präfixterm in Postorder-Notation."},
+       "Schreibe den Präfixterm in Postorder-Notation."},
       {ExerciseKind::Umschreiben, "postorder", "inorder",
-       "Schreiben Sie den Postfixterm in Inorder-Notation, mit den nötigen Klammern."},
+       "Schreibe den Postfixterm in Inorder-Notation, mit den nötigen Klammern."},
       {ExerciseKind::Ablesen, "inorder", "preorder",
-       "Schreiben Sie den gezeichneten Baum in Preorder-Notation."},
+       "Schreibe den gezeichneten Baum in Preorder-Notation."},
       {ExerciseKind::Auswerten, "inorder", "value",
-       "Berechnen Sie den Wert des Infixterms, wie Zelkor in 16 Bit rechnet."},
+       "Berechne den Wert des Infixterms, wie Zelkor in 16 Bit rechnet."},
       {ExerciseKind::Reihenfolge, "preorder", "inorder",
-       "Nennen Sie die Knoten des gezeichneten Baums in Inorder-Reihenfolge."},
+       "Nenne die Knoten des gezeichneten Baums in Inorder-Reihenfolge."},
   };
   for (const auto& c : cases) {
     bool found = false;
