@@ -30,11 +30,12 @@ struct TItemName {
   PrintItem item;
 };
 
-constexpr std::array<TItemName, 4> ItemNames = {{
+constexpr std::array<TItemName, 5> ItemNames = {{
     {"preorder", PrintItem::Preorder},
     {"inorder", PrintItem::Inorder},
     {"postorder", PrintItem::Postorder},
     {"value", PrintItem::Value},
+    {"infix", PrintItem::Infix},
 }};
 
 // Every option, in the order --help lists them. An empty value name marks a
@@ -50,8 +51,8 @@ std::vector<QCommandLineOption> Options() {
       option("print",
              QStringLiteral("gibt die EINTRÄGE aus, je einen auf einer Zeile, in der "
                             "angegebenen Reihenfolge: durch Kommas getrennt preorder, "
-                            "inorder, postorder und value (der Wert wie bei "
-                            "Termauswertung)"),
+                            "inorder, postorder, value (der Wert wie bei "
+                            "Termauswertung) und infix (Inorder mit den nötigen Klammern)"),
              "EINTRÄGE"),
       option("picture",
              QStringLiteral("schreibt die Zeichnung des Baums in DATEI, als PNG, SVG oder "
@@ -242,7 +243,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
       return TUsageError{
           QStringLiteral(
               "Unbekannter Eintrag %1 für --print: möglich sind preorder, inorder, postorder, "
-              "value.")
+              "value, infix.")
               .arg(Quoted(unknown))};
     }
     line.print = *items;

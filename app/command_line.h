@@ -12,7 +12,7 @@
 
 // What `zelkor` was asked to do, as its arguments say.
 
-enum class PrintItem { Preorder, Inorder, Postorder, Value };
+enum class PrintItem { Preorder, Inorder, Postorder, Value, Infix };
 
 struct TCommandLine {
   bool help = false;

@@ -11,6 +11,7 @@
 
 #include "app/practice_output.h"
 #include "model/code_page_1252.h"
+#include "notation/infix_text.h"
 #include "notation/reading_steps.h"
 #include "notation/step_texts.h"
 #include "notation/term_evaluator.h"
@@ -78,6 +79,11 @@ void AppendItems(std::string& out, const TBinBaum* tree, const std::vector<Print
         break;
       case PrintItem::Value:
         AppendLine(out, IntToStr(Evaluate(tree)));
+        break;
+      case PrintItem::Infix:
+        // Whole: the parentheses can make it longer than a term.
+        out += ToUtf8(InfixText(tree));
+        out += '\n';
         break;
     }
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/memory_paint_box.h"
+#include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
 #include "notation/inorder_reader.h"
@@ -100,6 +101,16 @@ void BM_LayOutTree(benchmark::State& state) {
   const TMemoryPaintBox box;
   OnTree(state, [&box](const TBinBaum* tree) { benchmark::DoNotOptimize(LayOutTree(tree, box)); });
 }
+// The compact arrangement: its columns, then the same walk.
+void BM_DrawTreeCompact(benchmark::State& state) {
+  TMemoryPaintBox box;
+  OnTree(state, [&box](const TBinBaum* tree) { DrawTree(tree, box, TreeArrangement::Compact); });
+}
+void BM_CompactSurface(benchmark::State& state) {
+  const TMemoryPaintBox box;
+  OnTree(state,
+         [&box](const TBinBaum* tree) { benchmark::DoNotOptimize(CompactSurface(tree, box)); });
+}
 void BM_ValuesInPreorder(benchmark::State& state) {
   OnTree(state, [](const TBinBaum* tree) { benchmark::DoNotOptimize(ValuesInPreorder(tree)); });
 }
@@ -191,12 +202,19 @@ void BM_StepsJsonLines(benchmark::State& state) {
 const bool registered = [] {
   // Each over the three inputs, so that their costs stand side by side.
   const std::pair<const char*, void (*)(benchmark::State&)> onInputs[] = {
-      {"ReadPreorder", BM_ReadPreorder}, {"ReadPostorder", BM_ReadPostorder},
-      {"ReadInorder", BM_ReadInorder},   {"PreorderText", BM_PreorderText},
-      {"InorderText", BM_InorderText},   {"PostorderText", BM_PostorderText},
-      {"Evaluate", BM_Evaluate},         {"DrawTree", BM_DrawTree},
-      {"LayOutTree", BM_LayOutTree},     {"ValuesInPreorder", BM_ValuesInPreorder},
+      {"ReadPreorder", BM_ReadPreorder},
+      {"ReadPostorder", BM_ReadPostorder},
+      {"ReadInorder", BM_ReadInorder},
+      {"PreorderText", BM_PreorderText},
+      {"InorderText", BM_InorderText},
+      {"PostorderText", BM_PostorderText},
+      {"Evaluate", BM_Evaluate},
+      {"DrawTree", BM_DrawTree},
+      {"LayOutTree", BM_LayOutTree},
+      {"ValuesInPreorder", BM_ValuesInPreorder},
       {"ReadCommand", BM_ReadCommand},
+      {"DrawTreeCompact", BM_DrawTreeCompact},
+      {"CompactSurface", BM_CompactSurface},
   };
   for (const auto& [name, function] : onInputs)
     benchmark::RegisterBenchmark(name, function)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -64,6 +64,7 @@ class TOkAtOnce : public TTermDialogs {
   TermText InputBox(const QString&, const QString&, const TermText& defaultText) override {
     return defaultText;
   }
+  void ShowText(const QString&, const QString&, std::string_view) override {}
   // The benchmark neither saves nor prints.
   QString SaveFileName(const QString&, const QStringList&, QString&) override { return QString(); }
   bool PrintSetup(const QString&, QPrinter&) override { return false; }

@@ -24,9 +24,13 @@ class TTreeDrawer {
 }  // namespace
 
 void DrawTree(const TBinBaum* tree, TPaintBox& paintBox) {
+  DrawTree(tree, paintBox, TreeArrangement::Halving);
+}
+
+void DrawTree(const TBinBaum* tree, TPaintBox& paintBox, TreeArrangement arrangement) {
   paintBox.Refresh();
   TTreeDrawer drawer(paintBox);
-  WalkTree(tree, paintBox, drawer);
+  WalkTree(tree, paintBox, drawer, arrangement);
 }
 
 int TreeHeight(const TBinBaum* tree) {

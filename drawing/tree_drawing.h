@@ -13,6 +13,20 @@
 // gives the same places without drawing.
 void DrawTree(const TBinBaum* tree, TPaintBox& paintBox);
 
+// How the nodes are spread over the paint box.
+enum class TreeArrangement {
+  // DrawTree's own: the spread halves at every level.
+  Halving,
+  // Every leaf a column of its own and a parent centred over its children
+  // (drawing/compact_layout.h), the columns spread over the paint box's
+  // width; the levels as in the halving arrangement.
+  Compact,
+};
+
+// Draws as DrawTree does, with the same calls in the same order, the nodes
+// where `arrangement` puts them.
+void DrawTree(const TBinBaum* tree, TPaintBox& paintBox, TreeArrangement arrangement);
+
 // Number of levels: 0 for the empty tree.
 int TreeHeight(const TBinBaum* tree);
 

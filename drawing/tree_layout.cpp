@@ -1,5 +1,6 @@
 #include "drawing/tree_layout.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -66,30 +67,68 @@ class TLayoutRecorder {
 
 // In 64 bits: a node far out on a surface of the largest int width plus the
 // margin does not fit an int.
-bool Contains(const TextCell& cell, int margin, int x, int y) {
-  const std::int64_t left = std::int64_t{cell.left} - margin;
-  const std::int64_t top = std::int64_t{cell.top} - margin;
-  const std::int64_t right = std::int64_t{cell.left} + cell.width + margin;
-  const std::int64_t bottom = std::int64_t{cell.top} + cell.height + margin;
-  return left <= x && x < right && top <= y && y < bottom;
+struct Span {
+  std::int64_t begin;
+  std::int64_t end;  // one past the last pixel
+};
+
+// [begin, begin + length) grown by HitMargin at both ends, and on to
+// MinimumHitSide around its middle.
+Span HitSpan(int begin, int length) {
+  Span span{std::int64_t{begin} - HitMargin, std::int64_t{begin} + length + HitMargin};
+  const std::int64_t missing = MinimumHitSide - (span.end - span.begin);
+  if (missing > 0) {
+    span.begin -= missing / 2;
+    span.end = span.begin + MinimumHitSide;
+  }
+  return span;
 }
 
-int LastContaining(const TreeLayout& layout, int margin, int x, int y) {
-  for (int i = static_cast<int>(layout.nodes.size()) - 1; i >= 0; --i)
-    if (Contains(layout.nodes[i].cell, margin, x, y)) return i;
-  return NoNode;
+// How far the point is from [begin, begin + length), 0 inside.
+std::int64_t Distance(int begin, int length, int point) {
+  const std::int64_t last = std::int64_t{begin} + std::max(length, 1) - 1;
+  if (point < begin) return std::int64_t{begin} - point;
+  if (point > last) return point - last;
+  return 0;
 }
 
 }  // namespace
 
 TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox) {
+  return LayOutTree(tree, paintBox, TreeArrangement::Halving);
+}
+
+TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox,
+                      TreeArrangement arrangement) {
   TLayoutRecorder recorder;
-  WalkTree(tree, paintBox, recorder);
+  WalkTree(tree, paintBox, recorder, arrangement);
   recorder.EndSubtrees();
   return std::move(recorder.layout);
 }
 
+TextCell HitArea(const TextCell& cell) {
+  const Span across = HitSpan(cell.left, cell.width);
+  const Span down = HitSpan(cell.top, cell.height);
+  return {static_cast<int>(across.begin), static_cast<int>(down.begin),
+          static_cast<int>(across.end - across.begin), static_cast<int>(down.end - down.begin)};
+}
+
 int NodeAt(const TreeLayout& layout, int x, int y) {
-  const int onText = LastContaining(layout, 0, x, y);
-  return onText != NoNode ? onText : LastContaining(layout, HitMargin, x, y);
+  int nearest = NoNode;
+  std::int64_t nearestDistance = 0;
+  for (int i = 0; i < static_cast<int>(layout.nodes.size()); ++i) {
+    const TextCell& cell = layout.nodes[i].cell;
+    const Span across = HitSpan(cell.left, cell.width);
+    const Span down = HitSpan(cell.top, cell.height);
+    if (x < across.begin || x >= across.end || y < down.begin || y >= down.end) continue;
+    const std::int64_t dx = Distance(cell.left, cell.width, x);
+    const std::int64_t dy = Distance(cell.top, cell.height, y);
+    const std::int64_t distance = dx * dx + dy * dy;
+    // A later node is drawn over an earlier one: it wins a tie.
+    if (nearest == NoNode || distance <= nearestDistance) {
+      nearest = i;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
 }

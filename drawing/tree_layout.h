@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "drawing/paint_box.h"
+#include "drawing/tree_drawing.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 
@@ -64,13 +65,24 @@ struct TreeLayout {
 // paint box exactly what DrawTree asks, in the same order, and draws nothing.
 // The layout points into `tree`, which must outlive it.
 TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox);
+// The same for the drawing in `arrangement`.
+TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox, TreeArrangement arrangement);
 
 // A point this close to a text cell still hits it: texts are small, and a
 // pointer a pixel or two beside a digit means that digit.
 inline constexpr int HitMargin = 3;
+// And a node's hit area is at least this wide and high, so that a finger or
+// an unsteady hand finds a one-digit node.
+inline constexpr int MinimumHitSide = 24;
 
-// The index of the node that the point (x, y) is on, or NoNode. A point inside
-// text cells takes the last one drawn, which is the one on top where cells
-// overlap; failing that, a point within HitMargin of cells takes the last of
-// those. A point farther from every cell hits nothing.
+// The area around a text cell that hits its node: the cell grown by HitMargin
+// on every side, and where that is narrower or lower than MinimumHitSide,
+// grown further to that size, centred on the cell.
+TextCell HitArea(const TextCell& cell);
+
+// The index of the node that the point (x, y) hits, or NoNode. Of the nodes
+// whose hit area holds the point, the one whose text cell is nearest wins (a
+// point inside a cell is at distance 0); of equally near ones the last drawn,
+// which is the one on top where cells overlap. A point outside every hit area
+// hits nothing.
 int NodeAt(const TreeLayout& layout, int x, int y);

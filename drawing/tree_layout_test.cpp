@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,6 +54,13 @@ std::vector<std::unique_ptr<TBinBaum>> RandomTrees() {
 bool Contains(const TextCell& cell, int x, int y) {
   return cell.left <= x && x < cell.left + cell.width && cell.top <= y &&
          y < cell.top + cell.height;
+}
+
+// The squared distance from the point to the nearest pixel of the cell.
+long long Distance(const TextCell& cell, int x, int y) {
+  const long long dx = std::max({0, cell.left - x, x - (cell.left + cell.width - 1)});
+  const long long dy = std::max({0, cell.top - y, y - (cell.top + cell.height - 1)});
+  return dx * dx + dy * dy;
 }
 
 TEST(TreeLayout, PlacesTheExampleTreeAsItIsDrawn) {
@@ -175,24 +183,35 @@ TEST(TreeLayout, FindsTheNodeAtAPoint) {
     int node;
     const char* why = "";
   };
-  // The leaf's cell is [365, 372) x [0, 16). Of `+12` on a surface 10 wide
-  // and 1 high, all at the top: + in [2, 9), 1 in [0, 7), 2 in [4, 11).
+  // The leaf's cell is [365, 372) x [0, 16); its hit area, grown by the
+  // margin and then to 24 x 24, [357, 381) x [-4, 20). Of `+12` on a surface
+  // 10 wide and 1 high, all at the top: + in [2, 9), 1 in [0, 7), 2 in
+  // [4, 11). On one 40 wide, the leaves' cells are [7, 14) and [27, 34), and
+  // their hit areas [-1, 23) and [19, 43) overlap.
   const HitCase cases[] = {
       {"x", {736, 443}, 368, 8, 0, "the text's centre"},
       {"x", {736, 443}, 365, 0, 0, "the cell's top-left corner"},
       {"x", {736, 443}, 371, 15, 0, "the cell's last pixel"},
       {"x", {736, 443}, 362, 8, 0, "the margin on the left"},
-      {"x", {736, 443}, 374, 18, 0, "the margin at the bottom right"},
-      {"x", {736, 443}, 361, 8, NoNode, "beyond the margin"},
-      {"x", {736, 443}, 368, 19, NoNode, "beyond the margin below"},
+      {"x", {736, 443}, 357, 8, 0, "the hit area's left edge: 24 wide"},
+      {"x", {736, 443}, 380, 19, 0, "its bottom-right corner: 24 high"},
+      {"x", {736, 443}, 368, -4, 0, "its top edge, above the surface"},
+      {"x", {736, 443}, 356, 8, NoNode, "beyond the hit area on the left"},
+      {"x", {736, 443}, 381, 8, NoNode, "beyond it on the right"},
+      {"x", {736, 443}, 368, 20, NoNode, "beyond it below"},
+      {"x", {736, 443}, 368, -5, NoNode, "beyond it above"},
       {"x", {736, 443}, 0, 442, NoNode, "the background"},
       {"", {736, 443}, 368, 8, NoNode, "the empty tree"},
       {"+12", {10, 1}, 5, 8, 2, "three cells overlap: the last drawn is on top"},
       {"+12", {10, 1}, 3, 8, 1, "+ and 1 overlap: 1 is drawn after +"},
       {"+12", {10, 1}, 1, 8, 1, "only 1"},
       {"+12", {10, 1}, 10, 8, 2, "only 2"},
-      {"+12", {10, 1}, 12, 8, 2, "only the margin of 2"},
-      {"+12", {10, 1}, -3, 8, 1, "only the margin of 1"},
+      {"+12", {10, 1}, 12, 8, 2, "beside all three: 2 is the nearest"},
+      {"+12", {10, 1}, -3, 8, 1, "beside all three: 1 is the nearest"},
+      {"+12", {40, 443}, 19, 230, 1, "in both leaves' areas, nearer to 1"},
+      {"+12", {40, 443}, 21, 230, 2, "nearer to 2"},
+      {"+12", {40, 443}, 20, 230, 2, "as near to both: the one drawn last"},
+      {"+12", {40, 443}, 20, 8, 0, "the root"},
       {"+12", {736, 443}, 368, 300, NoNode, "between the leaves"},
       {"+12", {736, 443}, 184, 221 + 15, 1, "the left leaf"},
       {"+12", {736, 443}, 552, 221 + 8, 2, "the right leaf"},
@@ -208,7 +227,8 @@ TEST(TreeLayout, FindsTheNodeAtAPoint) {
 
 // The rule: the point at a node's text centre finds that node unless a node
 // drawn later covers that point with its cell, and then the last drawn of
-// those. A point farther than the margin from every cell finds none.
+// those. A point outside every node's hit area finds none, and a point in
+// one finds a node whose cell is as near as that one's.
 TEST(TreeLayout, FindsEveryNodeAtItsTextCentre) {
   const auto trees = RandomTrees();
   std::mt19937 random(10);
@@ -231,16 +251,14 @@ TEST(TreeLayout, FindsEveryNodeAtItsTextCentre) {
       for (int round = 0; round < 50; ++round) {
         const int x = static_cast<int>(random() % (surface.width + 20)) - 10;
         const int y = static_cast<int>(random() % (surface.height + 40)) - 10;
-        bool near = false;
-        for (const LaidOutNode& node : layout.nodes) {
-          const TextCell& c = node.cell;
-          near |= Contains({c.left - HitMargin, c.top - HitMargin, c.width + 2 * HitMargin,
-                            c.height + 2 * HitMargin},
-                           x, y);
+        int nearest = NoNode;
+        for (int i = 0; i < count; ++i) {
+          if (!Contains(HitArea(layout.nodes[i].cell), x, y)) continue;
+          if (nearest == NoNode ||
+              Distance(layout.nodes[i].cell, x, y) <= Distance(layout.nodes[nearest].cell, x, y))
+            nearest = i;
         }
-        if (!near) {
-          EXPECT_EQ(NodeAt(layout, x, y), NoNode) << x << "," << y;
-        }
+        EXPECT_EQ(NodeAt(layout, x, y), nearest) << x << "," << y;
       }
     }
   }

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <vector>
+
+#include "drawing/compact_layout.h"
 
 #include "drawing/paint_box.h"
 #include "drawing/tree_drawing.h"
@@ -38,11 +42,19 @@ struct Walk {
   const TPaintBox& paintBox;
   Visitor& visitor;
   int levelHeight;
+  // The compact arrangement's places in preorder, null for the halving one;
+  // a node stands at leftEdge + its half columns times halfColumn.
+  const std::vector<int>* halfColumns = nullptr;
+  int halfColumn = 0;
+  int leftEdge = 0;
 };
 
 template <TreeVisitor Visitor>
-void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth) {
+void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth,
+              std::size_t& index) {
   if (IsEmpty(node)) return;
+  if (walk.halfColumns) x = walk.leftEdge + (*walk.halfColumns)[index] * walk.halfColumn;
+  ++index;
   const TPaintBox& box = walk.paintBox;
   const int y = depth * walk.levelHeight;
   // The pen stands at the bottom centre of the parent's text.
@@ -51,11 +63,11 @@ void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth)
   const int width = box.TextWidth(text);
   walk.visitor.TextOut({*node, depth, x, y, x - width / 2, width, text});
   walk.visitor.MoveTo(x, y + box.TextHeight(text));
-  const int offset = static_cast<int>(box.Width() / Power(2, depth + 2));
-  WalkNode(walk, GetLeft(*node), x - offset, depth + 1);
+  const int offset = walk.halfColumns ? 0 : static_cast<int>(box.Width() / Power(2, depth + 2));
+  WalkNode(walk, GetLeft(*node), x - offset, depth + 1, index);
   // The left subtree has moved the pen.
   walk.visitor.MoveTo(x, y + box.TextHeight(text));
-  WalkNode(walk, GetRight(*node), x + offset, depth + 1);
+  WalkNode(walk, GetRight(*node), x + offset, depth + 1, index);
 }
 
 }  // namespace tree_walk
@@ -65,10 +77,27 @@ void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth)
 // node, TextWidth, TextHeight, Width and TextHeight again, interleaved with
 // the visitor's steps exactly as DrawTree interleaves them with its drawing.
 // A template, so that each step costs the drawing no call of its own.
+// In the compact arrangement a node's x comes from its column instead, and
+// the paint box's Width is asked once, after Height.
 template <TreeVisitor Visitor>
-void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, Visitor& visitor) {
+void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, Visitor& visitor,
+              TreeArrangement arrangement = TreeArrangement::Halving) {
   const int height = TreeHeight(tree);
   if (height <= 0) return;
-  const tree_walk::Walk<Visitor> walk{paintBox, visitor, paintBox.Height() / height};
-  tree_walk::WalkNode(walk, tree, paintBox.Width() / 2, 0);
+  tree_walk::Walk<Visitor> walk{paintBox, visitor, paintBox.Height() / height};
+  std::size_t index = 0;
+  if (arrangement == TreeArrangement::Halving) {
+    tree_walk::WalkNode(walk, tree, paintBox.Width() / 2, 0, index);
+    return;
+  }
+  const CompactColumns columns = ArrangeCompactly(tree);
+  // Half a column of margin on either side, and the rest of the width
+  // shared out evenly, so that a full tree stands as the halving
+  // arrangement puts it.
+  const int slots = columns.span + 2;
+  const int width = paintBox.Width();
+  walk.halfColumns = &columns.halfColumns;
+  walk.halfColumn = width / slots;
+  walk.leftEdge = (width - slots * walk.halfColumn) / 2 + walk.halfColumn;
+  tree_walk::WalkNode(walk, tree, 0, 0, index);
 }

@@ -10,16 +10,23 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
+#include <QSettings>
 #include <algorithm>
 
+#include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
+#include "io/reading_notice_view.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
 #include "io/tree_explorer.h"
+#include "notation/infix_text.h"
+#include "notation/reading_notice.h"
+#include "notation/reading_steps.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/number_text.h"
 #include "platform/paint_box_widget.h"
+#include "platform/readable_colours.h"
 
 namespace {
 
@@ -29,6 +36,17 @@ constexpr QPoint RestoredPosition(200, 99);
 constexpr QSize RestoredClientSize(736, 443);
 
 const QString TermCaption = QStringLiteral("Term");
+
+// Where the docks stand, kept from one run to the next.
+const QString DockStateKey = QStringLiteral("mainWindow/dockState");
+constexpr int DockStateVersion = 1;
+
+// The program's settings; the tests give the application other names and a
+// folder of their own.
+QString SettingsOrganisation() {
+  const QString name = QCoreApplication::organizationName();
+  return name.isEmpty() ? QStringLiteral("Zelkor") : name;
+}
 
 struct TPictureFilter {
   QString filter;
@@ -49,7 +67,8 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
       PB_Baum(new TPaintBoxWidget(this)),
       MM_Baum(menuBar()),
       paintTarget_(paintTarget ? *paintTarget : *PB_Baum),
-      explorer_(std::make_unique<TTreeExplorer>(*PB_Baum)) {
+      explorer_(std::make_unique<TTreeExplorer>(*PB_Baum)),
+      notice_(new TReadingNotice(*PB_Baum->viewport())) {
   setObjectName(QStringLiteral("F_Baum"));
   setWindowTitle(QStringLiteral("Zelkor"));
   dialogs_.SetOwner(this);
@@ -63,6 +82,7 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   setCentralWidget(PB_Baum);
   connect(PB_Baum, &TPaintBoxWidget::NeedsDrawing, this, &TF_Baum::PB_BaumNeedsDrawing);
   connect(PB_Baum, &TPaintBoxWidget::ZoomChanged, this, &TF_Baum::UpdateZoomItems);
+  connect(notice_, &TReadingNotice::StepsRequested, this, &TF_Baum::MI_SchrittFuerSchrittClick);
 
   CreateMenu();
   move(RestoredPosition);
@@ -122,10 +142,13 @@ void TF_Baum::CreateMenu() {
           &TF_Baum::InorderNotation1Click);
   AddItem(output, "PostorderNotation1", QStringLiteral("P&ostorder-Notation"),
           &TF_Baum::PostorderNotation1Click);
+  AddItem(output, "InfixMitKlammern1", QStringLiteral("Infix mit &Klammern"),
+          &TF_Baum::InfixMitKlammern1Click);
 
   // A command on the menu bar itself, without a submenu.
   QAction* evaluate = MM_Baum->addAction(QStringLiteral("Termauswertung"));
   evaluate->setObjectName(QStringLiteral("ZelkorTermauswertung1"));
+  connect(evaluate, &QAction::triggered, notice_, &QWidget::hide);
   connect(evaluate, &QAction::triggered, this, &TF_Baum::ZelkorTermauswertung1Click);
 
   QMenu* view = AddSubmenu("MI_Ansicht", QStringLiteral("&Ansicht"));
@@ -144,12 +167,18 @@ void TF_Baum::AddExploringItems(QMenu* view) {
                               &TF_Baum::MI_TeilergebnisseClick);
   MI_Teilergebnisse->setCheckable(true);
   MI_Teilergebnisse->setToolTip(
-      QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben"));
+      QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben; „!“ in Rot: "
+                     "übergelaufen, „÷0“ in Violett: eine Division durch 0, die 32767 ergibt"));
+  MI_KompaktAnordnen = AddItem(view, "MI_KompaktAnordnen", QStringLiteral("&Kompakt anordnen"),
+                               &TF_Baum::MI_KompaktAnordnenClick);
+  MI_KompaktAnordnen->setCheckable(true);
+  MI_KompaktAnordnen->setToolTip(QStringLiteral(
+      "Jedes Blatt in eine eigene Spalte, jeden Knoten mittig über seine Kinder: kein Text "
+      "verdeckt einen anderen"));
   view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht2"));
   MI_Vergroessern = AddItem(view, "MI_Vergroessern", QStringLiteral("&Vergrößern"),
                             &TF_Baum::MI_VergroessernClick);
   MI_Vergroessern->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  MI_Vergroessern->setToolTip(QStringLiteral("Den Baum auf einer größeren Fläche zeichnen"));
   MI_Verkleinern = AddItem(view, "MI_Verkleinern", QStringLiteral("Ver&kleinern"),
                            &TF_Baum::MI_VerkleinernClick);
   MI_Verkleinern->setShortcut(QKeySequence::ZoomOut);
@@ -164,6 +193,20 @@ void TF_Baum::AddExploringItems(QMenu* view) {
 void TF_Baum::UpdateZoomItems() {
   if (!MI_Vergroessern) return;
   MI_Vergroessern->setEnabled(PB_Baum->CanZoomIn());
+  QString zoomInTip = QStringLiteral("Den Baum auf einer größeren Fläche zeichnen");
+  if (PB_Baum->AtSurfaceCap()) {
+    // A disabled item without a reason looks broken.
+    zoomInTip = QStringLiteral(
+                    "Größer geht es nicht: Die Zeichenfläche ist schon %1 Bildpunkte breit, so "
+                    "breit, wie Zelkor sie höchstens anlegt (%2 Bildpunkte je Seite, %3 "
+                    "Millionen insgesamt).")
+                    .arg(qRound(PB_Baum->Width() * PB_Baum->devicePixelRatioF()))
+                    .arg(TPaintBoxWidget::MaxSurfaceSide)
+                    .arg(TPaintBoxWidget::MaxSurfacePixels / 1000000);
+  } else if (!PB_Baum->CanZoomIn()) {
+    zoomInTip = QStringLiteral("Größer geht es nicht: Das ist schon die größte Stufe.");
+  }
+  MI_Vergroessern->setToolTip(zoomInTip);
   MI_Verkleinern->setEnabled(PB_Baum->CanZoomOut());
   MI_Originalgroesse->setEnabled(PB_Baum->CanZoomOut());
 }
@@ -179,6 +222,8 @@ QAction* TF_Baum::AddItem(QMenu* menu, const char* name, const QString& caption,
                           void (TF_Baum::*handler)()) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(QLatin1String(name));
+  // Every command ends the last reading's notice, before it runs.
+  connect(item, &QAction::triggered, notice_, &QWidget::hide);
   connect(item, &QAction::triggered, this, handler);
   return item;
 }
@@ -193,10 +238,11 @@ void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
   lastReading_ = Reading{notation, text};
   TermText unread = text;
   Baum = ReaderOf(notation)(unread);
-  DrawTree(Baum.get(), paintTarget_);
+  DrawBaum();
   explorer_->SetTree(Baum.get());
   EnablePictureItems();
   ShowLastReading();
+  notice_->ShowLines(ReadingNotice(ReadSteps(notation, text)));
 }
 
 void TF_Baum::ShowLastReading() {
@@ -215,34 +261,47 @@ void TF_Baum::ShowLastReading() {
 }
 
 void TF_Baum::MI_SchrittFuerSchrittClick() {
-  const bool first = !stepWindow_;
-  if (first) {
-    stepWindow_ = new TStepWindow(this);
-    // The menu's shortcuts work from the step window too, as from the main
-    // window; Ctrl+C stays the step window's, whose sentence can be selected.
-    for (QAction* item : findChildren<QAction*>()) {
-      if (!item->shortcut().isEmpty() && item->shortcut() != QKeySequence::Copy)
-        stepWindow_->addAction(item);
-    }
-    ShowLastReading();
+  if (!stepDock_) CreateStepDock();
+  stepDock_->show();
+  stepDock_->raise();
+  if (stepDock_->isFloating()) stepDock_->activateWindow();
+  stepWindow_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TF_Baum::CreateStepDock() {
+  stepDock_ = new TStepDock(this);
+  stepWindow_ = new TStepWindow(stepDock_);
+  stepDock_->setWidget(stepWindow_);
+  stepWindow_->SetArrangement(arrangement_);
+  // The menu's shortcuts work from the floating pane too, as from the main
+  // window; Ctrl+C stays the pane's, whose sentence can be selected.
+  for (QAction* item : findChildren<QAction*>()) {
+    if (!item->shortcut().isEmpty() && item->shortcut() != QKeySequence::Copy)
+      stepWindow_->addAction(item);
   }
-  stepWindow_->show();
-  if (first) {
-    // Beside the main window where the screen has room, else at the
-    // screen's right edge, a little below the main window's title.
-    if (const QScreen* screen = this->screen()) {
-      const QRect free = screen->availableGeometry();
-      const QRect main = frameGeometry();
-      const QSize frame = stepWindow_->frameGeometry().size();
-      QPoint place(main.right() + 1, main.top());
-      if (place.x() + frame.width() > free.right() + 1) {
-        place = QPoint(free.right() + 1 - frame.width(), free.top() + 2 * frame.height() / 10);
-      }
-      stepWindow_->move(place);
-    }
-  }
-  stepWindow_->raise();
-  stepWindow_->activateWindow();
+  ShowLastReading();
+  // Beside the drawing, which keeps the larger part of the width and is
+  // drawn anew in what is left, as on any resize.
+  addDockWidget(Qt::RightDockWidgetArea, stepDock_);
+  // Seventy letters hold the stacks of a term of twenty characters; on a
+  // narrow window the drawing keeps three fifths.
+  const int room = width() * 2 / 5;
+  const int wanted = stepWindow_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 70;
+  resizeDocks({stepDock_}, {std::min(room, wanted)}, Qt::Horizontal);
+  const QSettings settings(SettingsOrganisation(), QCoreApplication::applicationName());
+  const QByteArray state = settings.value(DockStateKey).toByteArray();
+  if (!state.isEmpty()) restoreState(state, DockStateVersion);
+  connect(stepDock_, &TStepDock::Closed, this, [this] {
+    // The keys go back to the drawing, from wherever the pane stood.
+    activateWindow();
+    PB_Baum->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void TF_Baum::SaveStepDock() {
+  if (!stepDock_) return;
+  QSettings settings(SettingsOrganisation(), QCoreApplication::applicationName());
+  settings.setValue(DockStateKey, saveState(DockStateVersion));
 }
 
 void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
@@ -276,6 +335,13 @@ void TF_Baum::PostorderNotation1Click() {
   ShowTerm(QStringLiteral("Der zugehörige Postfixterm lautet:"), PostorderText);
 }
 
+void TF_Baum::InfixMitKlammern1Click() {
+  // Not a TermText: the parentheses can make it longer than 255 characters,
+  // and it is shown whole.
+  dialogs_.ShowText(TermCaption, QStringLiteral("Der zugehörige Infixterm mit Klammern lautet:"),
+                    InfixText(Baum.get()));
+}
+
 void TF_Baum::ZelkorTermauswertung1Click() {
   dialogs_.InputBox(QStringLiteral("Termauswertung"),
                     QStringLiteral("Die Auswertung des Zelkors ergibt:"),
@@ -287,7 +353,7 @@ void TF_Baum::MI_NeuClick() {
   lastReading_.reset();
   discarded_ = true;
   ShowLastReading();
-  DrawTree(Baum.get(), paintTarget_);
+  DrawBaum();
   explorer_->SetTree(Baum.get());
   EnablePictureItems();
 }
@@ -309,6 +375,7 @@ void TF_Baum::MI_VerkleinernClick() { PB_Baum->ZoomOut(explorer_->ZoomAnchor());
 void TF_Baum::MI_OriginalgroesseClick() { PB_Baum->ResetZoom(); }
 
 void TF_Baum::closeEvent(QCloseEvent* event) {
+  SaveStepDock();
   FormClose();
   QMainWindow::closeEvent(event);
 }
@@ -322,17 +389,41 @@ bool TF_Baum::event(QEvent* event) {
 }
 
 void TF_Baum::UseButtonFaceColour() {
-  // Only the window role is the window's own; every other role keeps
-  // following the application's palette.
+  // Only the window role and the roles that Zelkor's own texts are drawn in
+  // (made readable, platform/readable_colours.h) are the window's own; every
+  // other role keeps following the application's palette.
+  const QPalette application = QApplication::palette(this);
+  const QPalette readable = ReadablePalette(application);
   QPalette colours;
-  colours.setColor(QPalette::Window, QApplication::palette(this).color(QPalette::Button));
+  colours.setColor(QPalette::Window, application.color(QPalette::Button));
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (const QPalette::ColorRole role :
+         {QPalette::Highlight, QPalette::PlaceholderText, QPalette::ToolTipText})
+      colours.setColor(group, role, readable.color(group, role));
+  }
   setPalette(colours);
 }
 
 void TF_Baum::PB_BaumNeedsDrawing() {
   // A new size, palette or screen leaves the paint box blank; without this
   // the window would lose its tree until the next read command.
-  DrawTree(Baum.get(), paintTarget_);
+  DrawBaum();
+  explorer_->TreeRedrawn();
+}
+
+void TF_Baum::DrawBaum() {
+  const bool compact = arrangement_ == TreeArrangement::Compact;
+  const SurfaceSize need = compact ? CompactSurface(Baum.get(), paintTarget_) : SurfaceSize{};
+  PB_Baum->SetMinimumSurface(QSize(need.width, need.height));
+  DrawTree(Baum.get(), paintTarget_, arrangement_);
+}
+
+void TF_Baum::MI_KompaktAnordnenClick() {
+  arrangement_ =
+      MI_KompaktAnordnen->isChecked() ? TreeArrangement::Compact : TreeArrangement::Halving;
+  explorer_->SetArrangement(arrangement_);
+  if (stepWindow_) stepWindow_->SetArrangement(arrangement_);
+  DrawBaum();
   explorer_->TreeRedrawn();
 }
 
@@ -341,12 +432,18 @@ void TF_Baum::EnablePictureItems() {
 }
 
 QSize TF_Baum::PictureSize() const {
-  return DocumentPictureSize(QSize(paintTarget_.Width(), paintTarget_.Height()));
+  const QSize size = DocumentPictureSize(QSize(paintTarget_.Width(), paintTarget_.Height()));
+  if (arrangement_ != TreeArrangement::Compact) return size;
+  // The compact arrangement keeps its texts apart only on the surface it
+  // needs, which may be larger than a document's.
+  const SurfaceSize need = CompactSurface(Baum.get(), paintTarget_);
+  return size.expandedTo(QSize(need.width, need.height));
 }
 
 TPictureStyle TF_Baum::PictureStyle() const {
   TPictureStyle style = DocumentPictureStyle(std::max(qreal(2), PB_Baum->devicePixelRatioF()));
   style.showValues = explorer_->ShowsValues();
+  style.arrangement = arrangement_;
   return style;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/paint_box.h"
+#include "drawing/tree_drawing.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/notation.h"
@@ -18,6 +19,8 @@ class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class TPaintBoxWidget;
+class TStepDock;
+class TReadingNotice;
 class TStepWindow;
 class TTermDialogs;
 class TTreeExplorer;
@@ -52,6 +55,7 @@ class TF_Baum : public QMainWindow {
   void PreorderNotation1Click();
   void InorderNotation1Click();
   void PostorderNotation1Click();
+  void InfixMitKlammern1Click();
   void ZelkorTermauswertung1Click();
   void MI_SchrittFuerSchrittClick();
   void MI_BildSpeichernClick();
@@ -63,9 +67,14 @@ class TF_Baum : public QMainWindow {
   void MI_VergroessernClick();
   void MI_VerkleinernClick();
   void MI_OriginalgroesseClick();
+  void MI_KompaktAnordnenClick();
 
-  // The window "Schritt für Schritt", once it has been opened.
+  // The pane "Schritt für Schritt" and its dock, once it has been opened.
   TStepWindow* StepWindow() const { return stepWindow_; }
+  TStepDock* StepDock() const { return stepDock_; }
+  // What the last read command left out, over the drawing's bottom edge;
+  // hidden by the next command.
+  const TReadingNotice& Notice() const { return *notice_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -81,8 +90,14 @@ class TF_Baum : public QMainWindow {
   void AskForTerm(const QString& prompt, Notation notation);
   // Tells the step window what to replay: the last confirmed read command.
   void ShowLastReading();
+  // The dock of the step pane at the right, or where it stood last time.
+  void CreateStepDock();
+  void SaveStepDock();
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumNeedsDrawing();
+  // Draws Baum in the arrangement in use; the compact one first makes the
+  // surface as large as the tree needs.
+  void DrawBaum();
   // The window's colour is the button face of whatever palette it inherits.
   void UseButtonFaceColour();
   // "Teilergebnisse" and the zoom, below what `view` holds.
@@ -113,11 +128,15 @@ class TF_Baum : public QMainWindow {
   std::optional<Reading> lastReading_;
   bool discarded_ = false;
   TStepWindow* stepWindow_ = nullptr;
+  TStepDock* stepDock_ = nullptr;
   std::unique_ptr<TTreeExplorer> explorer_;
+  TReadingNotice* notice_;
   QAction* MI_Teilergebnisse = nullptr;
   QAction* MI_Vergroessern = nullptr;
   QAction* MI_Verkleinern = nullptr;
   QAction* MI_Originalgroesse = nullptr;
+  QAction* MI_KompaktAnordnen = nullptr;
+  TreeArrangement arrangement_ = TreeArrangement::Halving;
   std::vector<QAction*> pictureItems_;
   QString pictureFilter_;
   // The title given for the last sheet, offered again for the next.

@@ -9,9 +9,11 @@
 #include <optional>
 #include <vector>
 
+#include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
 #include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 #include "platform/code_page.h"
 #include "platform/painter_paint_box.h"
 
@@ -135,11 +137,33 @@ class TMarkingPaintBox : public TPaintBox {
   QColor muted_;
 };
 
+// Measures as the drawing paint boxes below do, stand-ins included, and
+// draws nothing: the size a tree needs before it is drawn.
+class TMeasuringPaintBox : public TPaintBox {
+ public:
+  explicit TMeasuringPaintBox(const QFontMetrics& metrics) : metrics_(metrics) {}
+
+  void Refresh() override {}
+  int Width() const override { return 0; }
+  int Height() const override { return 0; }
+  int TextWidth(const TermText& text) const override {
+    const QString standIn = StandIn(text);
+    return metrics_.horizontalAdvance(standIn.isEmpty() ? ToUnicode(text) : standIn);
+  }
+  int TextHeight(const TermText&) const override { return metrics_.height(); }
+  void TextOut(int, int, const TermText&) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+
+ private:
+  const QFontMetrics& metrics_;
+};
+
 // Lays out and paints the state from left to right and top to bottom.
 class TStateRenderer {
  public:
-  TStateRenderer(const QWidget& view, QPainter* painter)
-      : view_(view), painter_(painter), metrics_(view.font()) {
+  TStateRenderer(const QWidget& view, QPainter* painter, TreeArrangement arrangement)
+      : view_(view), painter_(painter), metrics_(view.font()), arrangement_(arrangement) {
     lineHeight_ = metrics_.height();
     bold_ = view.font();
     bold_.setBold(true);
@@ -213,7 +237,7 @@ class TStateRenderer {
 
   // The widths Tree() and Operator() take, gap included.
   int TreeWidth(const TBinBaum* tree, const QString& label = {}) const {
-    return std::max(TreeSize(TreeHeight(tree)).width() + 2 * Inner, LabelWidth(label)) + Gap;
+    return std::max(TreeSize(tree).width() + 2 * Inner, LabelWidth(label)) + Gap;
   }
   int OperatorWidth(unsigned char character, const QString& label = {}) const {
     const QFontMetrics metrics(bold_);
@@ -229,7 +253,7 @@ class TStateRenderer {
   // A framed tree in the current row, with `label` under it when given.
   void Tree(const TBinBaum* tree, const QString& label = {}, const TBinBaum* marker = nullptr) {
     const int height = TreeHeight(tree);
-    const QSize treeSize = TreeSize(height);
+    const QSize treeSize = TreeSize(tree);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
     const QRect frame(x_, y_, TreeWidth(tree, label) - Gap, treeSize.height() + 2 * Inner);
     if (painter_) {
@@ -322,7 +346,13 @@ class TStateRenderer {
     return label.isEmpty() ? 0 : metrics_.horizontalAdvance(label) + 2 * Inner;
   }
 
-  QSize TreeSize(int height) const {
+  QSize TreeSize(const TBinBaum* tree) const {
+    const int height = TreeHeight(tree);
+    if (height > 0 && arrangement_ == TreeArrangement::Compact) {
+      // As large as the tree needs for no text to cover another.
+      const SurfaceSize need = CompactSurface(tree, TMeasuringPaintBox(metrics_));
+      return {need.width, need.height};
+    }
     if (height == 0) return {metrics_.horizontalAdvance(QStringLiteral("leer")), lineHeight_};
     // Each level halves the spread, and the deepest siblings stand
     // width / 2^height apart: one 'M' keeps them apart, up to a limit that
@@ -350,7 +380,7 @@ class TStateRenderer {
                              palette.color(QPalette::HighlightedText),
                              palette.color(QPalette::Base),
                              palette.color(QPalette::PlaceholderText));
-    DrawTree(tree, marking);
+    DrawTree(tree, marking, arrangement_);
     painter_->restore();
   }
 
@@ -383,6 +413,7 @@ class TStateRenderer {
   int width_ = 0;
   int height_ = 0;
   bool alone_ = false;
+  TreeArrangement arrangement_;
 };
 
 // "oben" under the top entry of a stack.
@@ -409,6 +440,11 @@ void TStepStateView::SetStep(const ReadingSteps* steps, std::size_t step) {
   Relayout();
 }
 
+void TStepStateView::SetArrangement(TreeArrangement arrangement) {
+  arrangement_ = arrangement;
+  Relayout();
+}
+
 QSize TStepStateView::sizeHint() const { return size_; }
 
 void TStepStateView::changeEvent(QEvent* event) {
@@ -431,7 +467,7 @@ void TStepStateView::paintEvent(QPaintEvent*) {
 }
 
 QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
-  TStateRenderer out(*this, painter);
+  TStateRenderer out(*this, painter, arrangement_);
   if (!steps_) return out.Size();
   const ReadingSteps& steps = *steps_;
   const bool last = step_ + 1 == steps.Count();
@@ -450,9 +486,8 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
       int operandsWidth = out.WordsWidth({QStringLiteral("Operandenstapel")}, false);
       int captionWidth = 0;
       for (std::size_t level = 0; level < levels.size(); ++level) {
-        QStringList caption{level == 0 ? QStringLiteral("Äußerste Ebene")
-                                       : QStringLiteral("Klammerebene %1").arg(level)};
-        if (nested && level + 1 == levels.size()) caption << QStringLiteral("wird gelesen");
+        QStringList caption{QString::fromStdString(LevelName(level))};
+        if (nested && level + 1 == levels.size()) caption << QString::fromUtf8(InnermostLevelNote);
         if (nested)
           captionWidth =
               std::max(captionWidth, out.WordsWidth(caption, true) + TStateRenderer::Gap);

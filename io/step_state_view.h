@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <cstddef>
 
+#include "drawing/tree_drawing.h"
+
 class ReadingSteps;
 
 // Draws the reader's state after one step: the inorder reader's operand and
@@ -21,6 +23,9 @@ class TStepStateView : public QWidget {
   // first; null shows nothing.
   void SetStep(const ReadingSteps* steps, std::size_t step);
 
+  // Draws the trees in `arrangement`; the halving one at first.
+  void SetArrangement(TreeArrangement arrangement);
+
   QSize sizeHint() const override;
   // Where the level being read is drawn; empty when there is no such level.
   QRect Focus() const { return focus_; }
@@ -37,6 +42,7 @@ class TStepStateView : public QWidget {
 
   const ReadingSteps* steps_ = nullptr;
   std::size_t step_ = 0;
+  TreeArrangement arrangement_ = TreeArrangement::Halving;
   QSize size_;
   QRect focus_;
 };

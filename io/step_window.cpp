@@ -1,5 +1,6 @@
 #include "io/step_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,6 +13,8 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "io/step_state_view.h"
 #include "notation/readable_characters.h"
@@ -58,6 +61,51 @@ class TStepKeysThrough : public QObject {
   }
 };
 
+// The relative luminance of a colour, by the sRGB formula.
+double Luminance(QColor colour) {
+  const auto channel = [](double value) {
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+  const double lighter = std::max(Luminance(a), Luminance(b));
+  const double darker = std::min(Luminance(a), Luminance(b));
+  return (lighter + 0.05) / (darker + 0.05);
+}
+
+}  // namespace
+
+// The characters read already: grey, halfway to the background as far as
+// the contrast of 4.5 to 1 that a text needs allows, so that a read '-' can
+// be told from an unread one although both are struck through alike.
+QColor ReadColour(const QPalette& colours) {
+  const QColor text = colours.color(QPalette::WindowText);
+  const QColor background = colours.color(QPalette::Window);
+  for (int percent = 60; percent > 0; percent -= 5) {
+    const double t = percent / 100.0;
+    const QColor mixed = QColor::fromRgbF(text.redF() + (background.redF() - text.redF()) * t,
+                                          text.greenF() + (background.greenF() - text.greenF()) * t,
+                                          text.blueF() + (background.blueF() - text.blueF()) * t);
+    if (Contrast(mixed, background) >= 4.5) return mixed;
+  }
+  return text;
+}
+
+namespace {
+
+// `font` larger by `factor`, whether its size is given in points or pixels.
+QFont Scaled(QFont font, double factor) {
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+  } else {
+    font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+  }
+  return font;
+}
+
 QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setToolTip(tip);
@@ -68,7 +116,7 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
 }  // namespace
 
 TStepWindow::TStepWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : QWidget(parent),
       notation_(new QLabel(this)),
       text_(new QLabel(this)),
       counter_(new QLabel(this)),
@@ -85,18 +133,22 @@ TStepWindow::TStepWindow(QWidget* parent)
                    QStringLiteral("Die Schritte nacheinander zeigen (Leertaste)"), this)),
       speed_(new QSpinBox(this)) {
   setObjectName(QStringLiteral("F_Schritte"));
+  // The desktop's font, as the menu has it: the window's Arial is the
+  // drawing's.
+  setFont(QApplication::font(this));
   setWindowTitle(QStringLiteral("Schritt für Schritt"));
+  // The main window's readable colours for muted texts and the highlight
+  // reach this window too, as they reach its children.
+  setAttribute(Qt::WA_WindowPropagation);
 
   notation_->setObjectName(QStringLiteral("Notation"));
   text_->setObjectName(QStringLiteral("Text"));
   text_->setTextFormat(Qt::RichText);
   text_->setWordWrap(true);
   text_->setToolTip(QStringLiteral(
-      "Durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; normal: noch "
-      "nicht gelesen"));
-  QFont large = text_->font();
-  large.setPointSizeF(large.pointSizeF() * 1.6);
-  text_->setFont(large);
+      "Grau und durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; "
+      "normal: noch nicht gelesen"));
+  text_->setFont(Scaled(text_->font(), 1.4));
   counter_->setObjectName(QStringLiteral("Counter"));
   QFont bold = counter_->font();
   bold.setBold(true);
@@ -105,15 +157,15 @@ TStepWindow::TStepWindow(QWidget* parent)
   sentence_->setWordWrap(true);
   sentence_->setTextFormat(Qt::PlainText);
   sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // What the reader does is what the pane is for: its largest text.
+  sentence_->setFont(Scaled(sentence_->font(), 1.5));
   sentence_->setMinimumHeight(2 * sentence_->fontMetrics().height());
   sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   state_->setObjectName(QStringLiteral("State"));
   state_->setAccessibleName(QStringLiteral("Zustand des Lesers"));
   // The small trees are the point of the window: a size larger than the text's.
-  QFont trees = state_->font();
-  trees.setPointSizeF(trees.pointSizeF() * 1.3);
-  state_->setFont(trees);
+  state_->setFont(Scaled(state_->font(), 1.3));
   stateArea_->setWidget(state_);
   stateArea_->setWidgetResizable(true);
   stateArea_->setFrameShape(QFrame::NoFrame);
@@ -136,17 +188,22 @@ TStepWindow::TStepWindow(QWidget* parent)
   header->addWidget(notation_);
   header->addStretch();
   header->addWidget(counter_);
+  // Two rows, so that the pane fits beside the drawing of a small window.
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {first_, back_, forward_, last_, play_}) buttons->addWidget(button);
+  for (QPushButton* button : {first_, back_, forward_, last_}) buttons->addWidget(button);
   buttons->addStretch();
-  buttons->addWidget(speedLabel);
-  buttons->addWidget(speed_);
+  auto* playing = new QHBoxLayout;
+  playing->addWidget(play_);
+  playing->addStretch();
+  playing->addWidget(speedLabel);
+  playing->addWidget(speed_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(header);
   layout->addWidget(text_);
   layout->addWidget(sentence_);
   layout->addWidget(stateArea_, 1);
   layout->addLayout(buttons);
+  layout->addLayout(playing);
 
   connect(first_, &QPushButton::clicked, this, &TStepWindow::First);
   connect(back_, &QPushButton::clicked, this, &TStepWindow::Back);
@@ -169,10 +226,15 @@ TStepWindow::TStepWindow(QWidget* parent)
   };
   for (const auto& [key, action] : keys) {
     auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     if (action) {
       connect(shortcut, &QShortcut::activated, this, action);
     } else {
-      connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+      connect(shortcut, &QShortcut::activated, this, [this] {
+        // Docked or floating, the dock is what closes.
+        QWidget* dock = qobject_cast<QDockWidget*>(parentWidget());
+        (dock ? dock : this)->close();
+      });
     }
   }
   // The state has no focus of its own, which could not be seen on it: the
@@ -184,7 +246,9 @@ TStepWindow::TStepWindow(QWidget* parent)
   };
   for (const auto& page : pages) {
     const QAbstractSlider::SliderAction action = page.second;
-    connect(new QShortcut(QKeySequence(page.first), this), &QShortcut::activated, this,
+    auto* shortcut = new QShortcut(QKeySequence(page.first), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this,
             [this, action] { stateArea_->verticalScrollBar()->triggerAction(action); });
   }
 
@@ -212,6 +276,10 @@ void TStepWindow::ShowReading(Notation notation, const TermText& text) {
   notation_->setText(NotationName(notation));
   step_ = 0;
   ShowStep();
+}
+
+void TStepWindow::SetArrangement(TreeArrangement arrangement) {
+  state_->SetArrangement(arrangement);
 }
 
 void TStepWindow::ShowNothing(const QString& sentence) {
@@ -281,7 +349,7 @@ void TStepWindow::ShowStep() {
   const std::optional<std::size_t> current = steps.Taken(step_);
 
   const QPalette& colours = palette();
-  const QString muted = colours.color(QPalette::PlaceholderText).name();
+  const QString muted = ReadColour(colours).name();
   const QString mark = colours.color(QPalette::Highlight).name();
   const QString marked = colours.color(QPalette::HighlightedText).name();
   QString html;
@@ -335,4 +403,16 @@ void TStepWindow::UpdateButtons() {
   play_->setText(IsPlaying() ? QStringLiteral("An&halten") : QStringLiteral("Ab&spielen"));
   play_->setToolTip(IsPlaying() ? QStringLiteral("Das Abspielen anhalten (Leertaste)")
                                 : QStringLiteral("Die Schritte nacheinander zeigen (Leertaste)"));
+}
+
+TStepDock::TStepDock(QWidget* parent) : QDockWidget(QStringLiteral("Schritt für Schritt"), parent) {
+  setObjectName(QStringLiteral("DW_Schritte"));
+  setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+              QDockWidget::DockWidgetFloatable);
+}
+
+void TStepDock::closeEvent(QCloseEvent* event) {
+  QDockWidget::closeEvent(event);
+  emit Closed();
 }

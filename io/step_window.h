@@ -1,24 +1,29 @@
 #pragma once
 
+#include <QColor>
+#include <QDockWidget>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <cstddef>
 #include <memory>
 
+#include "drawing/tree_drawing.h"
 #include "model/term_text.h"
 #include "notation/notation.h"
 
 class QLabel;
+class QPalette;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class ReadingSteps;
 class TStepStateView;
 
-// The window "Schritt für Schritt": replays the reading of one text by its
+// The pane "Schritt für Schritt": replays the reading of one text by its
 // real reader, one step at a time, with the text, the reader's sentence and
-// its stacks or tree after each step.
+// its stacks or tree after each step. Its keys work while the focus is in
+// it, so that the drawing beside it keeps its own arrows.
 class TStepWindow : public QWidget {
   Q_OBJECT
 
@@ -28,6 +33,8 @@ class TStepWindow : public QWidget {
 
   // Replays the reading of `text`, exactly as the reader got it, from step 0.
   void ShowReading(Notation notation, const TermText& text);
+  // The trees are drawn in `arrangement`, as the main window draws.
+  void SetArrangement(TreeArrangement arrangement);
   // Shows `sentence` instead of steps.
   void ShowNothing(const QString& sentence);
 
@@ -73,4 +80,24 @@ class TStepWindow : public QWidget {
   QPushButton* play_;
   QSpinBox* speed_;
   QTimer timer_;
+};
+
+// The colour of the characters already read in the pane's text line: a grey
+// between the text and the background with a contrast of at least 4.5 to 1,
+// or the text's own colour where none is far enough from both.
+QColor ReadColour(const QPalette& colours);
+
+// The dock the pane stands in beside the drawing; it tells when it is closed,
+// by its button or by Escape in the pane.
+class TStepDock : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStepDock(QWidget* parent = nullptr);
+
+ signals:
+  void Closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 };

@@ -3,27 +3,42 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "io/main_window.h"
 #include "io/step_state_view.h"
+#include "io/tree_explorer.h"
 #include "notation/reading_steps.h"
 #include "notation/step_texts.h"
 #include "platform/code_page.h"
+#include "platform/paint_box_widget.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
 
 namespace {
 
-// The main window with scripted dialogs and its step window, opened from the menu.
+// The main window with scripted dialogs and its step pane, opened from the
+// menu; the pane is a dock of the window, which is shown for it.
 class StepWindow : public ::testing::Test {
  protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
   void Read(const char* item, const std::string& text) {
     dialogs.Answer(text);
     ChooseMenuItem(window, item);
@@ -169,6 +184,58 @@ TEST_F(StepWindow, TheTextLineFollowsANewPalette) {
   EXPECT_TRUE(Shown(steps, "Text").contains("#123456"));
 }
 
+// A read character is grey as well as struck through, in a light and a dark
+// palette, and still readable: a struck-through '-' looks like an unread one.
+TEST_F(StepWindow, ReadCharactersAreGrey) {
+  Read("MI_Inorder", "1-2");
+  TStepWindow& steps = Open();
+  QTest::keyClick(&steps, Qt::Key_Right);
+  QTest::keyClick(&steps, Qt::Key_Right);
+  QTest::keyClick(&steps, Qt::Key_Right);
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const auto contrast = [&](QColor a, QColor b) {
+    const double x = luminance(a) + 0.05;
+    const double y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+  };
+  const struct {
+    QColor text;
+    QColor background;
+  } palettes[] = {{Qt::black, QColor(0xef, 0xef, 0xef)}, {Qt::white, QColor(0x2d, 0x2d, 0x2d)}};
+  for (const auto& [text, background] : palettes) {
+    SCOPED_TRACE(text.name().toStdString());
+    QPalette colours = steps.palette();
+    colours.setColor(QPalette::WindowText, text);
+    colours.setColor(QPalette::Window, background);
+    steps.setPalette(colours);
+    const QColor grey = ReadColour(steps.palette());
+    EXPECT_GE(contrast(grey, background), 4.5) << "readable";
+    EXPECT_GE(contrast(grey, text), 2.0) << "told apart from the unread characters";
+    const QString shown = Shown(steps, "Text");
+    EXPECT_EQ(
+        shown.count(QStringLiteral("color:%1; text-decoration:line-through").arg(grey.name())), 2)
+        << shown.toStdString();
+  }
+}
+
+// The sentence, what the reader does, is the pane's largest text.
+TEST_F(StepWindow, TheSentenceIsTheLargestText) {
+  TStepWindow& steps = Open();
+  const QLabel* sentence = steps.findChild<QLabel*>("Sentence");
+  ASSERT_NE(sentence, nullptr);
+  const int largest = QFontInfo(sentence->font()).pixelSize();
+  for (const QWidget* widget : steps.findChildren<QWidget*>()) {
+    if (widget == sentence) continue;
+    SCOPED_TRACE(widget->objectName().toStdString());
+    EXPECT_LT(QFontInfo(widget->font()).pixelSize(), largest);
+  }
+}
+
 TEST_F(StepWindow, TheTempoSaysStepsASecond) {
   TStepWindow& steps = Open();
   QSpinBox* tempo = steps.findChild<QSpinBox*>("Tempo");
@@ -258,6 +325,8 @@ TEST_F(StepWindow, EveryStepOfATwentyCharacterTermFitsTheDefaultSize) {
       {"MI_PostOrder", "12+34-*56/78^-+9*"},
       {"MI_PreOrder", "*+1-2/3^45-6+7*8+9a"},
   };
+  // The maximized window of a screen of 1920 x 1080.
+  window.resize(1904, 1009);
   TStepWindow& steps = Open();
   const QScrollArea* area = steps.findChild<QScrollArea*>();
   const TStepStateView* state = steps.findChild<TStepStateView*>("State");
@@ -281,6 +350,7 @@ TEST_F(StepWindow, TheLevelBeingReadStaysInView) {
   std::string text;
   for (int i = 0; i < 40; ++i) text += "(1+";
   Read("MI_Inorder", text);
+  window.resize(1904, 1009);
   TStepWindow& steps = Open();
   const QScrollArea* area = steps.findChild<QScrollArea*>();
   const TStepStateView* state = steps.findChild<TStepStateView*>("State");
@@ -323,6 +393,161 @@ TEST_F(StepWindow, DrawsEveryStepOfTheLongestText) {
     steps.GoTo(step);
     EXPECT_FALSE(steps.grab().isNull());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The pane as a dock of a window that draws on its own paint box.
+class StepDock : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings().clear();
+    window = std::make_unique<TF_Baum>(dialogs);
+    Show(*window);
+  }
+
+  static void Show(TF_Baum& shown) {
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    shown.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+  }
+
+  TPaintBoxWidget& PaintBox() const { return *window->findChild<TPaintBoxWidget*>("PB_Baum"); }
+
+  // The root's place, which is the middle of the surface it was drawn on.
+  int RootX() const { return window->Explorer().Layout().nodes.at(0).x; }
+
+  TScriptedDialogs dialogs;
+  std::unique_ptr<TF_Baum> window;
+};
+
+TEST_F(StepDock, StandsAtTheRightAndTheTreeIsDrawnInTheRest) {
+  dialogs.Answer("*+12-34");
+  ChooseMenuItem(*window, "MI_PreOrder");
+  const int fullWidth = PaintBox().width();
+  ASSERT_EQ(RootX(), fullWidth / 2);
+
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  QApplication::processEvents();
+  TStepDock* dock = window->StepDock();
+  ASSERT_NE(dock, nullptr);
+  EXPECT_EQ(dock->windowTitle(), "Schritt für Schritt");
+  EXPECT_EQ(window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+  EXPECT_FALSE(dock->isFloating());
+  EXPECT_TRUE(window->StepWindow()->isVisible());
+  EXPECT_LT(PaintBox().width(), fullWidth);
+  EXPECT_GT(PaintBox().width(), fullWidth / 2) << "the drawing keeps the larger part";
+  EXPECT_LE(PaintBox().geometry().right(), dock->geometry().left()) << "beside, never over";
+  EXPECT_EQ(RootX(), PaintBox().Width() / 2) << "drawn anew in the remaining width";
+  EXPECT_EQ(QApplication::focusWidget(), window->StepWindow()) << "its keys work at once";
+
+  dock->setFloating(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(dock->isFloating());
+  EXPECT_EQ(PaintBox().width(), fullWidth);
+  EXPECT_EQ(RootX(), fullWidth / 2);
+  dock->setFloating(false);
+  QApplication::processEvents();
+  EXPECT_EQ(window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+  EXPECT_LT(PaintBox().width(), fullWidth);
+}
+
+// The step keys are the pane's only while the focus is in it: in the drawing
+// the arrows move the selection, and Escape there does not close the pane.
+TEST_F(StepDock, TheDrawingKeepsItsKeys) {
+  dialogs.Answer("*+12-34");
+  ChooseMenuItem(*window, "MI_PreOrder");
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  TStepWindow& steps = *window->StepWindow();
+  QTest::keyClick(&steps, Qt::Key_Right);
+  ASSERT_EQ(steps.Step(), 1u);
+  PaintBox().setFocus();
+  QTest::keyClick(&PaintBox(), Qt::Key_Home);
+  QTest::keyClick(&PaintBox(), Qt::Key_Right);
+  QTest::keyClick(&PaintBox(), Qt::Key_Escape);
+  EXPECT_EQ(steps.Step(), 1u);
+  EXPECT_TRUE(steps.isVisible());
+}
+
+TEST_F(StepDock, ClosingGivesTheKeysBackToTheDrawing) {
+  for (const bool byEscape : {true, false}) {
+    for (const bool floating : {false, true}) {
+      SCOPED_TRACE(std::string(byEscape ? "Escape" : "close button") +
+                   (floating ? ", floating" : ", docked"));
+      ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+      TStepDock* dock = window->StepDock();
+      dock->setFloating(floating);
+      ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+      QApplication::processEvents();
+      ASSERT_TRUE(dock->isVisible());
+      // A window manager activates the floating dock in its own time.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != &PaintBox(); }));
+      if (byEscape) {
+        QTest::keyClick(window->StepWindow(), Qt::Key_Escape);
+      } else {
+        dock->close();
+      }
+      EXPECT_FALSE(dock->isVisible());
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &PaintBox(); }));
+    }
+  }
+}
+
+// Where the user put the pane, a floating one or one at the left, it stands
+// again in the next window; the tests keep these settings in a folder of
+// their own.
+TEST_F(StepDock, RemembersWhereItStood) {
+  EXPECT_EQ(QCoreApplication::organizationName(), "Zelkor-Tests");
+  EXPECT_FALSE(QSettings().fileName().startsWith(QDir::homePath()));
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  window->addDockWidget(Qt::LeftDockWidgetArea, window->StepDock());
+  window->close();
+
+  window = std::make_unique<TF_Baum>(dialogs);
+  Show(*window);
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  EXPECT_EQ(window->dockWidgetArea(window->StepDock()), Qt::LeftDockWidgetArea);
+  EXPECT_TRUE(window->StepDock()->isVisible());
+  window->StepDock()->setFloating(true);
+  // Within the test screen of 800 x 600, which a floating dock must not leave.
+  window->StepDock()->setGeometry(QRect(30, 40, 420, 400));
+  const QRect floatingAt = window->StepDock()->geometry();
+  window->close();
+
+  window = std::make_unique<TF_Baum>(dialogs);
+  Show(*window);
+  ChooseMenuItem(*window, "MI_SchrittFuerSchritt");
+  EXPECT_TRUE(window->StepDock()->isFloating());
+  EXPECT_EQ(window->StepDock()->geometry(), floatingAt);
+  QSettings().clear();
+}
+
+}  // namespace
+
+namespace {
+
+// The pane's trees follow "Kompakt anordnen" as the drawing does.
+TEST_F(StepWindow, TreesFollowTheArrangementInUse) {
+  Read("MI_PreOrder", std::string(9, '+') + "1");
+  TStepWindow& steps = Open();
+  steps.Last();
+  TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(state, nullptr);
+  const QSize halving = state->sizeHint();
+  const QImage halvingPicture = state->grab().toImage();
+  ChooseMenuItem(window, "MI_KompaktAnordnen");
+  const QSize compact = state->sizeHint();
+  EXPECT_NE(compact, halving);
+  // Ten levels of a chain, half a column apart: wider than the halving
+  // arrangement's box for it.
+  EXPECT_GT(compact.height(), halving.height() / 2);
+  EXPECT_NE(state->grab().toImage(), halvingPicture);
+  ChooseMenuItem(window, "MI_KompaktAnordnen");
+  EXPECT_EQ(state->sizeHint(), halving);
+  EXPECT_EQ(state->grab().toImage(), halvingPicture);
 }
 
 }  // namespace

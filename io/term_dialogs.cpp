@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "model/code_page_1252.h"
 #include "platform/code_page.h"
 #include "platform/input_dialog.h"
 
@@ -30,6 +31,14 @@ TermText TStandardDialogs::InputBox(const QString& caption, const QString& promp
   TermText text = defaultText;
   InputQuery(caption, prompt, text);
   return text;
+}
+
+void TStandardDialogs::ShowText(const QString& caption, const QString& prompt,
+                                std::string_view text) {
+  QString shown;
+  for (const char c : text)
+    shown += QChar(static_cast<char16_t>(CodePage1252ToUnicode(static_cast<unsigned char>(c))));
+  ::InputBox(caption, prompt, shown, owner_);
 }
 
 namespace {

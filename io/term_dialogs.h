@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string_view>
 
 #include "model/term_text.h"
 
@@ -22,6 +23,9 @@ class TTermDialogs {
   // Returns the edited text after OK, `defaultText` otherwise.
   virtual TermText InputBox(const QString& caption, const QString& prompt,
                             const TermText& defaultText) = 0;
+  // Shows `text`, code page 1252 and of any length, whole in the dialog of
+  // InputBox, for a result that can be longer than a term.
+  virtual void ShowText(const QString& caption, const QString& prompt, std::string_view text) = 0;
   // Asks for the name of a file to save, offering `filters` such as
   // "PNG-Bild (*.png)", with `filter` chosen first. Asks before a name that
   // exists is taken. Returns the name and the filter chosen last in `filter`,
@@ -51,6 +55,7 @@ class TStandardDialogs final : public TTermDialogs {
   bool InputQuery(const QString& caption, const QString& prompt, TermText& text) override;
   TermText InputBox(const QString& caption, const QString& prompt,
                     const TermText& defaultText) override;
+  void ShowText(const QString& caption, const QString& prompt, std::string_view text) override;
   // Qt's own file dialog, so that it speaks German wherever Qt's German
   // translation is loaded. A name without an extension gets the one of the
   // chosen filter. It proposes the name "Termbaum" and opens in the folder

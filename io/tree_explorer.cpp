@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/code_page.h"
+#include "platform/readable_colours.h"
 #include "platform/value_labels.h"
 
 namespace {
@@ -20,6 +21,10 @@ constexpr int HighlightPenWidth = 2;
 // A one-character text is narrow; the highlight reaches a little beyond it so
 // that the mark is seen at a glance.
 constexpr int HighlightPadding = 2;
+// The selected node's frame, around its highlight: what tells it from the
+// node pointed at without relying on colour.
+constexpr int FramePenWidth = 2;
+constexpr int FrameGap = 1;
 
 QRect CellRect(const TextCell& cell) { return QRect(cell.left, cell.top, cell.width, cell.height); }
 
@@ -42,12 +47,14 @@ void TTreeExplorer::SetTree(const TBinBaum* tree) {
   selected_ = NoNode;
   values_ = ValuesInPreorder(tree_);
   // Until the pointer moves, a new tree is shown exactly as drawn.
-  layout_ = LayOutTree(tree_, paintBox_);
+  layout_ = LayOutTree(tree_, paintBox_, arrangement_);
   paintBox_.viewport()->update();
 }
 
+void TTreeExplorer::SetArrangement(TreeArrangement arrangement) { arrangement_ = arrangement; }
+
 void TTreeExplorer::TreeRedrawn() {
-  layout_ = LayOutTree(tree_, paintBox_);
+  layout_ = LayOutTree(tree_, paintBox_, arrangement_);
   FindHovered();
   paintBox_.viewport()->update();
 }
@@ -83,9 +90,14 @@ QString TTreeExplorer::SubtermText(int index) const {
 
 QString TTreeExplorer::SelectedText() const { return SubtermText(selected_); }
 
+QString TTreeExplorer::SelectedCopyText() const {
+  if (selected_ < 0 || selected_ >= static_cast<int>(layout_.nodes.size())) return QString();
+  return QString::fromStdString(SubtermCopyText(layout_.nodes[selected_].node));
+}
+
 QString TTreeExplorer::ValueLabel(int index) const {
   if (index < 0 || index >= static_cast<int>(values_.size())) return QString();
-  return ::ValueLabel(values_[index]);
+  return QString::fromStdString(::ValueLabel(values_[index]));
 }
 
 void TTreeExplorer::SetHovered(int index) {
@@ -113,11 +125,11 @@ void TTreeExplorer::ShowToolTip(QHelpEvent& event) {
     event.ignore();
     return;
   }
-  const QRect cell = CellRect(layout_.nodes[index].cell);
-  const QRect onViewport(paintBox_.ViewportPoint(cell.topLeft()), cell.size());
-  // The tip stays while the pointer is on the node's text.
-  QToolTip::showText(event.globalPos(), SubtermText(index), paintBox_.viewport(),
-                     onViewport.adjusted(-HitMargin, -HitMargin, HitMargin, HitMargin));
+  // The tip stays while the pointer is on the node's hit area.
+  const TextCell area = HitArea(layout_.nodes[index].cell);
+  QToolTip::showText(
+      event.globalPos(), SubtermText(index), paintBox_.viewport(),
+      QRect(paintBox_.ViewportPoint(QPoint(area.left, area.top)), QSize(area.width, area.height)));
 }
 
 int TTreeExplorer::ChildIndex(int index, const TBinBaum* child) const {
@@ -187,7 +199,7 @@ bool TTreeExplorer::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (selected_ != NoNode && key->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(SelectedText());
+        QGuiApplication::clipboard()->setText(SelectedCopyText());
         return true;
       }
       return KeyPressed(*key);
@@ -239,13 +251,24 @@ void TTreeExplorer::PaintSubtree(QPainter& painter, int index) const {
 
 void TTreeExplorer::PaintValues(QPainter& painter) const {
   const QPalette& palette = paintBox_.palette();
-  PaintValueLabels(
-      painter, layout_, values_, paintBox_.font(),
-      ValueColoursOn(palette.color(QPalette::Window), palette.color(QPalette::WindowText)));
+  PaintValueLabels(painter, layout_, values_, paintBox_.font(), palette.color(QPalette::Window),
+                   ValueColours(palette));
+}
+
+void TTreeExplorer::PaintFrame(QPainter& painter, int index) const {
+  const QRect cell = CellRect(layout_.nodes[index].cell);
+  const int out = HighlightPadding + FrameGap + FramePenWidth / 2;
+  painter.save();
+  painter.setPen(QPen(paintBox_.palette().color(QPalette::WindowText), FramePenWidth));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(cell.adjusted(-out, -out + HighlightPadding, out, out - HighlightPadding));
+  painter.restore();
 }
 
 void TTreeExplorer::PaintOver(QPainter& painter) {
   if (selected_ != NoNode) PaintSubtree(painter, selected_);
   if (hovered_ != NoNode && hovered_ != selected_) PaintSubtree(painter, hovered_);
   if (showValues_) PaintValues(painter);
+  // Last, so that nothing covers it.
+  if (selected_ != NoNode) PaintFrame(painter, selected_);
 }

@@ -37,6 +37,9 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   // The same tree has been drawn anew on a surface of another size.
   void TreeRedrawn();
 
+  // The arrangement the tree is drawn in, which the layout follows.
+  void SetArrangement(TreeArrangement arrangement);
+
   void SetShowValues(bool show);
   bool ShowsValues() const { return showValues_; }
 
@@ -49,8 +52,12 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   QString SubtermText(int index) const;
   // The tooltip's text for the selected node; empty when none is selected.
   QString SelectedText() const;
+  // What Ctrl+C copies of the selected node: that text with the minus sign
+  // every program reads, the hyphen-minus.
+  QString SelectedCopyText() const;
   // The text written beside an operator node when "Teilergebnisse" is on:
-  // its 16-bit value, followed by "!" when that is not the exact value.
+  // its 16-bit value, followed by "!" when that is not the exact value and
+  // by "÷0" when its own division is by 0 (ValueLabel).
   QString ValueLabel(int index) const;
 
   // Where a zoom by menu or keyboard should keep the picture in place, in
@@ -77,6 +84,8 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   // parent, Left and Right the children, Down the first child; or NoNode.
   int Neighbour(int index, int key) const;
   void PaintSubtree(QPainter& painter, int index) const;
+  // A frame around the node's highlighted text, for the selected node.
+  void PaintFrame(QPainter& painter, int index) const;
   void PaintValues(QPainter& painter) const;
 
   TPaintBoxWidget& paintBox_;
@@ -86,4 +95,5 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   int hovered_ = NoNode;
   int selected_ = NoNode;
   bool showValues_ = false;
+  TreeArrangement arrangement_ = TreeArrangement::Halving;
 };

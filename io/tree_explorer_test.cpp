@@ -14,8 +14,10 @@
 #include <QToolTip>
 #include <string>
 
+#include "drawing/compact_layout.h"
 #include "io/main_window.h"
 #include "platform/paint_box_widget.h"
+#include "platform/tree_picture.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
@@ -154,6 +156,51 @@ TEST_F(Exploring, AClickSelectsUntilAClickElsewhereOrANewTree) {
   EXPECT_TRUE(explorer->Layout().nodes.empty());
 }
 
+// A one-digit node is found anywhere in the 24 x 24 pixels around its text.
+TEST_F(Exploring, PointingNearASmallTextFindsItsNode) {
+  Read("MI_Inorder", "(1+2)*3");
+  const int three = 4;
+  ASSERT_EQ(Node(three).node->NodeText().View(), "3");
+  const QRect cell = CellRect(Node(three).cell);
+  ASSERT_LT(cell.width(), 12);
+  for (const QPoint offset : {QPoint(11, 0), QPoint(-11, 0), QPoint(0, 11), QPoint(-11, -11)}) {
+    PointAt(On(three) + offset);
+    EXPECT_EQ(explorer->Hovered(), three) << offset.x() << "," << offset.y();
+  }
+  PointAt(On(three) + QPoint(14, 0));
+  EXPECT_EQ(explorer->Hovered(), NoNode);
+}
+
+// Selected and pointed at are told apart by more than colour: the selected
+// node has a frame around its highlight.
+TEST_F(Exploring, ASelectedNodeHasAFrameAPointedOneHasNot) {
+  Read("MI_Inorder", "(1+2)*3");
+  const int plus = 1;
+  const QRect cell = CellRect(Node(plus).cell);
+  const QColor text = paintBox->palette().color(QPalette::WindowText);
+  const QColor background = paintBox->palette().color(QPalette::Window);
+  // Left and right of the highlight, level with the text's middle.
+  const QPoint besides[] = {QPoint(cell.left() - 4, cell.center().y()),
+                            QPoint(cell.right() + 4, cell.center().y())};
+
+  PointAt(On(plus));
+  const QImage pointed = Picture();
+  for (const QPoint point : besides) EXPECT_EQ(pointed.pixelColor(point), background);
+
+  QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(plus));
+  PointAt(nowhere);
+  ASSERT_EQ(explorer->Selected(), plus);
+  const QImage selected = Picture();
+  for (const QPoint point : besides) EXPECT_EQ(selected.pixelColor(point), text);
+  EXPECT_EQ(selected.pixelColor(cell.topLeft()), pointed.pixelColor(cell.topLeft()))
+      << "the same highlight inside";
+  // Pointing at another node while one is selected: only the selected one
+  // is framed.
+  PointAt(On(4));
+  const QRect other = CellRect(Node(4).cell);
+  EXPECT_EQ(Picture().pixelColor(other.left() - 4, other.center().y()), background);
+}
+
 // "Bild kopieren" has Ctrl+C and copies the picture, unless a node is
 // selected; then the drawing claims the keys and copies the subterm.
 TEST_F(Exploring, ControlCCopiesTheSelectedSubtermElseThePicture) {
@@ -181,6 +228,22 @@ TEST_F(Exploring, ControlCCopiesTheSelectedSubtermElseThePicture) {
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, nowhere);
   controlC();
   EXPECT_TRUE(clipboard->mimeData()->hasImage()) << "deselected: the picture again";
+}
+
+// The copy pastes into any program: its minus is the hyphen-minus, while the
+// tooltip keeps the typographic one.
+TEST_F(Exploring, ControlCCopiesNegativeNumbersWithTheHyphenMinus) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Read("MI_Inorder", "0-9^9-9^9");
+  QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(0));
+  QTest::keyClick(paintBox, Qt::Key_C, Qt::ControlModifier);
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_EQ(copied.toStdString(),
+            "Präfix: --0^99^99   Infix: 0-9^9-9^9   Postfix: 099^-99^-\nWert: -8850\n"
+            "Überlauf: exakt -774840978, in 16 Bit -8850");
+  EXPECT_FALSE(copied.contains(QChar(0x2212)));
+  EXPECT_TRUE(explorer->SelectedText().contains(QChar(0x2212)));
 }
 
 TEST_F(Exploring, TheArrowKeysWalkTheTree) {
@@ -287,15 +350,15 @@ TEST_F(Exploring, ZoomingInSpreadsTheTreeAndOriginalgroesseRestoresIt) {
   ChooseMenuItem(window, "MI_Vergroessern");
   QCoreApplication::processEvents();
   EXPECT_EQ(paintBox->size(), QSize(736, 443)) << "the window stays as it was";
-  EXPECT_EQ(QSize(paintBox->Width(), paintBox->Height()), QSize(1472, 886));
+  EXPECT_EQ(paintBox->Width(), 1472);
+  EXPECT_EQ(paintBox->Height(), paintBox->viewport()->height()) << "the height does not zoom";
   EXPECT_TRUE(paintBox->horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(paintBox->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(paintBox->verticalScrollBar()->isVisible());
   EXPECT_TRUE(Item("MI_Verkleinern")->isEnabled());
   EXPECT_EQ(Node(3).x - Node(0).x, 2 * rootToLeaf) << "laid out anew, spread twice as far";
 
   // Pointing still finds the nodes where the scrolled surface shows them.
   paintBox->horizontalScrollBar()->setValue(paintBox->horizontalScrollBar()->maximum());
-  paintBox->verticalScrollBar()->setValue(paintBox->verticalScrollBar()->maximum());
   const int lastLeaf = 6;
   ASSERT_TRUE(paintBox->viewport()->rect().contains(On(lastLeaf)));
   QTest::mouseClick(paintBox->viewport(), Qt::LeftButton, {}, On(lastLeaf));
@@ -353,6 +416,86 @@ TEST_F(Exploring, The255LevelTreeStaysWithinTheCapAtTheLargestZoom) {
             deepest);
   ChooseMenuItem(window, "MI_Teilergebnisse");
   EXPECT_FALSE(Picture().isNull());
+}
+
+// At the cap, "Vergrößern" is disabled and says why.
+TEST_F(Exploring, VergroessernSaysWhyItStopsAtTheCap) {
+  window.showMaximized();
+  QCoreApplication::processEvents();
+  Read("MI_PreOrder", std::string(62, '+') + "1");
+  EXPECT_FALSE(Item("MI_Vergroessern")->toolTip().startsWith("Größer geht es nicht"));
+  while (Item("MI_Vergroessern")->isEnabled()) ChooseMenuItem(window, "MI_Vergroessern");
+  EXPECT_TRUE(paintBox->AtSurfaceCap());
+  EXPECT_EQ(paintBox->Width() * paintBox->devicePixelRatioF(), TPaintBoxWidget::MaxSurfaceSide);
+  const QString tip = Item("MI_Vergroessern")->toolTip();
+  EXPECT_TRUE(tip.startsWith("Größer geht es nicht")) << tip.toStdString();
+  EXPECT_TRUE(tip.contains("16384")) << tip.toStdString();
+  ChooseMenuItem(window, "MI_Verkleinern");
+  EXPECT_TRUE(Item("MI_Vergroessern")->isEnabled());
+  EXPECT_FALSE(Item("MI_Vergroessern")->toolTip().startsWith("Größer geht es nicht"));
+}
+
+bool Overlap(const TextCell& a, const TextCell& b) { return CellRect(a).intersects(CellRect(b)); }
+
+// "Kompakt anordnen" draws a deep chain with no text over another, on a
+// surface grown to what it needs; pointing, the values and the pictures
+// follow it, and switching it off gives back the exact picture.
+TEST_F(Exploring, KompaktAnordnenSpreadsADeepChain) {
+  QAction* compact = Item("MI_KompaktAnordnen");
+  ASSERT_NE(compact, nullptr);
+  EXPECT_TRUE(compact->isCheckable());
+  EXPECT_FALSE(compact->isChecked());
+  Read("MI_PreOrder", std::string(62, '+') + "1");
+  // The chain lacks operands; the notice that says so goes with the next
+  // command, and is not part of what is compared.
+  window.findChild<QWidget*>("Hinweis")->hide();
+  const QImage before = Picture();
+  const auto overlaps = [&] {
+    int count = 0;
+    const auto& nodes = explorer->Layout().nodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+      for (std::size_t j = i + 1; j < nodes.size(); ++j)
+        count += Overlap(nodes[i].cell, nodes[j].cell);
+    return count;
+  };
+  EXPECT_GT(overlaps(), 0) << "the halving arrangement stacks the chain";
+
+  ChooseMenuItem(window, "MI_KompaktAnordnen");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(compact->isChecked());
+  ASSERT_EQ(explorer->Layout().nodes.size(), 63u);
+  EXPECT_EQ(overlaps(), 0);
+  const SurfaceSize need = CompactSurface(window.CurrentTree(), *paintBox);
+  EXPECT_GE(paintBox->Width(), need.width);
+  EXPECT_GE(paintBox->Height(), need.height);
+  EXPECT_TRUE(paintBox->verticalScrollBar()->isVisible()) << "63 levels need more than 443";
+  // The explorer's layout is the drawing's.
+  const TreeLayout drawn = LayOutTree(window.CurrentTree(), *paintBox, TreeArrangement::Compact);
+  ASSERT_EQ(drawn.nodes.size(), explorer->Layout().nodes.size());
+  for (std::size_t i = 0; i < drawn.nodes.size(); ++i)
+    EXPECT_EQ(drawn.nodes[i].cell, explorer->Layout().nodes[i].cell) << i;
+  // Pointing finds the deepest node where it is drawn.
+  paintBox->ShowSurfaceArea(CellRect(Node(62).cell));
+  PointAt(On(62));
+  EXPECT_EQ(explorer->Hovered(), 62);
+  // The copied picture is the compact one.
+  ChooseMenuItem(window, "MI_BildKopieren");
+  const QImage copied = QGuiApplication::clipboard()->image();
+  // It keeps the surface the arrangement needs, larger than a document's.
+  const QSize surface(paintBox->Width(), paintBox->Height());
+  TPictureStyle style = DocumentPictureStyle(2);
+  style.arrangement = TreeArrangement::Compact;
+  EXPECT_EQ(
+      copied.convertToFormat(QImage::Format_RGB32),
+      TreeImage(window.CurrentTree(),
+                DocumentPictureSize(surface).expandedTo(QSize(need.width, need.height)), style)
+          .convertToFormat(QImage::Format_RGB32));
+
+  ChooseMenuItem(window, "MI_KompaktAnordnen");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(paintBox->verticalScrollBar()->isVisible());
+  EXPECT_EQ(QSize(paintBox->Width(), paintBox->Height()), QSize(736, 443));
+  EXPECT_EQ(Picture(), before);
 }
 
 // Exploring paints over the picture and never draws the tree again: DrawTree

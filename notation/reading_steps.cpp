@@ -138,7 +138,9 @@ class StepRecorder {
   }
   void InorderOperatorWaits() {
     SayComparison(true);
-    Say(operatorTaken_ ? ": noch einmal Reduce." : ": zuerst Reduce.");
+    Say(operatorTaken_ ? ": zuerst wird auch " : ": zuerst wird ");
+    Quote(TopOperator());
+    Say(" zusammengefasst.");
     EndOperatorStep();
   }
   void InorderOperatorPushed() {
@@ -156,7 +158,7 @@ class StepRecorder {
     const StepNodeIndex right = hadRight ? Pop(level.operands) : NoStepNode;
     const StepNodeIndex left = hadLeft ? Pop(level.operands) : NoStepNode;
     level.operands = Push(level.operands, AddNode(character, left, right));
-    Say("Reduce: ");
+    Say("Zusammenfassen: ");
     SayOperands(character, "", left, right, hadRight, hadLeft, "");
     EndStep(false);
   }

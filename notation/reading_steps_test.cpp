@@ -234,19 +234,21 @@ TEST(ReadingSteps, SayWhatTheReaderDoes) {
        "'*' hat die Priorität 2, höher als '+' oben auf dem Operatorstapel: '*' kommt auf den "
        "Operatorstapel."},
       {Notation::Inorder, "1+2", 4,
-       "Reduce: '+' nimmt '2' als rechten und '1' als linken Operanden."},
+       "Zusammenfassen: '+' nimmt '2' als rechten und '1' als linken Operanden."},
       {Notation::Inorder, "1+", 3,
-       "Reduce: '+' nimmt '1' als rechten Operanden. Dem Operator '+' fehlt ein Operand: der "
+       "Zusammenfassen: '+' nimmt '1' als rechten Operanden. Dem Operator '+' fehlt ein Operand: "
+       "der "
        "linke Teilbaum bleibt leer."},
       {Notation::Inorder, "+", 2,
-       "Reduce: Dem Operator '+' fehlen beide Operanden: beide Teilbäume bleiben leer."},
+       "Zusammenfassen: Dem Operator '+' fehlen beide Operanden: beide Teilbäume bleiben leer."},
       {Notation::Inorder, "2*3+4", 4,
-       "'+' hat die Priorität 1, nicht höher als '*' oben auf dem Operatorstapel: zuerst Reduce."},
+       "'+' hat die Priorität 1, nicht höher als '*' oben auf dem Operatorstapel: zuerst wird '*' "
+       "zusammengefasst."},
       {Notation::Inorder, "2*3+4", 6,
        "Der Operatorstapel ist jetzt leer: '+' kommt auf den Operatorstapel."},
       {Notation::Inorder, "1-2*3+4", 8,
        "'+' hat keine höhere Priorität als '-', das jetzt oben auf dem Operatorstapel liegt: "
-       "noch einmal Reduce."},
+       "zuerst wird auch '-' zusammengefasst."},
       {Notation::Inorder, "1A2", 2,
        "'A' ist weder Operand noch Klammer, also ein Operator mit der Priorität 0, der "
        "Operatorstapel ist leer: 'A' kommt auf den Operatorstapel."},

@@ -87,9 +87,7 @@ void AppendStateText(std::string& out, const ReadingSteps& steps, std::size_t st
     case Notation::Inorder: {
       const std::vector<StepLevel> levels = steps.Levels(step);
       for (std::size_t i = 0; i < levels.size(); ++i) {
-        out += "Ebene " + std::to_string(i + 1);
-        if (i + 1 == levels.size()) out += ", innerste";
-        out += ": Operanden: " + TreesText(levels[i].operands) +
+        out += LevelCaption(i, levels.size()) + ": Operanden: " + TreesText(levels[i].operands) +
                " | Operatoren: " + TreesText(levels[i].operators) + "\n";
       }
       break;
@@ -272,6 +270,16 @@ std::string StepJson(const ReadingSteps& steps, std::size_t step) {
   }
   out += '}';
   return out;
+}
+
+std::string LevelName(std::size_t level) {
+  return level == 0 ? "Äußerste Ebene" : "Klammerebene " + std::to_string(level);
+}
+
+std::string LevelCaption(std::size_t level, std::size_t levels) {
+  std::string caption = LevelName(level);
+  if (levels > 1 && level + 1 == levels) caption += std::string(", ") + InnermostLevelNote;
+  return caption;
 }
 
 std::string StepsJsonLines(const ReadingSteps& steps) {

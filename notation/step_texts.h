@@ -15,6 +15,16 @@
 std::string StepsText(const ReadingSteps& steps);
 std::string StepText(const ReadingSteps& steps, std::size_t step);
 
+// The name of the inorder reader's open level `level` (0 the outermost):
+// "Äußerste Ebene", then "Klammerebene 1", "Klammerebene 2" and so on. The
+// window, the text form and the web page name the levels alike.
+std::string LevelName(std::size_t level);
+// What is said of the innermost level while more than one is open.
+inline constexpr const char* InnermostLevelNote = "wird gelesen";
+// The name, followed by ", wird gelesen" for the innermost of `levels` open
+// levels when it is not the only one.
+std::string LevelCaption(std::size_t level, std::size_t levels);
+
 // JSON Lines, one object per step, in order. Every object has "taken" (the
 // character taken, a one-character string, or null), "position" (its index in
 // the text, or null) and "sentence"; then the state: "stack" (postorder),

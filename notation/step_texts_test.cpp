@@ -193,14 +193,14 @@ TEST(StepTexts, WriteTheGermanText) {
        "      ---^\n"
        "'*' hat die Priorität 2, höher als '+' oben auf dem Operatorstapel: '*' kommt auf den "
        "Operatorstapel.\n"
-       "Ebene 1, innerste: Operanden: 1 2 | Operatoren: + *\n"},
+       "Äußerste Ebene: Operanden: 1 2 | Operatoren: + *\n"},
       {Notation::Inorder, "(1", 2,
        "Schritt 2 von 4\n"
        "Text: (1\n"
        "      -^\n"
        "'1' ist ein Operand: sein Blatt kommt auf den Operandenstapel.\n"
-       "Ebene 1: Operanden: leer | Operatoren: leer\n"
-       "Ebene 2, innerste: Operanden: 1 | Operatoren: leer\n"},
+       "Äußerste Ebene: Operanden: leer | Operatoren: leer\n"
+       "Klammerebene 1, wird gelesen: Operanden: 1 | Operatoren: leer\n"},
       {Notation::Preorder, "++1", 4,
        "Schritt 4 von 6\n"
        "Text: ++1\n"
@@ -345,6 +345,25 @@ TEST(StepTexts, JsonLinesReadBackForAnyText) {
       EXPECT_EQ(JsonShape(*lines.back().Find("result")), Utf8Shape(tree.get()));
       EXPECT_EQ(lines.back().Find("unread")->text, ToUtf8(consumed.View()));
     }
+  }
+}
+
+// The window, the text form and the web page name the open levels alike.
+TEST(StepTexts, NameTheLevels) {
+  const struct {
+    std::size_t level;
+    std::size_t levels;
+    const char* caption;
+  } cases[] = {
+      {0, 1, "Äußerste Ebene"},
+      {0, 3, "Äußerste Ebene"},
+      {1, 3, "Klammerebene 1"},
+      {2, 3, "Klammerebene 2, wird gelesen"},
+      {11, 12, "Klammerebene 11, wird gelesen"},
+  };
+  for (const auto& [level, levels, caption] : cases) {
+    EXPECT_EQ(LevelCaption(level, levels), caption);
+    EXPECT_EQ(LevelCaption(level, levels).starts_with(LevelName(level)), true);
   }
 }
 

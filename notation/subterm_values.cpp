@@ -2,6 +2,7 @@
 
 #include "model/code_page_1252.h"
 #include "notation/exact_arithmetic.h"
+#include "notation/infix_text.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 
@@ -35,14 +36,14 @@ SubtermValue OperatorValue(unsigned char value, const SubtermValue& left,
   result.value = ApplyOperator(value, left.value, right.value);
   result.exact = ExactOperator(value, left.exact, right.exact);
   result.overflowed = result.exact != result.value;
-  result.divisionByZero = left.divisionByZero || right.divisionByZero ||
-                          (value == '/' && (right.value == 0 || right.exact == 0));
+  result.dividesByZero = value == '/' && (right.value == 0 || right.exact == 0);
+  result.divisionByZero = left.divisionByZero || right.divisionByZero || result.dividesByZero;
   return result;
 }
 
 SubtermValue OperandResult(unsigned char value) {
   const std::int16_t operand = OperandValue(value);
-  return {operand, operand, false, false};
+  return {operand, operand, false, false, false};
 }
 
 // The value of `tree`. With `values`, also every node's value, in preorder:
@@ -64,10 +65,27 @@ SubtermValue Collect(const TBinBaum* tree, std::vector<SubtermValue>* values) {
   return result;
 }
 
-// Decimal, with the typographic minus sign.
-std::string Number(std::int64_t number) {
+// Decimal, with the typographic minus sign or the hyphen-minus.
+std::string Number(std::int64_t number, bool typographic) {
   const std::string digits = std::to_string(number);
-  return number < 0 ? "\u2212" + digits.substr(1) : digits;
+  return number < 0 && typographic ? "\u2212" + digits.substr(1) : digits;
+}
+
+std::string Describe(const TBinBaum* subtree, bool typographic) {
+  if (IsEmpty(subtree)) return "";
+  const Subterm subterm = DescribeSubterm(subtree);
+  const SubtermValue& value = subterm.value;
+  const auto number = [typographic](std::int64_t n) { return Number(n, typographic); };
+  std::string text =
+      "Präfix: " + ToUtf8(subterm.preorder.View()) + "   Infix: " + ToUtf8(subterm.infix) +
+      "   Postfix: " + ToUtf8(subterm.postorder.View()) + "\nWert: " + number(value.value);
+  if (value.overflowed) {
+    text += "\nÜberlauf: ";
+    text += value.exact ? "exakt " + number(*value.exact) : "exakt: mehr als 64 Bit";
+    text += ", in 16 Bit " + number(value.value);
+  }
+  if (value.divisionByZero) text += "\nDivision durch 0 ergibt 32767";
+  return text;
 }
 
 }  // namespace
@@ -82,21 +100,16 @@ std::vector<SubtermValue> ValuesInPreorder(const TBinBaum* tree) {
 
 Subterm DescribeSubterm(const TBinBaum* subtree) {
   return {PreorderText(subtree), InorderText(subtree), PostorderText(subtree),
-          ValueOfSubterm(subtree)};
+          ValueOfSubterm(subtree), InfixText(subtree)};
 }
 
-std::string SubtermTooltip(const TBinBaum* subtree) {
-  if (IsEmpty(subtree)) return "";
-  const Subterm subterm = DescribeSubterm(subtree);
-  const SubtermValue& value = subterm.value;
-  std::string text =
-      "Präfix: " + ToUtf8(subterm.preorder.View()) + "   Infix: " + ToUtf8(subterm.inorder.View()) +
-      "   Postfix: " + ToUtf8(subterm.postorder.View()) + "\nWert: " + Number(value.value);
-  if (value.overflowed) {
-    text += "\nÜberlauf: ";
-    text += value.exact ? "exakt " + Number(*value.exact) : "exakt: mehr als 64 Bit";
-    text += ", in 16 Bit " + Number(value.value);
-  }
-  if (value.divisionByZero) text += "\nDivision durch 0 ergibt 32767";
-  return text;
+std::string ValueLabel(const SubtermValue& value) {
+  std::string label = Number(value.value, true);
+  if (value.overflowed) label += "!";
+  if (value.dividesByZero) label += "÷0";
+  return label;
 }
+
+std::string SubtermTooltip(const TBinBaum* subtree) { return Describe(subtree, true); }
+
+std::string SubtermCopyText(const TBinBaum* subtree) { return Describe(subtree, false); }

@@ -26,6 +26,10 @@ struct SubtermValue {
   // exactly (the two can differ: 65536 is 0 in 16 bits). An operand's
   // subtrees are not evaluated, so nothing in them counts.
   bool divisionByZero = false;
+  // The subterm's own operator is a '/' whose right operand is 0, in 16 bits
+  // or exactly: the place where the division by 0 happens, which
+  // "Teilergebnisse" marks.
+  bool dividesByZero = false;
 
   friend bool operator==(const SubtermValue&, const SubtermValue&) = default;
 };
@@ -37,18 +41,20 @@ SubtermValue ValueOfSubterm(const TBinBaum* subtree);
 // the same order as the nodes of its layout. Empty for the empty tree.
 std::vector<SubtermValue> ValuesInPreorder(const TBinBaum* tree);
 
-// A subterm in the three notations, as the writers give them, and its value.
+// A subterm in the three notations, as the writers give them, and its value;
+// `infix` is the inorder text with the parentheses it needs (InfixText).
 struct Subterm {
   TermText preorder;
   TermText inorder;
   TermText postorder;
   SubtermValue value;
+  std::string infix;
 };
 
 Subterm DescribeSubterm(const TBinBaum* subtree);
 
 // The subterm in the three notations and its value, as UTF-8, for pointing at
-// a node:
+// a node (the infix with the parentheses it needs, as InfixText writes it):
 //   Präfix: +12   Infix: 1+2   Postfix: 12+
 //   Wert: 3
 // then, when the 16-bit value is not the exact one, a line
@@ -61,3 +67,12 @@ Subterm DescribeSubterm(const TBinBaum* subtree);
 // the term's characters are read as code page 1252. The empty subtree, which
 // no node stands for, gives the empty text.
 std::string SubtermTooltip(const TBinBaum* subtree);
+
+// What "Teilergebnisse" writes beside a node: its 16-bit value (with the
+// minus sign U+2212), then "!" where that is not the exact value and "÷0"
+// where the node's own division is by 0. UTF-8.
+std::string ValueLabel(const SubtermValue& value);
+
+// The same text for the clipboard: negative numbers with the hyphen-minus '-',
+// which every program reads as a minus, instead of U+2212.
+std::string SubtermCopyText(const TBinBaum* subtree);

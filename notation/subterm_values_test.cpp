@@ -57,14 +57,14 @@ TEST(SubtermValues, GivesTheValueTwiceAndSaysWhereTheyPart) {
       {"1+(", 1, 1, false, "Präfix: +1   Infix: 1+   Postfix: 1+\nWert: 1", "an empty operand"},
       {"=*(_,_)", 0, 0, false, "Präfix: *   Infix: *   Postfix: *\nWert: 0", "two empty operands"},
       {"2^(9+6)/(0-1)", -32768, -32768, false,
-       "Präfix: /^2+96-01   Infix: 2^9+6/0-1   Postfix: 296+^01-/\nWert: −32768",
+       "Präfix: /^2+96-01   Infix: 2^(9+6)/(0-1)   Postfix: 296+^01-/\nWert: −32768",
        "-32768 / -1 wraps in 16 bits; exactly, 32768 / -1 is -32768"},
       {"9^9^9", 31881, unknown, false,
        "Präfix: ^^999   Infix: 9^9^9   Postfix: 99^9^\nWert: 31881\n"
        "Überlauf: exakt: mehr als 64 Bit, in 16 Bit 31881",
        "387420489^9 needs 260 bits"},
       {"9^(9+9+1)", -679, 1350851717672992089, false,
-       "Präfix: ^9++991   Infix: 9^9+9+1   Postfix: 999+1+^\nWert: −679\n"
+       "Präfix: ^9++991   Infix: 9^(9+9+1)   Postfix: 999+1+^\nWert: −679\n"
        "Überlauf: exakt 1350851717672992089, in 16 Bit −679",
        "9^19 still fits 64 bits"},
       {"9^(9+9+2)", -6111, unknown, false, "", "9^20 does not"},
@@ -76,7 +76,7 @@ TEST(SubtermValues, GivesTheValueTwiceAndSaysWhereTheyPart) {
       {"9^9^9-9^9^9", 0, unknown, false, "", "a step beyond 64 bits leaves the rest unknown"},
       {"(9^9^9)/0", 32767, 32767, true, "", "dividing anything by 0 gives 32767"},
       {"1/(1/(2^(9+7)))", 0, 32767, true,
-       "Präfix: /1/1^2+97   Infix: 1/1/2^9+7   Postfix: 11297+^//\nWert: 0\n"
+       "Präfix: /1/1^2+97   Infix: 1/(1/2^(9+7))   Postfix: 11297+^//\nWert: 0\n"
        "Überlauf: exakt 32767, in 16 Bit 0\nDivision durch 0 ergibt 32767",
        "2^16 is 0 in 16 bits only: the division by 0 is inner in 16 bits, outer exactly"},
       {"8/0^(2^(9+7))", 8, 32767, true, "",
@@ -136,7 +136,74 @@ TEST(SubtermValues, TheNodesOfAnOperandsSubtreesGetTheirOwnValues) {
   const std::vector<SubtermValue> values = ValuesInPreorder(tree.get());
   ASSERT_EQ(values.size(), 4u);
   EXPECT_EQ(values[0], (SubtermValue{5, 5, false, false}));
-  EXPECT_EQ(values[1], (SubtermValue{32767, 32767, false, true}));
+  EXPECT_EQ(values[1], (SubtermValue{32767, 32767, false, true, true}));
+}
+
+TEST(SubtermValues, MarksTheNodeWhoseOwnDivisionIsByZero) {
+  struct Case {
+    const char* term;
+    std::vector<bool> dividesByZero;  // in preorder
+    const char* why;
+  };
+  const Case cases[] = {
+      {"1+8/(2-2)", {false, false, true, false, false, false, false}, "only the '/' itself"},
+      {"8/0^(2^(9+7))",
+       {true, false, false, false, false, false, false, false, false},
+       "the divisor is 0 exactly, 1 in 16 bits"},
+      {"1/(1/(2^(9+7)))",
+       {true, false, true, false, false, false, false, false, false},
+       "the inner divisor is 0 in 16 bits only, the outer exactly"},
+      {"8/2", {false, false, false}, "no division by 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + "  " + c.why);
+    const std::vector<SubtermValue> values = ValuesInPreorder(Inorder(c.term).get());
+    ASSERT_EQ(values.size(), c.dividesByZero.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      EXPECT_EQ(values[i].dividesByZero, c.dividesByZero[i]) << i;
+      if (values[i].dividesByZero) {
+        EXPECT_TRUE(values[i].divisionByZero) << i;
+      }
+    }
+  }
+}
+
+TEST(SubtermValues, LabelsTheValueWithItsMarks) {
+  const struct {
+    const char* term;
+    const char* label;
+  } cases[] = {
+      {"1+2", "3"},           {"2-9", "−7"},      {"9^9", "−28343!"},        {"8/0", "32767÷0"},
+      {"8/(2-2)", "32767÷0"}, {"(8/0)*2", "−2!"}, {"8/0^(2^(9+7))", "8!÷0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    EXPECT_EQ(ValueLabel(ValueOfSubterm(Inorder(c.term).get())), c.label);
+  }
+}
+
+// What Ctrl+C copies is the tooltip with a minus that every program reads.
+TEST(SubtermCopyText, IsTheTooltipWithTheHyphenMinus) {
+  const struct {
+    const char* term;
+    const char* copied;
+  } cases[] = {
+      {"1+2", "Präfix: +12   Infix: 1+2   Postfix: 12+\nWert: 3"},
+      {"2-9", "Präfix: -29   Infix: 2-9   Postfix: 29-\nWert: -7"},
+      {"0-9^9",
+       "Präfix: -0^99   Infix: 0-9^9   Postfix: 099^-\nWert: 28343\n"
+       "Überlauf: exakt -387420489, in 16 Bit 28343"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    const auto tree = Inorder(c.term);
+    EXPECT_EQ(SubtermCopyText(tree.get()), c.copied);
+    std::string tooltip = SubtermTooltip(tree.get());
+    for (std::size_t at; (at = tooltip.find("\u2212")) != std::string::npos;)
+      tooltip.replace(at, 3, "-");
+    EXPECT_EQ(SubtermCopyText(tree.get()), tooltip) << "the same text otherwise";
+  }
+  EXPECT_EQ(SubtermCopyText(nullptr), "");
 }
 
 void CollectNodes(const TBinBaum* tree, std::vector<const TBinBaum*>& nodes) {

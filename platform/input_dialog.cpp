@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -60,7 +61,9 @@ TInputDialog::TInputDialog(const QString& caption, const QString& prompt, const 
   label->setGeometry(Margin, Margin, ClientWidth - Margin, label->sizeHint().height());
 
   edit_->setObjectName(QStringLiteral("Edit"));
-  edit_->setMaxLength(MaxTextLength);
+  // A text given longer than a term, which only a show command gives, is
+  // shown whole; what is typed stays within a term's length.
+  edit_->setMaxLength(std::max<int>(MaxTextLength, static_cast<int>(text.size())));
   edit_->setGeometry(Margin, label->geometry().bottom() + 1 + PromptToEdit,
                      ClientWidth - 2 * Margin, edit_->sizeHint().height());
   edit_->selectAll();

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -39,39 +40,64 @@ QSize TPaintBoxWidget::SurfaceAt(int zoomLevel) const {
   // The area without scroll bars, so that their coming and going never
   // changes the surface.
   const QSize area = maximumViewportSize();
-  if (zoomLevel == 0) return area;
-  const double factor = ZoomSteps[zoomLevel];
-  return QSize(static_cast<int>(std::lround(area.width() * factor)),
-               static_cast<int>(std::lround(area.height() * factor)));
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  int width = area.width();
+  if (zoomLevel > 0) width = static_cast<int>(std::lround(area.width() * ZoomSteps[zoomLevel]));
+  width = std::max(width, minimumSurface_.width());
+  // A surface wider than the area scrolls sideways, and the bar takes its
+  // room from the height, so that no vertical bar is needed for it.
+  int height = width > area.width() ? area.height() - bar : area.height();
+  if (minimumSurface_.height() > height) {
+    height = minimumSurface_.height();
+    // Scrolling up and down, the vertical bar takes its room from the width.
+    if (width <= area.width()) width = std::max(area.width() - bar, minimumSurface_.width());
+  }
+  const qreal ratio = devicePixelRatioF();
+  height = std::min(height, static_cast<int>(MaxSurfaceSide / ratio));
+  return QSize(std::min(width, WidestSurface(height)), std::max(height, 0));
 }
 
-bool TPaintBoxWidget::Fits(QSize surface) const {
+int TPaintBoxWidget::WidestSurface(int height) const {
   const qreal ratio = devicePixelRatioF();
-  const double width = surface.width() * ratio;
-  const double height = surface.height() * ratio;
-  return width <= MaxSurfaceSide && height <= MaxSurfaceSide &&
-         width * height <= static_cast<double>(MaxSurfacePixels);
+  const double byPixels = double(MaxSurfacePixels) / (std::max(height, 1) * ratio * ratio);
+  return static_cast<int>(std::min(MaxSurfaceSide / ratio, byPixels));
 }
 
 int TPaintBoxWidget::EffectiveLevel() const {
   int level = zoomLevel_;
-  while (level > 0 && !Fits(SurfaceAt(level))) --level;
+  const int width = SurfaceAt(level).width();
+  while (level > 0 && SurfaceAt(level - 1).width() == width) --level;
   return level;
 }
 
 QSize TPaintBoxWidget::SurfaceSize() const { return SurfaceAt(EffectiveLevel()); }
 
-double TPaintBoxWidget::Zoom() const { return ZoomSteps[EffectiveLevel()]; }
+double TPaintBoxWidget::Zoom() const {
+  const int level = EffectiveLevel();
+  const int area = maximumViewportSize().width();
+  const int wanted = static_cast<int>(std::lround(area * ZoomSteps[level]));
+  const int width = SurfaceSize().width();
+  return width == wanted || area <= 0 ? ZoomSteps[level] : double(width) / area;
+}
 
-bool TPaintBoxWidget::CanZoomIn() const {
-  const int next = EffectiveLevel() + 1;
-  return next < ZoomLevels && Fits(SurfaceAt(next));
+int TPaintBoxWidget::WiderLevel() const {
+  const int width = SurfaceSize().width();
+  for (int level = EffectiveLevel() + 1; level < ZoomLevels; ++level)
+    if (SurfaceAt(level).width() > width) return level;
+  return -1;
+}
+
+bool TPaintBoxWidget::CanZoomIn() const { return WiderLevel() >= 0; }
+
+bool TPaintBoxWidget::AtSurfaceCap() const {
+  const QSize surface = SurfaceSize();
+  return surface.width() >= WidestSurface(surface.height());
 }
 
 bool TPaintBoxWidget::CanZoomOut() const { return EffectiveLevel() > 0; }
 
 void TPaintBoxWidget::ZoomIn(std::optional<QPoint> anchor) {
-  if (CanZoomIn()) SetZoomLevel(EffectiveLevel() + 1, anchor);
+  if (const int level = WiderLevel(); level >= 0) SetZoomLevel(level, anchor);
 }
 
 void TPaintBoxWidget::ZoomOut(std::optional<QPoint> anchor) {
@@ -134,6 +160,17 @@ void TPaintBoxWidget::ShowSurfaceArea(QRect area) {
   };
   scroll(horizontalScrollBar(), area.left(), area.right(), viewport()->width());
   scroll(verticalScrollBar(), area.top(), area.bottom(), viewport()->height());
+}
+
+void TPaintBoxWidget::SetMinimumSurface(QSize size) {
+  if (size == minimumSurface_) return;
+  const QSize before = SurfaceSize();
+  minimumSurface_ = size;
+  if (SurfaceSize() == before) return;
+  UpdateScrollRange();
+  if (!image_.isNull()) AllocateImage();
+  viewport()->update();
+  emit ZoomChanged();
 }
 
 void TPaintBoxWidget::SetOverlay(TPaintBoxOverlay* overlay) {

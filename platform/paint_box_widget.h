@@ -26,10 +26,13 @@ class TPaintBoxOverlay {
 //
 // The surface is what the drawing sees as Width() and Height(). At the
 // original size it is exactly the widget's area, and the box shows no scroll
-// bars. Zooming in multiplies it, so that DrawTree spreads the tree over a
-// larger surface, and the widget becomes a window onto it with scroll bars.
-// The surface is capped (MaxSurfaceSide, MaxSurfacePixels, in device pixels)
-// so that the image stays quick to fill and to scroll whatever the zoom.
+// bars. Zooming in multiplies its width only, so that DrawTree spreads the
+// tree over a wider surface while the levels keep the window's height, and
+// the widget becomes a window onto it with a horizontal scroll bar. The
+// surface is capped (MaxSurfaceSide, MaxSurfacePixels, in device pixels) so
+// that the image stays quick to fill and to scroll whatever the zoom: the
+// last step is the widest surface the cap allows. Whoever draws may also ask
+// for a smaller surface than they need (SetMinimumSurface).
 //
 // One painter serves a whole drawing: the first call after a paint opens it
 // on the image, and the next paint event closes it and shows the image, so
@@ -45,7 +48,9 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
 
  public:
   // The zoom factors, from the original size up.
-  static constexpr double ZoomSteps[] = {1, 1.5, 2, 3, 4, 6, 8, 12, 16};
+  // Beyond 16, a window of 512 pixels still reaches the cap; a maximized one
+  // reaches it after 8, with a step of its own.
+  static constexpr double ZoomSteps[] = {1, 1.5, 2, 3, 4, 6, 8, 12, 16, 24, 32};
   static constexpr int MaxSurfaceSide = 16384;
   static constexpr qint64 MaxSurfacePixels = qint64{1} << 25;
 
@@ -62,10 +67,13 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   // antialiased, that includes both end points.
   void LineTo(int x, int y) override;
 
-  // The factor the surface has now: ZoomSteps' entry at the zoom level,
-  // or a lower one where the cap does not let the box grow that far.
+  // The factor the surface's width has now: ZoomSteps' entry at the zoom
+  // level, or less where the cap does not let the box grow that far.
   double Zoom() const;
   bool CanZoomIn() const;
+  // Whether the surface is as wide as the cap allows: then no zoom step
+  // widens it.
+  bool AtSurfaceCap() const;
   bool CanZoomOut() const;
   // One step in or out, or back to the original size. Zooming keeps the
   // surface point under `anchor` (viewport coordinates) in place; without
@@ -81,6 +89,11 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   // Scrolls as little as needed to show `area` of the surface, or as much of
   // it as the viewport holds.
   void ShowSurfaceArea(QRect area);
+
+  // The surface is never smaller than `size` (logical pixels) on either
+  // side, within the cap; an empty size asks for nothing. A new surface
+  // gets a cleared image but no NeedsDrawing(): the caller draws next.
+  void SetMinimumSurface(QSize size);
 
   // Painted over the image at every paint; null for none. Must outlive the
   // box or be unset first.
@@ -106,9 +119,13 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   QColor Background() const;
   QSize SurfaceSize() const;
   QSize SurfaceAt(int zoomLevel) const;
-  bool Fits(QSize surface) const;
-  // The highest level up to the chosen one whose surface fits the cap.
+  // The widest surface the cap allows at `height`.
+  int WidestSurface(int height) const;
+  // The lowest level whose surface is the chosen level's: above the cap,
+  // levels no longer differ.
   int EffectiveLevel() const;
+  // The first level above it with a wider surface; -1 when there is none.
+  int WiderLevel() const;
   void SetZoomLevel(int level, std::optional<QPoint> anchor);
   // Fits the scroll bars to the surface and the viewport.
   void UpdateScrollRange();
@@ -122,6 +139,7 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   void EndDrawing();
 
   int zoomLevel_ = 0;
+  QSize minimumSurface_;
   // Ctrl+wheel steps arrive in eighths of a degree; touchpads send small ones.
   int wheelZoomAngle_ = 0;
   QImage image_;

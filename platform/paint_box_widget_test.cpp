@@ -164,27 +164,31 @@ TEST_F(PaintBox, ANewLookClearsTheBoxAndAsksForANewDrawing) {
   }
 }
 
-TEST_F(PaintBox, ZoomingInGrowsTheSurfaceBehindScrollBars) {
+// Zooming widens the surface only: the levels keep the height the viewport
+// shows beside the horizontal scroll bar, and no vertical bar comes.
+TEST_F(PaintBox, ZoomingInWidensTheSurfaceBehindAScrollBar) {
   QSignalSpy needsDrawing(&box, &TPaintBoxWidget::NeedsDrawing);
   EXPECT_FALSE(box.CanZoomOut());
   EXPECT_FALSE(box.horizontalScrollBar()->isVisible());
   box.ZoomIn();
   EXPECT_EQ(needsDrawing.count(), 1);
   EXPECT_EQ(box.Zoom(), 1.5);
-  EXPECT_EQ(QSize(box.Width(), box.Height()), QSize(300, 150));
+  const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+  EXPECT_EQ(QSize(box.Width(), box.Height()), QSize(300, 100 - bar));
   EXPECT_EQ(box.size(), QSize(200, 100)) << "the widget keeps its size";
   // The scroll area shows or hides its bars once the event loop runs.
   QCoreApplication::processEvents();
   EXPECT_TRUE(box.horizontalScrollBar()->isVisible());
-  EXPECT_TRUE(box.verticalScrollBar()->isVisible());
-  // The drawing reaches the whole surface, and the scroll bars show all of it.
+  EXPECT_FALSE(box.verticalScrollBar()->isVisible());
+  EXPECT_EQ(box.viewport()->height(), box.Height());
+  // The drawing reaches the whole surface, and the scroll bar shows all of it.
+  const QPoint last(299, box.Height() - 1);
   box.Refresh();
   box.MoveTo(0, 0);
-  box.LineTo(299, 149);
+  box.LineTo(last.x(), last.y());
   box.horizontalScrollBar()->setValue(box.horizontalScrollBar()->maximum());
-  box.verticalScrollBar()->setValue(box.verticalScrollBar()->maximum());
-  const QPoint corner = box.ViewportPoint(QPoint(299, 149));
-  EXPECT_EQ(box.SurfacePoint(corner), QPoint(299, 149));
+  const QPoint corner = box.ViewportPoint(last);
+  EXPECT_EQ(box.SurfacePoint(corner), last);
   EXPECT_EQ(box.viewport()->grab().toImage().pixelColor(corner), Ink);
 
   box.ResetZoom();
@@ -196,6 +200,65 @@ TEST_F(PaintBox, ZoomingInGrowsTheSurfaceBehindScrollBars) {
   EXPECT_EQ(box.SurfacePoint(QPoint(5, 7)), QPoint(5, 7));
   box.ResetZoom();
   EXPECT_EQ(needsDrawing.count(), 2) << "no new surface, no new drawing";
+}
+
+// The last step is the widest surface the cap allows, wherever the steps
+// themselves would end: a maximized window gets past 8 to the cap.
+TEST_F(PaintBox, TheLastZoomStepReachesTheCap) {
+  const QSize sizes[] = {{1904, 1009}, {736, 443}, {600, 300}};
+  for (const QSize size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    box.resize(size);
+    box.ResetZoom();
+    EXPECT_FALSE(box.AtSurfaceCap());
+    while (box.CanZoomIn()) box.ZoomIn();
+    EXPECT_TRUE(box.AtSurfaceCap());
+    EXPECT_EQ(box.Width(), TPaintBoxWidget::MaxSurfaceSide);
+    EXPECT_NEAR(box.Zoom(), double(TPaintBoxWidget::MaxSurfaceSide) / size.width(), 0.01);
+    box.ZoomOut();
+    EXPECT_FALSE(box.AtSurfaceCap());
+    EXPECT_LT(box.Width(), TPaintBoxWidget::MaxSurfaceSide);
+  }
+}
+
+// A surface asked for grows the box on the side it asks for, within the cap,
+// and the scroll bars show it; the zoom widens it further.
+TEST_F(PaintBox, AMinimumSurfaceGrowsTheBox) {
+  const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+  QSignalSpy needsDrawing(&box, &TPaintBoxWidget::NeedsDrawing);
+  const struct {
+    QSize minimum;
+    QSize surface;
+    bool across;
+    bool down;
+  } cases[] = {
+      {{}, {200, 100}, false, false},
+      {{150, 80}, {200, 100}, false, false},
+      {{500, 50}, {500, 100 - bar}, true, false},
+      {{100, 400}, {200 - bar, 400}, false, true},
+      {{500, 400}, {500, 400}, true, true},
+      {{90000, 400}, {TPaintBoxWidget::MaxSurfaceSide, 400}, true, true},
+  };
+  for (const auto& [minimum, surface, across, down] : cases) {
+    SCOPED_TRACE(std::to_string(minimum.width()) + "x" + std::to_string(minimum.height()));
+    box.SetMinimumSurface(minimum);
+    EXPECT_EQ(QSize(box.Width(), box.Height()), surface);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.horizontalScrollBar()->isVisible(), across);
+    EXPECT_EQ(box.verticalScrollBar()->isVisible(), down);
+  }
+  EXPECT_EQ(needsDrawing.count(), 0) << "whoever asked draws";
+  box.SetMinimumSurface(QSize(500, 50));
+  box.ZoomIn();
+  EXPECT_EQ(box.Width(), 600) << "1.5 and 2 times the window are narrower: 3 times";
+  box.ZoomIn();
+  EXPECT_EQ(box.Width(), 800);
+  box.ZoomOut();
+  box.ZoomOut();
+  EXPECT_EQ(box.Width(), 500);
+  EXPECT_FALSE(box.CanZoomOut());
+  box.SetMinimumSurface(QSize());
+  box.ResetZoom();
 }
 
 TEST_F(PaintBox, ZoomStopsAtTheCapWhateverTheWidgetsSize) {
@@ -242,8 +305,9 @@ TEST_F(PaintBox, ControlWheelZoomsAroundThePointer) {
   EXPECT_EQ(box.Zoom(), 1) << "half a notch";
   wheel(60, Qt::ControlModifier);
   ASSERT_EQ(box.Zoom(), 1.5);
-  // The surface point under the pointer grew by the factor and stayed there.
-  EXPECT_EQ(box.SurfacePoint(pointer), QPoint(450, 300));
+  // The surface point under the pointer moved out by the factor and stayed
+  // there; the height does not zoom.
+  EXPECT_EQ(box.SurfacePoint(pointer), QPoint(450, 200));
   wheel(-120, Qt::ControlModifier);
   EXPECT_EQ(box.Zoom(), 1);
   EXPECT_EQ(box.SurfacePoint(pointer), pointer);

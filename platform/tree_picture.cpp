@@ -98,9 +98,10 @@ void PaintTree(QPainter& painter, const TBinBaum* tree, QSize size, const TPictu
   }
   TPainterPaintBox paintBox(painter, size, style.font, QFontMetrics(style.font), style.colours);
   paintBox.SetLegibleOperators(style.legibleOperators);
-  DrawTree(tree, paintBox);
+  DrawTree(tree, paintBox, style.arrangement);
   if (style.showValues) {
-    PaintValueLabels(painter, LayOutTree(tree, paintBox), ValuesInPreorder(tree), style.font,
+    PaintValueLabels(painter, LayOutTree(tree, paintBox, style.arrangement), ValuesInPreorder(tree),
+                     style.font, style.colours.background,
                      ValueColoursOn(style.colours.background, style.colours.text));
   }
   painter.restore();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "drawing/tree_drawing.h"
 #include "model/term_tree.h"
 #include "platform/atomic_file.h"
 #include "platform/painter_paint_box.h"
@@ -21,7 +22,8 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& fileName);
 
 // How a picture of a tree looks: the font its texts are measured and drawn
 // in, its colours, the device pixel ratio a PNG is rendered at, the blank
-// margin around the drawing, and what is drawn besides the tree.
+// margin around the drawing, what is drawn besides the tree, and the
+// arrangement of the nodes.
 struct TPictureStyle {
   QFont font;
   TPaintColours colours;
@@ -33,6 +35,7 @@ struct TPictureStyle {
   bool showValues = false;
   // See TPainterPaintBox::SetLegibleOperators.
   bool legibleOperators = false;
+  TreeArrangement arrangement = TreeArrangement::Halving;
 };
 
 // The style of the main window's paint box: "Arial" 13 pixels, the palette's

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 int RunQtTests(int argc, char* argv[], const char* offscreenScreens) {
@@ -23,7 +25,16 @@ int RunQtTests(int argc, char* argv[], const char* offscreenScreens) {
   }
   qputenv("QT_QPA_PLATFORM", platform);
 
+  // What the window keeps from one run to the next goes to a folder of the
+  // test run's own, never into the user's settings.
+  const QTemporaryDir settings;
+  if (!settings.isValid()) return 2;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, settings.path());
+
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Zelkor-Tests"));
   return RUN_ALL_TESTS();
 }

@@ -19,6 +19,11 @@ TermText TScriptedDialogs::InputBox(const QString& caption, const QString& promp
   return defaultText;
 }
 
+void TScriptedDialogs::ShowText(const QString& caption, const QString& prompt,
+                                std::string_view text) {
+  boxes.push_back({caption, prompt, std::string(text)});
+}
+
 QString TScriptedDialogs::SaveFileName(const QString& caption, const QStringList& filters,
                                        QString& filter) {
   fileDialogs.push_back({caption, filters, filter});

@@ -39,6 +39,8 @@ class TScriptedDialogs : public TTermDialogs {
   bool InputQuery(const QString& caption, const QString& prompt, TermText& text) override;
   TermText InputBox(const QString& caption, const QString& prompt,
                     const TermText& defaultText) override;
+  // Logged among the boxes.
+  void ShowText(const QString& caption, const QString& prompt, std::string_view text) override;
   QString SaveFileName(const QString& caption, const QStringList& filters,
                        QString& filter) override;
   bool PrintSetup(const QString& caption, QPrinter& printer) override;

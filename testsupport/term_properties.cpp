@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
 #include "notation/inorder_reader.h"
@@ -69,8 +70,9 @@ class TBoundsCheckingPaintBox : public TPaintBox {
 // each cell and a line at each edge, in drawing order; subtrees as preorder
 // ranges; and the hit test finding each node at its text centre, or a node
 // drawn later whose cell covers that point.
-std::string BrokenLayout(const TBinBaum* tree, const TBoundsCheckingPaintBox& drawn) {
-  const TreeLayout layout = LayOutTree(tree, drawn);
+std::string BrokenLayout(const TBinBaum* tree, const TBoundsCheckingPaintBox& drawn,
+                         TreeArrangement arrangement) {
+  const TreeLayout layout = LayOutTree(tree, drawn, arrangement);
   const int count = static_cast<int>(layout.nodes.size());
   if (count != drawn.texts) return "layout and drawing differ in nodes";
   std::size_t line = 0;
@@ -107,7 +109,8 @@ std::string BrokenLayout(const TBinBaum* tree, const TBoundsCheckingPaintBox& dr
     }
   }
   if (line != drawn.lines.size()) return "the drawing has lines the layout lacks";
-  if (NodeAt(layout, 0, -HitMargin - 1) != NoNode) return "the hit test finds a node above the top";
+  if (NodeAt(layout, 0, -MinimumHitSide) != NoNode)
+    return "the hit test finds a node above the top";
   return "";
 }
 
@@ -139,14 +142,31 @@ std::string CheckTree(const char* name, const TBinBaum* tree, std::size_t consum
     if (written.Length() != static_cast<std::size_t>(nodes)) return prefix + "a writer lost a node";
   }
   Evaluate(tree);
-  // A surface of a real size, one lower than the tree, and a degenerate one.
-  for (const auto& [width, height] : {std::pair{736, 443}, std::pair{5, 3}, std::pair{0, 0}}) {
-    TBoundsCheckingPaintBox box(width, height);
-    DrawTree(tree, box);
-    if (box.texts != nodes) return prefix + "drawing lost a node";
-    if (box.outside) return prefix + "drawing left the surface";
-    const std::string layout = BrokenLayout(tree, box);
-    if (!layout.empty()) return prefix + layout;
+  // A surface of a real size, one lower than the tree, and a degenerate one;
+  // for the compact arrangement also the one it asks for, on which no two
+  // texts may overlap.
+  const SurfaceSize compact = CompactSurface(tree, TBoundsCheckingPaintBox(0, 0));
+  for (const TreeArrangement arrangement : {TreeArrangement::Halving, TreeArrangement::Compact}) {
+    for (const auto& [width, height] : {std::pair{736, 443}, std::pair{5, 3}, std::pair{0, 0},
+                                        std::pair{compact.width, compact.height}}) {
+      TBoundsCheckingPaintBox box(width, height);
+      DrawTree(tree, box, arrangement);
+      if (box.texts != nodes) return prefix + "drawing lost a node";
+      if (box.outside) return prefix + "drawing left the surface";
+      const std::string layout = BrokenLayout(tree, box, arrangement);
+      if (!layout.empty()) return prefix + layout;
+    }
+  }
+  const TreeLayout tidy = LayOutTree(tree, TBoundsCheckingPaintBox(compact.width, compact.height),
+                                     TreeArrangement::Compact);
+  for (std::size_t i = 0; i < tidy.nodes.size(); ++i) {
+    for (std::size_t j = i + 1; j < tidy.nodes.size(); ++j) {
+      const TextCell& a = tidy.nodes[i].cell;
+      const TextCell& b = tidy.nodes[j].cell;
+      if (a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+          b.top < a.top + a.height)
+        return prefix + "two texts of the compact arrangement overlap";
+    }
   }
   TBoundsCheckingPaintBox box(736, 443);
   const std::string values = BrokenValues(tree, LayOutTree(tree, box));

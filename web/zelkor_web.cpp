@@ -20,8 +20,10 @@
 #include "model/code_page_1252.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
+#include "notation/infix_text.h"
 #include "notation/notation.h"
 #include "notation/readable_characters.h"
+#include "notation/reading_notice.h"
 #include "notation/reading_steps.h"
 #include "notation/step_texts.h"
 #include "notation/subterm_values.h"
@@ -165,13 +167,6 @@ class TSvgPaintBox : public TPaintBox {
   int penY_ = 0;
 };
 
-// The minus sign, not the hyphen, as the tooltip writes it.
-std::string NumberText(std::int16_t value) {
-  std::string text = std::to_string(value);
-  if (value < 0) text.replace(0, 1, "\u2212");
-  return text;
-}
-
 // Where the preorder reader will put its next character: a node of its own
 // in the drawn tree under construction, so that DrawTree lays the place out
 // by the same rules as the nodes around it.
@@ -270,8 +265,7 @@ class TWebSteps {
       case Notation::Inorder: {
         const std::vector<StepLevel> levels = steps_.Levels(index);
         for (std::size_t i = 0; i < levels.size(); ++i) {
-          std::string level = "Ebene " + std::to_string(i + 1);
-          if (i + 1 == levels.size()) level += ", innerste";
+          const std::string level = LevelCaption(i, levels.size());
           AddGroup(groups, level + ": Operanden", levels[i].operands, i + 1 == levels.size());
           AddGroup(groups, level + ": Operatoren", levels[i].operators, i + 1 == levels.size());
         }
@@ -361,10 +355,20 @@ class TWebSession {
     TermText consumed = text;
     SetTree(ReaderOf(notation)(consumed));
     reading_ = Reading{notation, text};
+    notice_ = ReadingNotice(ReadSteps(notation, text));
   }
   void Clear() {
     SetTree(nullptr);
     reading_.reset();
+    notice_.clear();
+  }
+
+  // What the last read command left out, as the desktop's notice says it:
+  // its lines, none for a well-formed term.
+  val Notice() const {
+    val lines = val::array();
+    for (const std::string& line : notice_) lines.call<void>("push", line);
+    return lines;
   }
 
   // The last confirmed read command, step by step; none after "Neu".
@@ -378,6 +382,8 @@ class TWebSession {
   std::string PreorderText() const { return Utf8(::PreorderText(tree_.get())); }
   std::string InorderText() const { return Utf8(::InorderText(tree_.get())); }
   std::string PostorderText() const { return Utf8(::PostorderText(tree_.get())); }
+  // With the parentheses it needs, whole: it can be longer than a term.
+  std::string InfixText() const { return ToUtf8(::InfixText(tree_.get())); }
   // The value as the desktop shows it: decimal, a leading '-', no grouping.
   std::string ValueText() const { return std::to_string(Evaluate(tree_.get())); }
 
@@ -427,8 +433,9 @@ class TWebSession {
                             !::IsEmpty(GetLeft(tree)) || !::IsEmpty(GetRight(tree));
     node.set("isOperator", isOperator);
     const SubtermValue& value = values_[index];
-    node.set("valueLabel", NumberText(value.value) + (value.overflowed ? "!" : ""));
+    node.set("valueLabel", ValueLabel(value));
     node.set("overflowed", value.overflowed);
+    node.set("dividesByZero", value.dividesByZero);
     node.set("leftChild", ChildIndex(index, GetLeft(tree)));
     node.set("rightChild", ChildIndex(index, GetRight(tree)));
     return node;
@@ -437,6 +444,10 @@ class TWebSession {
   // The subterm in the three notations and its value, for the tooltip.
   std::string Tooltip(int index) const {
     return Valid(index) ? SubtermTooltip(layout_.nodes[index].node) : std::string();
+  }
+  // The same for the clipboard, with the hyphen-minus.
+  std::string CopyText(int index) const {
+    return Valid(index) ? SubtermCopyText(layout_.nodes[index].node) : std::string();
   }
 
  private:
@@ -467,6 +478,7 @@ class TWebSession {
 
   std::unique_ptr<TBinBaum> tree_;
   std::optional<Reading> reading_;
+  std::vector<std::string> notice_;
   std::vector<SubtermValue> values_;
   TreeLayout layout_;
 };
@@ -506,6 +518,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("preorderText", &TWebSession::PreorderText)
       .function("inorderText", &TWebSession::InorderText)
       .function("postorderText", &TWebSession::PostorderText)
+      .function("infixText", &TWebSession::InfixText)
       .function("valueText", &TWebSession::ValueText)
       .function("draw", &TWebSession::Draw)
       .function("layOut", &TWebSession::LayOut)
@@ -514,6 +527,8 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("nodeAt", &TWebSession::NodeAt)
       .function("node", &TWebSession::Node)
       .function("tooltip", &TWebSession::Tooltip)
+      .function("copyText", &TWebSession::CopyText)
+      .function("notice", &TWebSession::Notice)
       .function("hasReading", &TWebSession::HasReading)
       .function("steps", &TWebSession::Steps);
   emscripten::class_<TWebSteps>("Steps")

@@ -6,8 +6,12 @@
 import { TextMetrics } from './paint_box.js';
 
 const HighlightPenWidth = 2;
-// Between a node's text and its value.
-const ValueGap = 2;
+// The selected node's frame: its pen, and how far beside the text it runs.
+const FramePenWidth = 2;
+const FrameOutside = 2;
+// Between a node's text and its value: beyond the frame, so that a selected
+// node's value stays whole beside it.
+const ValueGap = FrameOutside + FramePenWidth + 1;
 // The values' font: four fifths of the drawing's 13 pixels.
 const ValueFontSize = 10;
 
@@ -38,7 +42,7 @@ export class TreeExplorer {
     });
     document.addEventListener('copy', (event) => {
       if (this.selected < 0 || document.activeElement !== canvas) return;
-      event.clipboardData.setData('text/plain', this.session.tooltip(this.selected));
+      event.clipboardData.setData('text/plain', this.session.copyText(this.selected));
       event.preventDefault();
     });
   }
@@ -136,6 +140,8 @@ export class TreeExplorer {
     if (this.selected >= 0) this.paintSubtree(box, this.selected);
     if (this.hovered >= 0 && this.hovered !== this.selected) this.paintSubtree(box, this.hovered);
     if (this.showValues) this.paintValues(box);
+    // Last, so that nothing covers it.
+    if (this.selected >= 0) this.paintFrame(box, this.selected);
   }
 
   paintSubtree(box, index) {
@@ -154,6 +160,22 @@ export class TreeExplorer {
     }
   }
 
+  // The selected node's frame around its highlight, which tells it from the
+  // node pointed at without relying on colour.
+  paintFrame(box, index) {
+    const node = this.session.node(index);
+    if (!node) return;
+    const left = node.left - FrameOutside - FramePenWidth;
+    const top = node.top - FramePenWidth;
+    const width = node.width + 2 * (FrameOutside + FramePenWidth);
+    const height = node.height + 2 * FramePenWidth;
+    const ink = box.colours.text;
+    box.fillCell(left, top, width, FramePenWidth, ink);
+    box.fillCell(left, top + height - FramePenWidth, width, FramePenWidth, ink);
+    box.fillCell(left, top, FramePenWidth, height, ink);
+    box.fillCell(left + width - FramePenWidth, top, FramePenWidth, height, ink);
+  }
+
   paintValues(box) {
     const metrics = this.valueMetrics;
     const count = this.session.nodeCount();
@@ -167,7 +189,8 @@ export class TreeExplorer {
       box.fillCell(left, top, metrics.textWidth(node.valueLabel), metrics.textHeight(),
         box.colours.background);
       box.text(left, top, node.valueLabel,
-        node.overflowed ? box.colours.overflow : box.colours.quiet, metrics);
+        node.dividesByZero ? box.colours.division
+          : node.overflowed ? box.colours.overflow : box.colours.quiet, metrics);
     }
   }
 }

@@ -6,6 +6,7 @@ import { inputBox, inputQuery } from './dialogs.js';
 import { TreeExplorer } from './explorer.js';
 import { StepWindow } from './steps.js';
 import { MenuBar } from './menu.js';
+import { ReadingNotice } from './notice.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
@@ -54,6 +55,7 @@ function drawTree() {
 
 const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree);
 const stepWindow = new StepWindow(session, zelkor);
+const notice = new ReadingNotice(document.getElementById('readingNotice'), () => stepWindow.open());
 
 // A new size needs a new layout: the tree is drawn anew, not scaled.
 function layOut() {
@@ -103,6 +105,7 @@ async function readTerm(notation, promptText) {
   explorer.treeChanged();
   drawTree();
   stepWindow.readingChanged();
+  notice.show(session.notice());
 }
 
 function savePicture(blob, name) {
@@ -167,6 +170,8 @@ const commands = {
     session.inorderText()),
   PostorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Postfixterm lautet:',
     session.postorderText()),
+  InfixMitKlammern1: () => inputBox(TermCaption,
+    'Der zugehörige Infixterm mit Klammern lautet:', session.infixText()),
   ZelkorTermauswertung1: () => inputBox('Termauswertung', 'Die Auswertung des Zelkors ergibt:',
     session.valueText()),
   MI_SchrittFuerSchritt: () => stepWindow.open(),
@@ -179,6 +184,14 @@ const commands = {
   MI_Verkleinern: () => setZoom(zoomIndex - 1),
   MI_Originalgroesse: () => setZoom(0),
 };
+
+// Every command ends the last reading's notice, before it runs.
+for (const [name, command] of Object.entries(commands)) {
+  commands[name] = (...args) => {
+    notice.hide();
+    return command(...args);
+  };
+}
 
 canvas.tabIndex = 0;
 new MenuBar(document.getElementById('menubar'), commands, canvas);

@@ -45,6 +45,7 @@ export function paintColours(element) {
     highlightText: style.getPropertyValue('--paint-highlight-text').trim(),
     quiet: style.getPropertyValue('--paint-quiet').trim(),
     overflow: style.getPropertyValue('--paint-overflow').trim(),
+    division: style.getPropertyValue('--paint-division').trim(),
   };
 }
 

@@ -358,12 +358,16 @@ describe('the page', () => {
   test('a click keeps the mark, the keys move it, Ctrl+C copies its text', async () => {
     await readTerm(page, 'Preorder', '*+12-34');
     const minus = await pointAtNode('R', 3);
+    await page.mouse.move(minus.x, minus.y);
+    const pointed = await canvasPixels(page);
     await page.mouse.click(minus.x, minus.y);
+    assert.notEqual(await canvasPixels(page), pointed, 'the selected node looks apart: its frame');
     const canvasBox = await page.getByRole('img', { name: 'Zelkor' }).boundingBox();
     await page.mouse.move(canvasBox.x + 5, canvasBox.y + canvasBox.height - 5);
     await page.keyboard.press('Control+c');
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
-      'Präfix: -34   Infix: 3-4   Postfix: 34-\nWert: −1');
+      'Präfix: -34   Infix: 3-4   Postfix: 34-\nWert: -1', 'the hyphen-minus pastes anywhere');
+    assert.match(await tip().textContent(), /Wert: −1$/, 'the tooltip keeps the minus sign');
 
     await page.keyboard.press('ArrowUp');
     assert.match(await tip().textContent(), /^Präfix: \*\+12-34 /);
@@ -404,6 +408,57 @@ describe('the page', () => {
     assert.deepEqual(measured, { height: 15, ascent: 12, widths: expected });
   });
 
+  test('"Infix mit Klammern" shows the infix with the parentheses it needs, whole', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*(3-4)/5');
+    const infix = await shown(page, 'Zelkor ---> Term', 'Infix mit Klammern', 'Term');
+    assert.equal(infix.prompt, 'Der zugehörige Infixterm mit Klammern lautet:');
+    assert.equal(infix.text, '(1+2)*(3-4)/5');
+    assert.equal((await shown(page, 'Zelkor ---> Term', 'Inorder-Notation', 'Term')).text,
+      '1+2*3-4/5');
+    await readTerm(page, 'Inorder', '1-('.repeat(84) + '1');
+    const long = await shown(page, 'Zelkor ---> Term', 'Infix mit Klammern', 'Term');
+    assert.equal(long.text, `${'1-('.repeat(83)}1-1${')'.repeat(83)}`);
+  });
+
+  test('a reading that left something out says so, until the next command', async () => {
+    const notice = page.getByRole('status', { name: 'Hinweis' });
+    await readTerm(page, 'Inorder', '(1+2)*3');
+    assert.ok(await notice.isHidden(), 'a well-formed term');
+    const size = await page.getByRole('img', { name: 'Zelkor' }).boundingBox();
+
+    await readTerm(page, 'Inorder', '(1+2)*3)-4*5');
+    await notice.waitFor();
+    assert.equal(await notice.locator('p').allTextContents().then((lines) => lines.join('|')),
+      'Nicht gelesen: -4*5');
+    assert.deepEqual(await page.getByRole('img', { name: 'Zelkor' }).boundingBox(), size,
+      'the drawing keeps its size');
+    const box = await notice.boundingBox();
+    const viewport = page.viewportSize();
+    assert.ok(box.y + box.height >= viewport.height - 10, 'at the bottom edge');
+    await shown(page, 'Zelkor ---> Term', 'Preorder-Notation', 'Term');
+    assert.ok(await notice.isHidden(), 'the next command removes it');
+
+    await readTerm(page, 'Postorder', '12+3');
+    await notice.waitFor();
+    assert.equal(await notice.locator('p').allTextContents().then((lines) => lines.join('|')),
+      'Nicht im Baum: 12+');
+    await notice.getByRole('button', { name: 'Schritt für Schritt' }).click();
+    const window = page.getByRole('dialog', { name: 'Schritt für Schritt' });
+    await window.waitFor();
+    assert.ok(await notice.isHidden());
+    assert.equal(await window.locator('#stepNotation').textContent(), 'Postorder-Notation');
+    await page.keyboard.press('Escape');
+    await window.waitFor({ state: 'hidden' });
+
+    await readTerm(page, 'Inorder', '1+');
+    await notice.waitFor();
+    assert.equal(await notice.locator('p').allTextContents().then((lines) => lines.join('|')),
+      'Dem Operator \'+\' fehlt ein Operand.');
+    await notice.getByRole('button', { name: 'Schließen' }).click();
+    assert.ok(await notice.isHidden());
+    assert.ok(await window.isHidden(), 'closing opens nothing');
+  });
+
   test('"Schritt für Schritt" replays the last reading, driven by the keys', async () => {
     await readTerm(page, 'Inorder', '1+2*3');
     await choose(page, 'Ansicht', 'Schritt für Schritt…');
@@ -434,6 +489,22 @@ describe('the page', () => {
     // The character taken in step 3 is the '2', marked apart from the rest.
     assert.equal(await window.locator('#stepText .now').textContent(), '2');
     assert.deepEqual(await window.locator('#stepText .done').allTextContents(), ['1', '+']);
+    // The sentence is the largest text of the window, and what was read is
+    // grey, not only struck through.
+    const looks = await page.evaluate(() => {
+      const style = (element) => getComputedStyle(element);
+      const pane = document.getElementById('stepWindow');
+      const sentence = parseFloat(style(document.getElementById('stepSentence')).fontSize);
+      const others = [...pane.querySelectorAll('*')]
+        .filter((element) => element.id !== 'stepSentence' && element.childElementCount === 0 &&
+          element.textContent.trim() !== '' && !element.closest('#stepSentence'))
+        .map((element) => parseFloat(style(element).fontSize));
+      const done = style(document.querySelector('#stepText .done')).color;
+      const plain = style(document.getElementById('stepText')).color;
+      return { sentence, largestOther: Math.max(...others), done, plain };
+    });
+    assert.ok(looks.sentence > looks.largestOther, JSON.stringify(looks));
+    assert.notEqual(looks.done, looks.plain);
     await page.keyboard.press('ArrowLeft');
     assert.match(await count.textContent(), /^Schritt 2 /);
     await page.keyboard.press('End');

@@ -1,0 +1,93 @@
+#include "io/reading_notice_view.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+// Between the notice and the edges of what it lies over.
+constexpr int Margin = 6;
+
+// A term has no spaces to break at: a long unread rest may break after any
+// character rather than run out of the notice.
+QString Breakable(const QString& line) {
+  QString breakable;
+  for (const QChar c : line) {
+    breakable += c;
+    breakable += QChar(0x200B);
+  }
+  return breakable;
+}
+
+}  // namespace
+
+TReadingNotice::TReadingNotice(QWidget& over)
+    : QFrame(&over),
+      over_(over),
+      text_(new QLabel(this)),
+      steps_(new QPushButton(QStringLiteral("&Schritt für Schritt"), this)),
+      close_(new QPushButton(QStringLiteral("S&chließen"), this)) {
+  setObjectName(QStringLiteral("Hinweis"));
+  setFrameShape(QFrame::Box);
+  // The tooltip's colours: the desktop's own for a short note over content.
+  setBackgroundRole(QPalette::ToolTipBase);
+  setForegroundRole(QPalette::ToolTipText);
+  setAutoFillBackground(true);
+  text_->setObjectName(QStringLiteral("HinweisText"));
+  text_->setTextFormat(Qt::PlainText);
+  text_->setWordWrap(true);
+  text_->setForegroundRole(QPalette::ToolTipText);
+  steps_->setObjectName(QStringLiteral("HinweisSchritte"));
+  steps_->setToolTip(QStringLiteral("Zeigt, wie der Term Schritt für Schritt gelesen wurde"));
+  close_->setObjectName(QStringLiteral("HinweisSchliessen"));
+  close_->setToolTip(QStringLiteral("Den Hinweis schließen"));
+  for (QPushButton* button : {steps_, close_}) button->setAutoDefault(false);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(text_, 1);
+  layout->addWidget(steps_, 0, Qt::AlignBottom);
+  layout->addWidget(close_, 0, Qt::AlignBottom);
+
+  connect(steps_, &QPushButton::clicked, this, [this] {
+    hide();
+    emit StepsRequested();
+  });
+  connect(close_, &QPushButton::clicked, this, &QWidget::hide);
+  over_.installEventFilter(this);
+  hide();
+}
+
+void TReadingNotice::ShowLines(const std::vector<std::string>& lines) {
+  lines_.clear();
+  QStringList shown;
+  for (const std::string& line : lines) {
+    lines_ << QString::fromStdString(line);
+    shown << Breakable(lines_.back());
+  }
+  if (lines_.isEmpty()) {
+    hide();
+    return;
+  }
+  text_->setText(shown.join(u'\n'));
+  // What a screen reader says of it: the lines without the break marks.
+  setAccessibleName(QStringLiteral("Hinweis"));
+  setAccessibleDescription(lines_.join(u'\n'));
+  Place();
+  show();
+  raise();
+}
+
+bool TReadingNotice::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &over_ && event->type() == QEvent::Resize) Place();
+  return QFrame::eventFilter(watched, event);
+}
+
+void TReadingNotice::Place() {
+  const int width = std::max(0, over_.width() - 2 * Margin);
+  const int wanted = heightForWidth(width);
+  const int height = std::min(wanted > 0 ? wanted : sizeHint().height(), over_.height());
+  setGeometry(Margin, std::max(0, over_.height() - Margin - height), width, height);
+}
