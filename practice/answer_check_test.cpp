@@ -28,6 +28,10 @@ Exercise Rewrite(Asked asked, std::string_view preorder) {
   return Task(ExerciseKind::Umschreiben, asked, preorder);
 }
 
+Exercise Value(std::string_view preorder) {
+  return Task(ExerciseKind::Auswerten, Asked::Value, preorder);
+}
+
 struct AnswerCase {
   Exercise task;
   const char* answer;
@@ -64,20 +68,23 @@ TEST(CheckAnswer, AcceptsAndRejectsAsTheRulesSay) {
       {Rewrite(Asked::Inorder, "-1-73"), "1-7-3", false, "groups from the left"},
       {Rewrite(Asked::Inorder, "^^232"), "2^3^2", true, "^ groups from the left too"},
       {Rewrite(Asked::Inorder, "^2^32"), "2^3^2", false},
-      {Rewrite(Asked::Value, "^99"), "-28343", true, "9^9 in 16 bits"},
-      {Rewrite(Asked::Value, "^99"), "\u221228343", true, "the minus sign U+2212"},
-      {Rewrite(Asked::Value, "^99"), " - 28 343 ", true},
-      {Rewrite(Asked::Value, "^99"), "387420489", false, "the exact value"},
-      {Rewrite(Asked::Value, "^99"), "28343", false},
-      {Rewrite(Asked::Value, "^99"), "--28343", false},
-      {Rewrite(Asked::Value, "^99"), "-28343.0", false},
-      {Rewrite(Asked::Value, "^99"), "\u2212", false},
-      {Rewrite(Asked::Value, "+12"), "3", true},
-      {Rewrite(Asked::Value, "+12"), "+3", true},
-      {Rewrite(Asked::Value, "+12"), "003", true},
-      {Rewrite(Asked::Value, "+12"), "", false},
-      {Rewrite(Asked::Value, "+12"), "99999999999999999999999", false, "beyond 64 bits"},
-      {Rewrite(Asked::Value, "/10"), "32767", true, "a division by 0"},
+      {Value("^99"), "-28343", true, "9^9 in 16 bits"},
+      {Value("^99"), "\u221228343", true, "the minus sign U+2212"},
+      {Value("^99"), " - 28 343 ", true},
+      {Value("^99"), "387420489", false, "the exact value"},
+      {Value("^99"), "28343", false},
+      {Value("^99"), "--28343", false},
+      {Value("^99"), "-28343.0", false},
+      {Value("^99"), "\u2212", false},
+      {Value("+12"), "3", true},
+      {Value("+12"), "+3", true},
+      {Value("+12"), "003", true},
+      {Value("+12"), "", false},
+      {Value("+12"), "99999999999999999999999", false, "beyond 64 bits"},
+      {Value("/10"), "32767", true, "a division by 0"},
+      {Task(ExerciseKind::Ablesen, Asked::Inorder, tree), "((1+2)*(3-4))", true},
+      {Task(ExerciseKind::Ablesen, Asked::Inorder, tree), "1+2*3-4", false},
+      {Task(ExerciseKind::Ablesen, Asked::Postorder, tree), " 12+ 34- * ", true},
       {Task(ExerciseKind::Reihenfolge, Asked::Inorder, tree), "1+2*3-4", true},
       {Task(ExerciseKind::Reihenfolge, Asked::Inorder, tree), "1 + 2 * 3 - 4", true},
       {Task(ExerciseKind::Reihenfolge, Asked::Inorder, tree), "(1+2)*(3-4)", false,
@@ -342,7 +349,7 @@ TEST(CheckAnswer, AWrongValueShowsTheSubtermValuesInTheOrderOfEvaluation) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tree);
-    const Exercise task = Rewrite(Asked::Value, c.tree);
+    const Exercise task = Value(c.tree);
     const AnswerCheck check = CheckAnswer(task, c.answer);
     EXPECT_FALSE(check.right);
     EXPECT_EQ(check.explanation, c.explanation);
@@ -382,7 +389,7 @@ TEST(CheckAnswer, ATaskWithoutATreeHasTheValueZero) {
 }
 
 TEST(CheckAnswer, TheCommandLineTextStartsWithTheVerdict) {
-  const Exercise task = Rewrite(Asked::Value, "+12");
+  const Exercise task = Value("+12");
   EXPECT_EQ(AnswerCheckText(CheckAnswer(task, "3")), "Richtig.\n");
   EXPECT_EQ(AnswerCheckText(CheckAnswer(task, "4")),
             "Falsch.\nDie Teilergebnisse in der Reihenfolge der Auswertung:\n1+2 = 3\n");
