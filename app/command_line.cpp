@@ -45,7 +45,7 @@ std::vector<QCommandLineOption> Options() {
   const auto option = [](const char* name, const QString& description, const char* valueName = "") {
     return QCommandLineOption(QString::fromLatin1(name), description, QString::fromUtf8(valueName));
   };
-  return {
+  std::vector<QCommandLineOption> options{
       option("preorder", QStringLiteral("liest TERM in Preorder-Notation"), "TERM"),
       option("inorder", QStringLiteral("liest TERM in Inorder-Notation"), "TERM"),
       option("postorder", QStringLiteral("liest TERM in Postorder-Notation"), "TERM"),
@@ -80,6 +80,10 @@ std::vector<QCommandLineOption> Options() {
                          QStringLiteral("zeigt diese Hilfe (kurz: -h)")),
       option("version", QStringLiteral("zeigt die Version")),
   };
+  // The Aufgaben's own, before --help and --version.
+  const std::vector<QCommandLineOption> practice = PracticeOptions();
+  options.insert(options.end() - 2, practice.begin(), practice.end());
+  return options;
 }
 
 QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
@@ -217,7 +221,8 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
 }  // namespace
 
 bool TCommandLine::ShowsWindow() const {
-  return !help && !version && print.empty() && !picture && !steps && !stepsJson && !worksheet;
+  return !help && !version && !practice && print.empty() && !picture && !steps && !stepsJson &&
+         !worksheet;
 }
 
 std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::string>& bytes) {
@@ -298,6 +303,13 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
   line.solutions = parser.isSet(QStringLiteral("solutions"));
   if (parser.isSet(QStringLiteral("title"))) line.title = parser.value(QStringLiteral("title"));
 
+  // The Aufgaben check their own options and combinations.
+  if (auto practice = ParsePracticeOptions(parser)) {
+    if (const auto* message = std::get_if<QString>(&*practice)) return TUsageError{*message};
+    line.practice = std::get<TPracticeRequest>(*practice);
+    return line;
+  }
+
   if (const auto error = CombinationError(line)) return TUsageError{*error};
   return line;
 }
@@ -312,6 +324,9 @@ QString HelpText() {
       "  zelkor --inorder TERM --steps | --steps-json\n"
       "  zelkor --inorder - --print EINTRÄGE     jede Eingabezeile ein Term\n"
       "  zelkor --inorder - --worksheet DATEI.pdf [--solutions] [--title TEXT]\n"
+      "  zelkor --exercises N [--level STUFE] [--kind ART] [--code CODE]\n"
+      "  zelkor --exercises N ... --worksheet DATEI.pdf [--solutions] [--title TEXT]\n"
+      "  zelkor --code CODE --number I --answer TEXT\n"
       "  zelkor -h | --help | --version\n"
       "\n"
       "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird als UTF-8\n"
@@ -324,6 +339,10 @@ QString HelpText() {
       "\n"
       "--print, --picture und --steps gehen zusammen in einem Aufruf; --steps-json\n"
       "geht nicht mit --print oder --steps, --worksheet mit keiner anderen Ausgabe.\n"
+      "\n"
+      "Ein Aufgabencode (8 Zeichen, groß oder klein) nennt Stufe, Art und Aufgaben\n"
+      "einer Serie; ohne --code zieht --exercises einen neuen. --code geht nicht mit\n"
+      "--level oder --kind, die Aufgaben mit keiner Option eines Terms.\n"
       "\n"
       "Optionen:\n");
   constexpr qsizetype Column = 28;
@@ -352,7 +371,7 @@ QString HelpText() {
       "\n"
       "Exit-Status: 0 bei Erfolg; 1 wenn die Standardeingabe nicht gelesen oder eine\n"
       "Datei oder die Standardausgabe nicht geschrieben werden kann; 2 bei falschen\n"
-      "Argumenten.\n"
+      "Argumenten; 3 wenn die mit --answer geprüfte Antwort falsch ist.\n"
       "\n"
       "Mehr dazu, mit Beispielen: man zelkor\n");
   return text;

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/practice_command_line.h"
 #include "notation/notation.h"
 #include "platform/atomic_file.h"
 
@@ -35,6 +36,8 @@ struct TCommandLine {
   bool solutions = false;
   // Over the worksheet's pages; an empty one is none.
   std::optional<QString> title;
+  // --exercises, or --code with --number and --answer (app/practice_command_line.h).
+  std::optional<TPracticeRequest> practice;
 
   // Whether the window opens: nothing is asked for but, perhaps, a term.
   bool ShowsWindow() const;

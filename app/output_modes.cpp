@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/practice_output.h"
 #include "model/code_page_1252.h"
 #include "notation/infix_text.h"
 #include "notation/reading_steps.h"
@@ -254,6 +255,7 @@ bool WriteWorksheet(const TCommandLine& commandLine, const std::vector<TermText>
 
 int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FILE* output,
                      std::FILE* errors) {
+  if (commandLine.practice) return RunPractice(commandLine, output, errors);
   const Notation notation = *commandLine.notation;
   bool cut = false;
   const TermText commandLineTerm = TermTextFromUtf8(commandLine.term, cut);

@@ -34,8 +34,8 @@ mkdir -p "$EM_CACHE"
 cp "$system_cache/sysroot_install.stamp" "$EM_CACHE/"
 
 # The core exactly as the desktop program compiles it: every source of
-# model/, notation/ and drawing/ but their tests.
-mapfile -t core < <(cd "$root" && ls model/*.cpp notation/*.cpp drawing/*.cpp | grep -v '_test\.cpp$')
+# model/, notation/, drawing/ and practice/ but their tests.
+mapfile -t core < <(cd "$root" && ls model/*.cpp notation/*.cpp drawing/*.cpp practice/*.cpp | grep -v '_test\.cpp$')
 warnings=(-Wall -Wextra)
 [ "${ZELKOR_WEB_WERROR:-0}" = 1 ] && warnings+=(-Werror)
 

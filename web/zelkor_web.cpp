@@ -1,8 +1,8 @@
 // The page's way into the core: the readers, writers, evaluator, DrawTree and
 // its layout, the subterm values and the steps of a reading, compiled
-// unchanged, behind one object that holds the current tree. Texts cross the
-// border as UTF-8 and are converted here through code page 1252, so that the
-// page computes nothing of its own.
+// unchanged, behind one object that holds the current tree, and the Aufgaben
+// behind two functions. Texts cross the border as UTF-8 and are converted
+// here through code page 1252, so that the page computes nothing of its own.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -29,6 +29,8 @@
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "practice/answer_check.h"
+#include "practice/exercise.h"
 
 using emscripten::val;
 
@@ -481,9 +483,29 @@ class TWebSession {
   TreeLayout layout_;
 };
 
+// The Aufgaben, exactly as the command line gives them: the series of a
+// code as JSON Lines, and the check of an answer as its lines. An unknown
+// code, or a count or number outside 1 to 1000, gives the empty text.
+std::string ExerciseLines(const std::string& code, int count) {
+  const auto series = ParseCode(code);
+  if (!series || count < 1 || count > MostExercises) return {};
+  std::string lines;
+  for (const Exercise& exercise : MakeSeries(*series, count))
+    lines += ExerciseJson(exercise) + '\n';
+  return lines;
+}
+
+std::string CheckExerciseAnswer(const std::string& code, int number, const std::string& answer) {
+  const auto series = ParseCode(code);
+  if (!series || number < 1 || number > MostExercises) return {};
+  return AnswerCheckText(CheckAnswer(MakeExercise(*series, number), answer));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
+  emscripten::function("exercises", &ExerciseLines);
+  emscripten::function("checkAnswer", &CheckExerciseAnswer);
   emscripten::enum_<Notation>("Notation")
       .value("Preorder", Notation::Preorder)
       .value("Inorder", Notation::Inorder)

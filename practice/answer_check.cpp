@@ -1,0 +1,347 @@
+#include "practice/answer_check.h"
+
+#include "model/term_text.h"
+#include "notation/infix_text.h"
+#include "notation/inorder_reader.h"
+#include "notation/inorder_reading.h"
+#include "notation/term_evaluator.h"
+#include "practice/answer_text.h"
+
+namespace {
+
+bool IsTermCharacter(char32_t c, const TCharClass& characterClass) {
+  return c < 0x80 && characterClass.Contains(static_cast<unsigned char>(c));
+}
+
+bool IsOperand(char32_t c) { return IsTermCharacter(c, OperandChars); }
+bool IsOperator(char32_t c) { return IsTermCharacter(c, OperatorChars); }
+
+Notation NotationOf(Asked asked) { return static_cast<Notation>(static_cast<int>(asked)); }
+
+std::string Place(std::size_t index) { return "An Stelle " + std::to_string(index + 1) + " "; }
+
+// Where an infix answer stops being a well-formed term, and why; nothing
+// when it is one. Stricter than the inorder reader, which also reads "12-"
+// and "-1(7-3)".
+std::optional<OrderMistake> InfixBreak(std::u32string_view answer) {
+  bool operandNext = true;
+  std::size_t open = 0;
+  std::optional<std::string> problem;
+  std::size_t at = 0;
+  for (; at < answer.size() && !problem; ++at) {
+    const char32_t c = answer[at];
+    if (!IsOperand(c) && !IsOperator(c) && c != U'(' && c != U')') {
+      problem = Place(at) + "steht " + Quoted(c) + ", kein Zeichen eines Terms.";
+    } else if (operandNext) {
+      if (c == U'(') {
+        ++open;
+      } else if (IsOperand(c)) {
+        operandNext = false;
+      } else if (c == U')') {
+        problem = Place(at) + "schließt " + Quoted(c) + ", wo noch ein Operand fehlt.";
+      } else {
+        problem = Place(at) + "steht der Operator " + Quoted(c) +
+                  ", wo ein Operand oder '(' stehen muss.";
+      }
+    } else {
+      if (IsOperator(c)) {
+        operandNext = true;
+      } else if (c == U')' && open > 0) {
+        --open;
+      } else if (c == U')') {
+        problem = Place(at) + "steht ')' ohne öffnende Klammer davor.";
+      } else if (c == U'(') {
+        problem = Place(at) + "öffnet '(' ohne Operator davor.";
+      } else {
+        problem = Place(at) + "folgt der Operand " + Quoted(c) +
+                  " auf einen Operanden, ohne Operator dazwischen.";
+      }
+    }
+  }
+  if (problem) {
+    --at;
+  } else if (answer.empty()) {
+    problem = "Die Antwort ist leer.";
+  } else if (operandNext) {
+    problem = "Der Term endet nach " + std::to_string(answer.size()) +
+              " Zeichen, wo noch ein Operand fehlt.";
+  } else if (open == 1) {
+    problem = "Es fehlt eine schließende Klammer.";
+  } else if (open > 1) {
+    problem = "Es fehlen " + std::to_string(open) + " schließende Klammern.";
+  } else {
+    return std::nullopt;
+  }
+  OrderMistake mistake;
+  mistake.rightBeginning = Utf8Of(answer.substr(0, at));
+  mistake.wrongPosition = at + 1;
+  mistake.sentences = {"Die Antwort ist kein vollständiger Infixterm.", *problem};
+  return mistake;
+}
+
+// Every operator has its two operands and nothing is left over.
+bool IsWellFormed(std::u32string_view answer, Notation notation) {
+  std::size_t count = 0;
+  if (notation == Notation::Preorder) {
+    std::size_t missing = 1;
+    for (const char32_t c : answer) {
+      if (missing == 0 || (!IsOperand(c) && !IsOperator(c))) return false;
+      missing = IsOperator(c) ? missing + 1 : missing - 1;
+    }
+    return missing == 0;
+  }
+  for (const char32_t c : answer) {
+    if (IsOperand(c)) {
+      ++count;
+    } else if (IsOperator(c) && count >= 2) {
+      --count;
+    } else {
+      return false;
+    }
+  }
+  return count == 1;
+}
+
+bool SameTree(const TBinBaum* a, const TBinBaum* b) {
+  if (IsEmpty(a) || IsEmpty(b)) return IsEmpty(a) && IsEmpty(b);
+  return AsZelkor(*a).Value == AsZelkor(*b).Value && SameTree(GetLeft(*a), GetLeft(*b)) &&
+         SameTree(GetRight(*a), GetRight(*b));
+}
+
+void CollectDiffering(const TBinBaum* answer, const TBinBaum* task, std::size_t& index,
+                      std::vector<std::size_t>& out) {
+  if (IsEmpty(answer)) return;
+  if (IsEmpty(task) || AsZelkor(*task).Value != AsZelkor(*answer).Value) out.push_back(index);
+  ++index;
+  CollectDiffering(GetLeft(*answer), IsEmpty(task) ? nullptr : GetLeft(*task), index, out);
+  CollectDiffering(GetRight(*answer), IsEmpty(task) ? nullptr : GetRight(*task), index, out);
+}
+
+AnswerTree TreeOfAnswer(std::u32string_view answer, Notation notation, const TBinBaum* task) {
+  std::string bytes;
+  for (const char32_t c : answer) bytes += static_cast<char>(c);
+  TermText text(bytes);
+  AnswerTree result{ReaderOf(notation)(text), {}};
+  std::size_t index = 0;
+  CollectDiffering(result.tree.get(), task, index, result.differingNodes);
+  return result;
+}
+
+std::string DifferingSentence(const AnswerTree& tree) {
+  const std::size_t count = tree.differingNodes.size();
+  return "Als Term gelesen ergibt deine Antwort einen anderen Baum: " + std::to_string(count) +
+         (count == 1 ? " Knoten weicht" : " Knoten weichen") + " vom Baum der Aufgabe ab.";
+}
+
+// Every operator below the root in parentheses: how the reader grouped.
+void AppendBracketed(const TBinBaum* tree, bool inner, std::string& out) {
+  if (IsEmpty(tree)) return;
+  const bool operands = !IsEmpty(GetLeft(*tree)) || !IsEmpty(GetRight(*tree));
+  if (inner && operands) out += '(';
+  AppendBracketed(GetLeft(*tree), true, out);
+  out += static_cast<char>(AsZelkor(*tree).Value);
+  AppendBracketed(GetRight(*tree), true, out);
+  if (inner && operands) out += ')';
+}
+
+// The first node of the task's tree, in preorder, whose counterpart in the
+// answer's tree has another character or is missing.
+const TBinBaum* FirstDifference(const TBinBaum* task, const TBinBaum* answer) {
+  if (IsEmpty(task)) return nullptr;
+  if (IsEmpty(answer) || AsZelkor(*task).Value != AsZelkor(*answer).Value) return task;
+  if (const TBinBaum* left = FirstDifference(GetLeft(*task), GetLeft(*answer))) return left;
+  return FirstDifference(GetRight(*task), GetRight(*answer));
+}
+
+// The right characters in the right order, grouped otherwise.
+OrderMistake ParenthesesMistake(std::u32string_view answer, const TBinBaum* task,
+                                const TBinBaum* read) {
+  OrderMistake mistake;
+  const bool bare = answer.find(U'(') == std::u32string_view::npos;
+  std::string bracketed;
+  AppendBracketed(read, false, bracketed);
+  const std::string written = Utf8Of(answer);
+  if (bracketed == written) {
+    mistake.sentences.push_back("Mit diesen Klammern ergibt " + written + " einen anderen Baum.");
+  } else {
+    mistake.sentences.push_back((bare ? "Ohne Klammern wird " : "Mit diesen Klammern wird ") +
+                                written + " als " + bracketed + " gelesen.");
+  }
+  mistake.departure = FirstDifference(task, read);
+  if (!mistake.departure) return mistake;
+  // The operand of that operator that InfixText puts in parentheses.
+  const int priority = zelkor_notation::Priority(AsZelkor(*mistake.departure).Value);
+  for (const bool isRight : {false, true}) {
+    const TBinBaum* child = isRight ? GetRight(*mistake.departure) : GetLeft(*mistake.departure);
+    if (IsEmpty(child) || (IsEmpty(GetLeft(*child)) && IsEmpty(GetRight(*child)))) continue;
+    const int childPriority = zelkor_notation::Priority(AsZelkor(*child).Value);
+    if (!mistake.expectedNext &&
+        (childPriority < priority || (isRight && childPriority == priority)))
+      mistake.expectedNext = child;
+  }
+  if (mistake.expectedNext) {
+    mistake.sentences.push_back("Der Teilterm " + InfixText(mistake.expectedNext) +
+                                " muss hier in Klammern stehen.");
+  } else if (!IsEmpty(GetLeft(*mistake.departure))) {
+    const TBinBaum* departure = mistake.departure;
+    mistake.sentences.push_back("Im Baum der Aufgabe hat der Operator " +
+                                Quoted(AsZelkor(*departure).Value) + " die Teilbäume " +
+                                InfixText(GetLeft(*departure)) + " und " +
+                                InfixText(GetRight(*departure)) + ".");
+  }
+  return mistake;
+}
+
+void CheckInfix(const Exercise& exercise, std::u32string_view answer, AnswerCheck& check) {
+  if (auto broken = InfixBreak(answer)) {
+    check.mistake = std::move(broken);
+    return;
+  }
+  check.answerTree = TreeOfAnswer(answer, Notation::Inorder, exercise.tree.get());
+  if (SameTree(check.answerTree->tree.get(), exercise.tree.get())) {
+    check.right = true;
+    check.answerTree.reset();
+    return;
+  }
+  std::u32string characters;
+  std::vector<std::size_t> positions;
+  for (std::size_t i = 0; i < answer.size(); ++i) {
+    if (answer[i] == U'(' || answer[i] == U')') continue;
+    characters += answer[i];
+    positions.push_back(i);
+  }
+  positions.push_back(answer.size());
+  check.mistake =
+      FindOrderMistake(exercise.tree.get(), Notation::Inorder, characters, answer, positions);
+  if (!check.mistake) {
+    check.mistake = ParenthesesMistake(answer, exercise.tree.get(), check.answerTree->tree.get());
+    return;
+  }
+  check.mistake->sentences.push_back(DifferingSentence(*check.answerTree));
+}
+
+void CheckOrder(const Exercise& exercise, std::u32string_view answer, AnswerCheck& check) {
+  const Notation order = NotationOf(exercise.asked);
+  check.mistake = FindOrderMistake(exercise.tree.get(), order, answer);
+  check.right = !check.mistake;
+  if (check.right || exercise.kind == ExerciseKind::Reihenfolge) return;
+  if (answer.size() <= TermText::MaxLength && IsWellFormed(answer, order)) {
+    check.answerTree = TreeOfAnswer(answer, order, exercise.tree.get());
+    check.mistake->sentences.push_back(DifferingSentence(*check.answerTree));
+  }
+}
+
+// The integer an answer gives: nothing when it is none; a present empty
+// value when it is one too large for 64 bits.
+std::optional<std::optional<std::int64_t>> IntegerOf(std::u32string_view answer) {
+  bool negative = false;
+  if (!answer.empty() && (answer[0] == U'-' || answer[0] == U'\u2212' || answer[0] == U'+')) {
+    negative = answer[0] != U'+';
+    answer.remove_prefix(1);
+  }
+  if (answer.empty()) return std::nullopt;
+  std::optional<std::int64_t> magnitude = 0;
+  for (const char32_t c : answer) {
+    if (c < U'0' || c > U'9') return std::nullopt;
+    if (magnitude && *magnitude > (INT64_MAX - 9) / 10) magnitude.reset();
+    if (magnitude) magnitude = *magnitude * 10 + (c - U'0');
+  }
+  if (magnitude && negative) magnitude = -*magnitude;
+  return magnitude;
+}
+
+void Visit(const TBinBaum* tree, std::vector<SubtermValue>::const_iterator& preorder,
+           std::vector<ValueStep>& steps) {
+  if (IsEmpty(tree)) return;
+  const SubtermValue value = *preorder++;
+  const unsigned char character = AsZelkor(*tree).Value;
+  const bool isOperator = !OperandChars.Contains(character);
+  const std::size_t leftAt = steps.size();
+  bool childOverflowed = false;
+  if (isOperator) {
+    const auto leftValue = preorder;
+    Visit(GetLeft(*tree), preorder, steps);
+    const auto rightValue = preorder;
+    Visit(GetRight(*tree), preorder, steps);
+    childOverflowed = (!IsEmpty(GetLeft(*tree)) && leftValue->overflowed) ||
+                      (!IsEmpty(GetRight(*tree)) && rightValue->overflowed);
+    const bool divides = character == '/' && !IsEmpty(GetRight(*tree)) &&
+                         (rightValue->value == 0 || rightValue->exact == 0);
+    steps.push_back({tree, InfixText(tree), value, value.overflowed && !childOverflowed,
+                     divides || (character == '/' && IsEmpty(GetRight(*tree)))});
+  } else {
+    // An operand's subtrees, which no reader of a generated term makes, count
+    // for nothing.
+    Visit(GetLeft(*tree), preorder, steps);
+    Visit(GetRight(*tree), preorder, steps);
+    steps.resize(leftAt);
+  }
+}
+
+std::string StepLine(const ValueStep& step) {
+  std::string line = step.term + " = " + NumberText(step.value.value);
+  if (step.overflowsHere) {
+    line += step.value.exact ? " (mathematisch " + NumberText(*step.value.exact) + ")"
+                             : " (mathematisch mehr als 64 Bit)";
+  }
+  if (step.dividesByZeroHere) line += " (Division durch 0)";
+  return line;
+}
+
+void CheckValue(const Exercise& exercise, std::u32string_view answer, AnswerCheck& check) {
+  const auto given = IntegerOf(answer);
+  const std::int16_t value = Evaluate(exercise.tree.get());
+  if (given && *given == value) {
+    check.right = true;
+    return;
+  }
+  auto& lines = check.explanation;
+  if (!given) lines.push_back("Die Antwort ist keine ganze Zahl.");
+  const std::vector<SubtermValue> values = ValuesInPreorder(exercise.tree.get());
+  auto preorder = values.cbegin();
+  Visit(exercise.tree.get(), preorder, check.valueSteps);
+  const SubtermValue whole = values.empty() ? SubtermValue{} : values.front();
+  bool overflow = false;
+  bool division = false;
+  for (const ValueStep& step : check.valueSteps) {
+    overflow = overflow || step.overflowsHere;
+    division = division || step.dividesByZeroHere;
+  }
+  if (given && whole.overflowed && whole.exact && *given == whole.exact) {
+    lines.push_back("Mathematisch richtig: " + NumberText(*whole.exact) +
+                    ". Zelkor rechnet in 16 Bit: " + NumberText(value) + ".");
+  } else if (overflow) {
+    lines.push_back(
+        "Zelkor rechnet in 16 Bit: ein Teilergebnis außerhalb von \u221232768 bis 32767 läuft "
+        "über und wird um ein Vielfaches von 65536 verschoben.");
+  }
+  if (division) lines.push_back("Eine Division durch 0 ergibt in Zelkor 32767.");
+  lines.push_back("Die Teilergebnisse in der Reihenfolge der Auswertung:");
+  for (const ValueStep& step : check.valueSteps) lines.push_back(StepLine(step));
+}
+
+}  // namespace
+
+AnswerCheck CheckAnswer(const Exercise& exercise, std::string_view answer) {
+  const std::u32string characters = AnswerCharacters(answer);
+  AnswerCheck check;
+  if (exercise.asked == Asked::Value) {
+    CheckValue(exercise, characters, check);
+  } else if (exercise.asked == Asked::Inorder && exercise.kind != ExerciseKind::Reihenfolge) {
+    if (characters.size() > TermText::MaxLength) {
+      check.explanation.push_back("Die Antwort ist länger als 255 Zeichen.");
+    } else {
+      CheckInfix(exercise, characters, check);
+    }
+  } else {
+    CheckOrder(exercise, characters, check);
+  }
+  if (check.mistake) check.explanation = check.mistake->sentences;
+  return check;
+}
+
+std::string AnswerCheckText(const AnswerCheck& check) {
+  std::string text = check.right ? "Richtig.\n" : "Falsch.\n";
+  for (const std::string& line : check.explanation) text += line + "\n";
+  return text;
+}
