@@ -14,6 +14,7 @@
 #include "drawing/tree_drawing.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
+#include "io/tree_accessibility.h"
 #include "io/tree_explorer.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
@@ -62,6 +63,7 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   setCentralWidget(PB_Baum);
   connect(PB_Baum, &TPaintBoxWidget::NeedsDrawing, this, &TF_Baum::PB_BaumNeedsDrawing);
   connect(PB_Baum, &TPaintBoxWidget::ZoomChanged, this, &TF_Baum::UpdateZoomItems);
+  new TTreeAccessibility(*PB_Baum, *explorer_);
 
   CreateMenu();
   move(RestoredPosition);

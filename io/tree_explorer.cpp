@@ -79,6 +79,7 @@ void TTreeExplorer::SetTree(const TBinBaum* tree) {
   // Until the pointer moves, a new tree is shown exactly as drawn.
   layout_ = LayOutTree(tree_, paintBox_);
   paintBox_.viewport()->update();
+  emit TreeChanged();
 }
 
 void TTreeExplorer::TreeRedrawn() {
@@ -141,6 +142,7 @@ void TTreeExplorer::Select(int index) {
   if (index == selected_) return;
   selected_ = index;
   paintBox_.viewport()->update();
+  emit SelectionChanged();
 }
 
 int TTreeExplorer::NodeAtViewportPoint(QPoint point) const {
