@@ -11,33 +11,16 @@
 #include "io/tree_explorer.h"
 #include "notation/spoken_node.h"
 #include "platform/paint_box_widget.h"
+#include "testsupport/accessibility_events.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/scripted_dialogs.h"
 
 namespace {
 
-struct SeenEvent {
-  QAccessible::Event type;
-  QString name;
-  QObject* object;
-};
-
-// What the box tells assistive technology, in order.
-std::vector<SeenEvent>* seenEvents = nullptr;
-
-void RecordEvent(QAccessibleEvent* event) {
-  if (!seenEvents) return;
-  QAccessibleInterface* iface = event->accessibleInterface();
-  seenEvents->push_back(
-      {event->type(), iface ? iface->text(QAccessible::Name) : QString(), event->object()});
-}
-
 // The shown window with scripted dialogs, read by assistive technology.
 class TreeAccessibility : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousHandler = QAccessible::installUpdateHandler(RecordEvent);
-    seenEvents = &events;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     paintBox = window.findChild<TPaintBoxWidget*>("PB_Baum");
@@ -45,45 +28,19 @@ class TreeAccessibility : public ::testing::Test {
     box = QAccessible::queryAccessibleInterface(paintBox);
     ASSERT_NE(box, nullptr);
   }
-  void TearDown() override {
-    seenEvents = nullptr;
-    QAccessible::installUpdateHandler(previousHandler);
-  }
 
   void Read(const char* item, std::string text) {
     dialogs.Answer(std::move(text));
     ChooseMenuItem(window, item);
   }
 
-  // Qt hands events to assistive technology, and to a test's handler, only
-  // where a screen reader could listen: on X with the AT-SPI bus
-  // (tools/on-atspi-bus.sh), not offscreen. The bridge connects to the bus
-  // once the event loop runs.
-  static bool OnAccessibilityBus() {
-    return !qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
-  }
-  static bool AccessibilitySwitchedOn() {
-    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
-  }
-
   void Press(Qt::Key key) { QTest::keyClick(paintBox, key); }
 
   const TTreeExplorer& Explorer() const { return window.Explorer(); }
 
-  // Names of the events of `type` that the box sent for itself or its nodes
-  // since the last call, and forgets every event; menus and windows send
-  // their own.
-  std::vector<QString> Seen(QAccessible::Event type) {
-    std::vector<QString> names;
-    for (const SeenEvent& event : events)
-      if (event.type == type && (event.object == paintBox || !event.object))
-        names.push_back(event.name);
-    events.clear();
-    return names;
-  }
+  std::vector<QString> Seen(QAccessible::Event type) { return events.Take(type, paintBox); }
 
-  QAccessible::UpdateHandler previousHandler = nullptr;
-  std::vector<SeenEvent> events;
+  TAccessibilityEvents events;
   TScriptedDialogs dialogs;
   TF_Baum window{dialogs};
   TPaintBoxWidget* paintBox = nullptr;

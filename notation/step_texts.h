@@ -15,6 +15,13 @@
 std::string StepsText(const ReadingSteps& steps);
 std::string StepText(const ReadingSteps& steps, std::size_t step);
 
+// The reader's state after the step in one line, as a screen reader says what
+// the step window draws: "Operandenstapel: 1, 2 oben" (postorder), per level
+// "Ebene 1, innerste: Operandenstapel: 1 oben; Operatorstapel: + oben"
+// (inorder), "Baum im Aufbau: +(1,□)" (preorder); at the last step the result,
+// the unread rest and the trees not in the result.
+std::string StepStateName(const ReadingSteps& steps, std::size_t step);
+
 // JSON Lines, one object per step, in order. Every object has "taken" (the
 // character taken, a one-character string, or null), "position" (its index in
 // the text, or null) and "sentence"; then the state: "stack" (postorder),
