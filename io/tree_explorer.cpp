@@ -20,6 +20,9 @@ constexpr double ValueFontScale = 0.8;
 // Between a node's text and its value.
 constexpr int ValueGap = 2;
 constexpr int HighlightPenWidth = 2;
+// The selection's edges are wider than the pointer's highlight, so that the
+// two differ also without their colours.
+constexpr int SelectionPenWidth = 4;
 // A one-character text is narrow; the highlight reaches a little beyond it so
 // that the mark is seen at a glance.
 constexpr int HighlightPadding = 2;
@@ -263,7 +266,8 @@ bool TTreeExplorer::eventFilter(QObject* watched, QEvent* event) {
 void TTreeExplorer::PaintSubtree(QPainter& painter, int index) const {
   const QPalette& palette = paintBox_.palette();
   const LaidOutNode& top = layout_.nodes[index];
-  painter.setPen(QPen(palette.color(QPalette::Highlight), HighlightPenWidth));
+  painter.setPen(QPen(palette.color(QPalette::Highlight),
+                      index == selected_ ? SelectionPenWidth : HighlightPenWidth));
   // The subtree's own edges: those into its nodes below the top one.
   for (int i = index + 1; i < top.subtreeEnd; ++i) {
     const CanvasLine& edge = layout_.nodes[i].edge;
