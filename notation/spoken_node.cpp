@@ -2,12 +2,18 @@
 
 #include <string_view>
 
+#include "notation/infix_text.h"
 #include "notation/readable_characters.h"
 #include "notation/subterm_values.h"
+#include "notation/term_evaluator.h"
 
 namespace {
 
 constexpr std::string_view MinusSign = "\u2212";
+
+std::string SpokenNumber(int number) {
+  return number < 0 ? "minus " + std::to_string(-number) : std::to_string(number);
+}
 
 }  // namespace
 
@@ -34,4 +40,10 @@ std::string SpokenSubterm(const TBinBaum* subtree) {
   }
   spoken.append(tooltip, from, std::string::npos);
   return spoken;
+}
+
+std::string SpokenTree(const TBinBaum* tree) {
+  if (IsEmpty(tree)) return "Kein Baum";
+  return "Baum des Terms " + ReadableText(InfixText(tree)) + ", Wert " +
+         SpokenNumber(Evaluate(tree));
 }

@@ -17,3 +17,8 @@ std::string SpokenNodeName(const TBinBaum& node);
 // typographic sign that speech synthesis skips. The empty tree, which no node
 // stands for, is "Kein Baum".
 std::string SpokenSubterm(const TBinBaum* subtree);
+
+// The whole tree in one line, for a picture's text alternative: the term with
+// the fewest parentheses and its value, "Baum des Terms (1-2)*3, Wert minus 3";
+// the empty tree is "Kein Baum".
+std::string SpokenTree(const TBinBaum* tree);

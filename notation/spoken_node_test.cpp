@@ -63,4 +63,23 @@ TEST(SpokenNode, ASubtreeIsReadOnItsOwn) {
             "Präfix: -12   Infix: 1-2   Postfix: 12-\nWert: minus 1");
 }
 
+TEST(SpokenNode, SaysTheWholeTreeInOneLine) {
+  const struct {
+    const char* inorder;
+    const char* spoken;
+    const char* why = "";
+  } cases[] = {
+      {"(1-2)*3", "Baum des Terms (1-2)*3, Wert minus 3", "the parentheses the term needs"},
+      {"((1*2))+3", "Baum des Terms 1*2+3, Wert 5", "and no more"},
+      {"0-8*8*8*8*8", "Baum des Terms 0-8*8*8*8*8, Wert minus 32768", "the 16-bit value"},
+      {"a", "Baum des Terms a, Wert 0"},
+  };
+  for (const auto& test : cases) {
+    TermText text(test.inorder);
+    const auto tree = ReadInorder(text);
+    EXPECT_EQ(SpokenTree(tree.get()), test.spoken) << test.inorder << " " << test.why;
+  }
+  EXPECT_EQ(SpokenTree(nullptr), "Kein Baum");
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "notation/notation.h"
 #include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
+#include "notation/spoken_node.h"
 #include "notation/step_texts.h"
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
@@ -429,8 +430,14 @@ class TWebSession {
     node.set("overflowed", value.overflowed);
     node.set("leftChild", ChildIndex(index, GetLeft(tree)));
     node.set("rightChild", ChildIndex(index, GetRight(tree)));
+    // What assistive technology says of the node, the desktop's words.
+    node.set("name", SpokenNodeName(tree));
+    node.set("description", SpokenSubterm(laidOut.node));
     return node;
   }
+
+  // The whole tree in one line, for the picture's text alternative.
+  std::string SpokenTree() const { return ::SpokenTree(tree_.get()); }
 
   // The subterm in the three notations and its value, for the tooltip.
   std::string Tooltip(int index) const {
@@ -492,6 +499,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("nodeAt", &TWebSession::NodeAt)
       .function("node", &TWebSession::Node)
       .function("tooltip", &TWebSession::Tooltip)
+      .function("spokenTree", &TWebSession::SpokenTree)
       .function("hasReading", &TWebSession::HasReading)
       .function("steps", &TWebSession::Steps);
   emscripten::class_<TWebSteps>("Steps")
