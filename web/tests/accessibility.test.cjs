@@ -272,3 +272,105 @@ for (const colorScheme of ['light', 'dark']) {
     });
   });
 }
+
+describe('targets, focus rings, and colour never alone', () => {
+  let zelkor;
+  let page;
+  before(async () => {
+    zelkor = await openZelkor();
+    page = zelkor.page;
+  });
+  after(async () => {
+    await zelkor.close();
+  });
+
+  // The focused element's ring, or that of the part of it that shows it.
+  const focusRing = () => page.evaluate(() => {
+    const focused = document.activeElement;
+    const shown = focused.querySelector(':scope > .tree-node-name') || focused;
+    const style = getComputedStyle(shown);
+    return `${focused.id || focused.tagName}: ${style.outlineStyle} ${style.outlineWidth}`;
+  });
+  const ringOf = async (id) => (await focusRing()).replace(/^[^:]*/, id);
+
+  test('menu items and buttons are at least 24 pixels high', async () => {
+    const low = [];
+    const measure = async (locator) => {
+      for (const target of await locator.all()) {
+        const box = await target.boundingBox();
+        if (box && box.height < 24) low.push(`${await target.textContent()}: ${box.height}`);
+      }
+    };
+    await measure(page.getByRole('menubar').locator(':scope > li > [role="menuitem"]'));
+    for (const menu of ['Datei', 'Term ---> Zelkor', 'Zelkor ---> Term', 'Ansicht']) {
+      await choose(page, menu);
+      await measure(page.getByRole('menu', { name: menu })
+        .locator('[role="menuitem"], [role="menuitemcheckbox"]'));
+      await page.keyboard.press('Escape');
+      await page.keyboard.press('Escape');
+    }
+    await choose(page, 'Term ---> Zelkor', 'Inorder-Notation');
+    await measure(page.getByRole('dialog', { name: 'Term' }).getByRole('button'));
+    await page.keyboard.press('Escape');
+    await choose(page, 'Ansicht', 'Schritt für Schritt…');
+    await measure(page.getByRole('dialog', { name: 'Schritt für Schritt' }).getByRole('button'));
+    await page.keyboard.press('Escape');
+    assert.deepEqual(low, []);
+  });
+
+  test('the keyboard focus has a ring 2 pixels wide', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*3');
+    const rings = [];
+    await page.keyboard.press('F10');
+    rings.push(await ringOf('menu bar'));
+    await page.keyboard.press('ArrowDown');
+    rings.push(await ringOf('menu item'));
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    rings.push(await ringOf('drawing'));
+    await page.keyboard.press('Tab');
+    rings.push(await ringOf('tree item'));
+    await page.keyboard.press('F10');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    await page.getByRole('dialog', { name: 'Term' }).waitFor();
+    await page.keyboard.press('Tab');
+    rings.push(await ringOf('dialog button'));
+    await page.keyboard.press('Escape');
+    await choose(page, 'Ansicht', 'Schritt für Schritt…');
+    await page.keyboard.press('Tab');
+    rings.push(await ringOf('step button'));
+    await page.keyboard.press('Escape');
+    assert.deepEqual(rings, ['menu bar', 'menu item', 'drawing', 'tree item', 'dialog button',
+      'step button'].map((what) => `${what}: solid 2px`));
+  });
+
+  test('the selection differs from the pointer\'s mark not only in colour', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*(3-4)');
+    // Which pixels are drawn at all, whatever their colour.
+    const shape = () => canvas(page).evaluate((element) => {
+      const { data } = element.getContext('2d').getImageData(0, 0, element.width, element.height);
+      let bits = '';
+      for (let i = 0; i < data.length; i += 4) {
+        bits += data[i] === data[0] && data[i + 1] === data[1] && data[i + 2] === data[2]
+          ? '0' : '1';
+      }
+      return bits;
+    });
+    const plain = await shape();
+    const box = await canvas(page).boundingBox();
+    const size = await canvas(page).evaluate((element) => [element.clientWidth,
+      element.clientHeight]);
+    // The '+', the root's left child, a third of the height down.
+    await page.mouse.move(box.x + Math.floor(size[0] / 2) - Math.floor(size[0] / 4),
+      box.y + Math.floor(size[1] / 3) + 8);
+    const hovered = await shape();
+    assert.notEqual(hovered, plain, 'the pointer marks the subtree');
+    await page.mouse.move(box.x + 5, box.y + box.height - 5);
+    await page.getByRole('treeitem', { name: 'Operator +', exact: true }).focus();
+    await page.keyboard.press('Enter');
+    const selected = await shape();
+    assert.notEqual(hovered, selected);
+  });
+});
