@@ -192,8 +192,9 @@ describe('the tree beside the canvas', () => {
     const oneBox = await one.locator(':scope > .tree-node-name').boundingBox();
     assert.ok(rootBox.width > 20, 'shown');
     assert.ok(oneBox.x > rootBox.x + 20, 'a level further in');
-    const canvasBox = await canvas(page).boundingBox();
-    assert.ok(rootBox.x >= canvasBox.x + canvasBox.width - 1, 'beside the drawing');
+    // The drawing's area, which the canvas fills once it is laid out anew.
+    const areaBox = await page.getByRole('main').boundingBox();
+    assert.ok(rootBox.x >= areaBox.x + areaBox.width - 1, 'beside the drawing');
     await choose(page, 'Ansicht', { name: 'Baum als Liste', checkbox: true });
     assert.equal(await item.getAttribute('aria-checked'), 'false');
   });
