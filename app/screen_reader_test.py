@@ -4,8 +4,8 @@
 Starts `zelkor --inorder TERM` and checks what the accessibility bus shows:
 the frame "Zelkor", the menu bar with its German items, the drawn tree's nodes
 with names, parents and descriptions that match the term tree (which this
-script builds itself from the program's preorder text), and, after Pos1 and
-the arrow keys, the focused node. Prints the tree as a screen reader sees it.
+script builds itself from the program's preorder text) and rectangles in the
+window, and, after Pos1 and the arrow keys, the focused node. Prints the tree as a screen reader sees it.
 
 Run on an X server with the AT-SPI bus (tools/on-atspi-bus.sh):
     screen_reader_test.py PATH/TO/zelkor
@@ -118,9 +118,19 @@ def application():
     return None
 
 
-def compare(item, node, path):
-    """Checks the accessible tree item against the term tree node."""
+def extents(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def compare(item, node, path, frame):
+    """Checks the accessible tree item against the term tree node; its
+    rectangle lies in the frame, its children's below it."""
     where = path or "Wurzel"
+    box = extents(item)
+    check(box.width > 0 and box.height > 0 and box.x >= frame.x and box.y >= frame.y
+          and box.x + box.width <= frame.x + frame.width
+          and box.y + box.height <= frame.y + frame.height,
+          "%s: Rechteck %r nicht im Fenster %r" % (where, tuple(box), tuple(frame)))
     # Qt's AT-SPI bridge has long given its tree items the role of a table
     # cell, as its tree views' items are; either says "an item of a tree".
     check(item.getRole() in (pyatspi.ROLE_TREE_ITEM, pyatspi.ROLE_TABLE_CELL),
@@ -136,7 +146,8 @@ def compare(item, node, path):
           "%s: %d Kinder statt %d" % (where, len(items), len(node.children)))
     for i, (child, subnode) in enumerate(zip(items, node.children)):
         check(child.parent == item, "%s: Kind %d nennt einen anderen Elternknoten" % (where, i))
-        compare(child, subnode, path + "lr"[i])
+        check(extents(child).y > box.y, "%s: Kind %d steht nicht tiefer" % (where, i))
+        compare(child, subnode, path + "lr"[i], frame)
 
 
 def print_tree(item, depth=0):
@@ -199,7 +210,7 @@ def main():
         roots = children(tree)
         if check(len(roots) == 1, "Baum mit %d Wurzeln" % len(roots)):
             check(roots[0].parent == tree, "die Wurzel nennt einen anderen Elternknoten")
-            compare(roots[0], term_tree, "")
+            compare(roots[0], term_tree, "", extents(frame))
             print("So liest ein Bildschirmleser den Baum von %s:" % TERM)
             print("%s (%s) — %s" % (tree.name, tree.getLocalizedRoleName(),
                                     tree.description.replace("\n", " | ")))

@@ -114,6 +114,8 @@ function(zelkor_add_x_desktop_test name target)
     add_test(NAME ${name}
              COMMAND ${ZELKOR_XVFB_RUN} -a -s "-screen 0 1920x1080x24"
                      ${PROJECT_SOURCE_DIR}/tools/on-x-desktop.sh $<TARGET_FILE:${target}>)
+    # Two xvfb-run -a started at once can pick the same display: one at a time.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x_server)
   else()
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "needs xvfb-run and openbox")
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "needs xvfb-run")
@@ -133,7 +135,7 @@ function(zelkor_add_atspi_test name)
              COMMAND ${ZELKOR_XVFB_RUN} -a -s "-screen 0 1920x1080x24"
                      ${PROJECT_SOURCE_DIR}/tools/on-x-desktop.sh
                      ${PROJECT_SOURCE_DIR}/tools/on-atspi-bus.sh ${ARGN})
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK x_server)
   else()
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "needs xvfb-run and openbox")
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "needs xvfb-run")
