@@ -114,6 +114,15 @@ describe('the tree beside the canvas', () => {
     assert.equal(await tabStops(page), 1, 'one tab stop, on the root');
   });
 
+  test('holds the largest tree: 255 nodes, 128 levels', async () => {
+    await readTerm(page, 'Preorder', `${'+'.repeat(127)}${'1'.repeat(128)}`);
+    const levels = await page.getByRole('tree').locator('[role="treeitem"]')
+      .evaluateAll((items) => items.map((item) => Number(item.getAttribute('aria-level'))));
+    assert.equal(levels.length, 255);
+    assert.equal(Math.max(...levels), 128);
+    assert.equal(await tabStops(page), 1);
+  });
+
   test('selecting in the list selects in the drawing, and back', async () => {
     await readTerm(page, 'Inorder', '(1-2)*3');
     const unselected = await canvasPixels(page);
