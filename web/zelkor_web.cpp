@@ -280,6 +280,9 @@ class TWebSteps {
     return groups;
   }
 
+  // The state after `step` in one line, as a screen reader says it.
+  std::string StateName(int step) const { return StepStateName(steps_, Index(step)); }
+
   // What the reader left unread, readable; empty when it read everything.
   std::string Unread() const { return ReadableText(steps_.Unread()); }
 
@@ -508,6 +511,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("characters", &TWebSteps::Characters)
       .function("json", &TWebSteps::Json)
       .function("state", &TWebSteps::State)
+      .function("stateName", &TWebSteps::StateName)
       .function("unread", &TWebSteps::Unread)
       .function("drawState", &TWebSteps::DrawState);
 }

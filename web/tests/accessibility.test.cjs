@@ -222,6 +222,20 @@ describe('the tree beside the canvas', () => {
       document.getElementById('announcer').textContent === text, sentence);
     await window.getByRole('button', { name: 'Schließen' }).click();
   });
+
+  test('the step view names its drawn state by what it shows', async () => {
+    await readTerm(page, 'Postorder', '12+');
+    await choose(page, 'Ansicht', 'Schritt für Schritt…');
+    const window = page.getByRole('dialog', { name: 'Schritt für Schritt' });
+    const names = ['Operandenstapel: leer', 'Operandenstapel: 1 oben',
+      'Operandenstapel: 1, 2 oben', 'Operandenstapel: +(1,2) oben', 'Ergebnis: +(1,2)'];
+    for (const [step, name] of names.entries()) {
+      if (step > 0) await window.getByRole('button', { name: 'Weiter' }).click();
+      assert.equal(await window.locator('#stepState').getAttribute('aria-label'), name);
+      assert.equal(await window.getByRole('group', { name, exact: true }).count(), 1);
+    }
+    await window.getByRole('button', { name: 'Schließen' }).click();
+  });
 });
 
 for (const colorScheme of ['light', 'dark']) {
