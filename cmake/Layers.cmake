@@ -115,6 +115,28 @@ function(zelkor_add_x_desktop_test name target)
     add_test(NAME ${name}
              COMMAND ${ZELKOR_XVFB_RUN} -a -s "-screen 0 1920x1080x24"
                      ${PROJECT_SOURCE_DIR}/tools/on-x-desktop.sh $<TARGET_FILE:${target}>)
+    # Two xvfb-run -a started at once can pick the same display: one at a time.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x_server)
+  else()
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "needs xvfb-run and openbox")
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "needs xvfb-run")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120)
+endfunction()
+
+# Runs a command as a screen reader's user meets the program: on a real X
+# server (Xvfb) under openbox, on a D-Bus session with the AT-SPI bus and Qt's
+# accessibility switched on (tools/on-atspi-bus.sh). Reports itself skipped
+# where xvfb-run, openbox, the session bus or the AT-SPI bus is missing.
+function(zelkor_add_atspi_test name)
+  find_program(ZELKOR_XVFB_RUN xvfb-run)
+  find_program(ZELKOR_OPENBOX openbox)
+  if(ZELKOR_XVFB_RUN AND ZELKOR_OPENBOX)
+    add_test(NAME ${name}
+             COMMAND ${ZELKOR_XVFB_RUN} -a -s "-screen 0 1920x1080x24"
+                     ${PROJECT_SOURCE_DIR}/tools/on-x-desktop.sh
+                     ${PROJECT_SOURCE_DIR}/tools/on-atspi-bus.sh ${ARGN})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK x_server)
   else()
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -E echo "needs xvfb-run and openbox")
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "needs xvfb-run")

@@ -19,6 +19,7 @@
 #include "io/reading_notice_view.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
+#include "io/tree_accessibility.h"
 #include "io/tree_explorer.h"
 #include "notation/infix_text.h"
 #include "notation/reading_notice.h"
@@ -84,6 +85,7 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   connect(PB_Baum, &TPaintBoxWidget::NeedsDrawing, this, &TF_Baum::PB_BaumNeedsDrawing);
   connect(PB_Baum, &TPaintBoxWidget::ZoomChanged, this, &TF_Baum::UpdateZoomItems);
   connect(notice_, &TReadingNotice::StepsRequested, this, &TF_Baum::MI_SchrittFuerSchrittClick);
+  new TTreeAccessibility(*PB_Baum, *explorer_);
 
   CreateMenu();
   move(RestoredPosition);

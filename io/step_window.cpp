@@ -286,6 +286,7 @@ void TStepWindow::ShowNothing(const QString& sentence) {
   if (IsPlaying()) TogglePlaying();
   state_->SetStep(nullptr, 0);
   state_->setAccessibleDescription(QString());
+  state_->setAccessibleName(QStringLiteral("Zustand des Lesers"));
   steps_.reset();
   step_ = 0;
   notation_->setText(QString());
@@ -382,6 +383,9 @@ void TStepWindow::ShowStep() {
   // The drawing says nothing to a screen reader; the steps' text form says
   // the same in words.
   state_->setAccessibleDescription(QString::fromStdString(StepText(steps, step_)));
+  // What the drawing shows, in one line that a screen reader announces as
+  // the name changes; the description above has the whole step.
+  state_->setAccessibleName(QString::fromStdString(StepStateName(steps, step_)));
   // A long text can open more levels than the window has room for: the one
   // being read stays in view.
   if (const QRect focus = state_->Focus(); !focus.isEmpty()) {

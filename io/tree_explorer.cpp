@@ -18,6 +18,9 @@
 namespace {
 
 constexpr int HighlightPenWidth = 2;
+// The selection's edges are wider than the pointer's highlight, so that the
+// two differ also without their colours.
+constexpr int SelectionPenWidth = 4;
 // A one-character text is narrow; the highlight reaches a little beyond it so
 // that the mark is seen at a glance.
 constexpr int HighlightPadding = 2;
@@ -49,6 +52,7 @@ void TTreeExplorer::SetTree(const TBinBaum* tree) {
   // Until the pointer moves, a new tree is shown exactly as drawn.
   layout_ = LayOutTree(tree_, paintBox_, arrangement_);
   paintBox_.viewport()->update();
+  emit TreeChanged();
 }
 
 void TTreeExplorer::SetArrangement(TreeArrangement arrangement) { arrangement_ = arrangement; }
@@ -111,6 +115,7 @@ void TTreeExplorer::Select(int index) {
   if (index == selected_) return;
   selected_ = index;
   paintBox_.viewport()->update();
+  emit SelectionChanged();
 }
 
 int TTreeExplorer::NodeAtViewportPoint(QPoint point) const {
@@ -231,7 +236,8 @@ bool TTreeExplorer::eventFilter(QObject* watched, QEvent* event) {
 void TTreeExplorer::PaintSubtree(QPainter& painter, int index) const {
   const QPalette& palette = paintBox_.palette();
   const LaidOutNode& top = layout_.nodes[index];
-  painter.setPen(QPen(palette.color(QPalette::Highlight), HighlightPenWidth));
+  painter.setPen(QPen(palette.color(QPalette::Highlight),
+                      index == selected_ ? SelectionPenWidth : HighlightPenWidth));
   // The subtree's own edges: those into its nodes below the top one.
   for (int i = index + 1; i < top.subtreeEnd; ++i) {
     const CanvasLine& edge = layout_.nodes[i].edge;

@@ -67,6 +67,12 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
 
   void PaintOver(QPainter& painter) override;
 
+ signals:
+  // After SetTree: another tree, or none, with nothing selected.
+  void TreeChanged();
+  // Selected() is another node now, or none.
+  void SelectionChanged();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

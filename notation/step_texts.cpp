@@ -248,6 +248,49 @@ std::string StepsText(const ReadingSteps& steps) {
   return out;
 }
 
+namespace {
+
+// A stack, bottom first, with its top said as such.
+std::string SpokenStack(const char* name, const std::vector<StepTree>& trees) {
+  std::string out = name;
+  out += ": ";
+  if (trees.empty()) return out + "leer";
+  for (std::size_t i = 0; i < trees.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += TreeText(trees[i]);
+  }
+  return out + " oben";
+}
+
+}  // namespace
+
+std::string StepStateName(const ReadingSteps& steps, std::size_t step) {
+  if (step + 1 >= steps.Count()) {
+    std::string out = "Ergebnis: " + TreeText(steps.Result());
+    if (!steps.Unread().empty()) out += "; ungelesen: " + ReadableText(steps.Unread());
+    if (!steps.Discarded().empty()) out += "; nicht im Ergebnis: " + TreesText(steps.Discarded());
+    return out;
+  }
+  switch (steps.TextNotation()) {
+    case Notation::Preorder:
+      return "Baum im Aufbau: " + PreorderTreeText(steps, step);
+    case Notation::Postorder:
+      return SpokenStack("Operandenstapel", steps.Stack(step));
+    case Notation::Inorder: {
+      const std::vector<StepLevel> levels = steps.Levels(step);
+      std::string out;
+      for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i > 0) out += ". ";
+        out += LevelCaption(i, levels.size());
+        out += ": " + SpokenStack("Operandenstapel", levels[i].operands) + "; ";
+        out += SpokenStack("Operatorstapel", levels[i].operators);
+      }
+      return out;
+    }
+  }
+  return {};
+}
+
 std::string StepJson(const ReadingSteps& steps, std::size_t step) {
   std::string out = "{\"taken\":";
   const std::optional<std::size_t> taken = steps.Taken(step);

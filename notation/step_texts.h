@@ -24,6 +24,12 @@ inline constexpr const char* InnermostLevelNote = "wird gelesen";
 // The name, followed by ", wird gelesen" for the innermost of `levels` open
 // levels when it is not the only one.
 std::string LevelCaption(std::size_t level, std::size_t levels);
+// The reader's state after the step in one line, as a screen reader says what
+// the step window draws: "Operandenstapel: 1, 2 oben" (postorder), per level
+// "Äußerste Ebene: Operandenstapel: 1 oben; Operatorstapel: + oben"
+// (inorder), "Baum im Aufbau: +(1,□)" (preorder); at the last step the result,
+// the unread rest and the trees not in the result.
+std::string StepStateName(const ReadingSteps& steps, std::size_t step);
 
 // JSON Lines, one object per step, in order. Every object has "taken" (the
 // character taken, a one-character string, or null), "position" (its index in

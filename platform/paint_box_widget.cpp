@@ -1,6 +1,7 @@
 #include "platform/paint_box_widget.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QResizeEvent>
@@ -262,9 +263,35 @@ void TPaintBoxWidget::paintEvent(QPaintEvent*) {
   const QPoint offset = ScrollOffset();
   painter.drawImage(-offset, image_);
   if (overlay_) {
+    painter.save();
     painter.translate(-offset);
     overlay_->PaintOver(painter);
+    painter.restore();
   }
+  if (showsFocus_ && hasFocus()) {
+    const QRect edge = viewport()->rect();
+    const QColor frame = palette().color(QPalette::Highlight);
+    for (int i = 0; i < FocusFrameWidth; ++i) {
+      painter.fillRect(QRect(edge.left(), edge.top() + i, edge.width(), 1), frame);
+      painter.fillRect(QRect(edge.left(), edge.bottom() - i, edge.width(), 1), frame);
+      painter.fillRect(QRect(edge.left() + i, edge.top(), 1, edge.height()), frame);
+      painter.fillRect(QRect(edge.right() - i, edge.top(), 1, edge.height()), frame);
+    }
+  }
+}
+
+void TPaintBoxWidget::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  const Qt::FocusReason reason = event->reason();
+  showsFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::ShortcutFocusReason;
+  viewport()->update();
+}
+
+void TPaintBoxWidget::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  showsFocus_ = false;
+  viewport()->update();
 }
 
 void TPaintBoxWidget::resizeEvent(QResizeEvent* event) {

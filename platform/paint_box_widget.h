@@ -53,6 +53,7 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   static constexpr double ZoomSteps[] = {1, 1.5, 2, 3, 4, 6, 8, 12, 16, 24, 32};
   static constexpr int MaxSurfaceSide = 16384;
   static constexpr qint64 MaxSurfacePixels = qint64{1} << 25;
+  static constexpr int FocusFrameWidth = 2;
 
   explicit TPaintBoxWidget(QWidget* parent = nullptr);
 
@@ -114,6 +115,11 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   void wheelEvent(QWheelEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void changeEvent(QEvent* event) override;
+  // The focus that the keyboard brought (Tab, a shortcut) is shown as a
+  // frame 2 pixels wide in the highlight colour, as a browser shows
+  // :focus-visible; focus that came with the window or a click is not.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   QColor Background() const;
@@ -149,4 +155,5 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   std::optional<QPainter> painter_;
   std::optional<TPainterPaintBox> drawing_;
   TPaintBoxOverlay* overlay_ = nullptr;
+  bool showsFocus_ = false;
 };

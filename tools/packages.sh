@@ -14,10 +14,13 @@ command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 # dpkg-dev and file for cpack's dependency list (dpkg-shlibdeps), lintian,
 # appstream (appstreamcli), desktop-file-utils. xvfb, xauth, openbox and xprop
 # (x11-utils) run the GUI tests once on a real X server with a window manager
-# (tools/on-x-desktop.sh). chromium runs the web page's browser tests.
+# (tools/on-x-desktop.sh). chromium runs the web page's browser tests. A D-Bus
+# session (dbus, dbus-x11) with the AT-SPI bus (at-spi2-core), read through
+# python3-pyatspi, is what a screen reader sees (tools/on-atspi-bus.sh).
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" clang libgtest-dev libbenchmark-dev clang-format
                poppler-utils dpkg-dev file lintian appstream desktop-file-utils
-               xvfb xauth openbox x11-utils "${WEB_PACKAGES[@]}" chromium)
+               xvfb xauth openbox x11-utils "${WEB_PACKAGES[@]}" chromium
+               dbus dbus-x11 at-spi2-core python3-pyatspi)
 
 # The sanitizer and libFuzzer runtime of the clang that is installed, whatever
 # its version (libclang-rt-14-dev for Debian 12's clang 14).

@@ -25,6 +25,7 @@
 #include "notation/readable_characters.h"
 #include "notation/reading_notice.h"
 #include "notation/reading_steps.h"
+#include "notation/spoken_node.h"
 #include "notation/step_texts.h"
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
@@ -275,6 +276,9 @@ class TWebSteps {
     return groups;
   }
 
+  // The state after `step` in one line, as a screen reader says it.
+  std::string StateName(int step) const { return StepStateName(steps_, Index(step)); }
+
   // What the reader left unread, readable; empty when it read everything.
   std::string Unread() const { return ReadableText(steps_.Unread()); }
 
@@ -438,8 +442,14 @@ class TWebSession {
     node.set("dividesByZero", value.dividesByZero);
     node.set("leftChild", ChildIndex(index, GetLeft(tree)));
     node.set("rightChild", ChildIndex(index, GetRight(tree)));
+    // What assistive technology says of the node, the desktop's words.
+    node.set("name", SpokenNodeName(tree));
+    node.set("description", SpokenSubterm(laidOut.node));
     return node;
   }
+
+  // The whole tree in one line, for the picture's text alternative.
+  std::string SpokenTree() const { return ::SpokenTree(tree_.get()); }
 
   // The subterm in the three notations and its value, for the tooltip.
   std::string Tooltip(int index) const {
@@ -529,6 +539,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("tooltip", &TWebSession::Tooltip)
       .function("copyText", &TWebSession::CopyText)
       .function("notice", &TWebSession::Notice)
+      .function("spokenTree", &TWebSession::SpokenTree)
       .function("hasReading", &TWebSession::HasReading)
       .function("steps", &TWebSession::Steps);
   emscripten::class_<TWebSteps>("Steps")
@@ -537,6 +548,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("characters", &TWebSteps::Characters)
       .function("json", &TWebSteps::Json)
       .function("state", &TWebSteps::State)
+      .function("stateName", &TWebSteps::StateName)
       .function("unread", &TWebSteps::Unread)
       .function("drawState", &TWebSteps::DrawState);
 }

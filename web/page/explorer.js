@@ -12,6 +12,9 @@ const FrameOutside = 2;
 // Between a node's text and its value: beyond the frame, so that a selected
 // node's value stays whole beside it.
 const ValueGap = FrameOutside + FramePenWidth + 1;
+// The selection's edges are wider than the pointer's highlight, so that the
+// two differ also without their colours.
+const SelectionPenWidth = 4;
 // The values' font: four fifths of the drawing's 13 pixels.
 const ValueFontSize = 10;
 
@@ -78,6 +81,8 @@ export class TreeExplorer {
     if (index === this.selected) return;
     this.selected = index;
     this.redraw();
+    // The list of the nodes beside the drawing follows.
+    this.onSelect?.(index);
   }
 
   showTip(index, clientX, clientY) {
@@ -151,7 +156,8 @@ export class TreeExplorer {
     // The subtree's own edges: those into its nodes below the top one.
     for (let i = index + 1; i < top.subtreeEnd; ++i) {
       const [fromX, fromY, toX, toY] = this.session.node(i).edge;
-      box.line(fromX, fromY, toX, toY, colours.highlight, HighlightPenWidth);
+      box.line(fromX, fromY, toX, toY, colours.highlight,
+        index === this.selected ? SelectionPenWidth : HighlightPenWidth);
     }
     for (let i = index; i < top.subtreeEnd; ++i) {
       const node = this.session.node(i);

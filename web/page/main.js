@@ -7,6 +7,7 @@ import { TreeExplorer } from './explorer.js';
 import { StepWindow } from './steps.js';
 import { MenuBar } from './menu.js';
 import { ReadingNotice } from './notice.js';
+import { TreeList } from './tree_list.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
@@ -56,6 +57,7 @@ function drawTree() {
 const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree);
 const stepWindow = new StepWindow(session, zelkor);
 const notice = new ReadingNotice(document.getElementById('readingNotice'), () => stepWindow.open());
+const treeList = new TreeList(session, explorer, canvas);
 
 // A new size needs a new layout: the tree is drawn anew, not scaled.
 function layOut() {
@@ -104,6 +106,7 @@ async function readTerm(notation, promptText) {
   session.read(zelkor.Notation[notation], text);
   explorer.treeChanged();
   drawTree();
+  treeList.treeChanged();
   stepWindow.readingChanged();
   notice.show(session.notice());
 }
@@ -153,6 +156,7 @@ const commands = {
     session.clear();
     explorer.treeChanged();
     drawTree();
+    treeList.treeChanged();
     stepWindow.readingChanged(true);
   },
   MI_BildSvg: saveSvg,
@@ -179,6 +183,11 @@ const commands = {
     const show = item.getAttribute('aria-checked') !== 'true';
     item.setAttribute('aria-checked', String(show));
     explorer.setShowValues(show);
+  },
+  MI_BaumAlsListe: (item) => {
+    const show = item.getAttribute('aria-checked') !== 'true';
+    item.setAttribute('aria-checked', String(show));
+    treeList.setShown(show);
   },
   MI_Vergroessern: () => setZoom(zoomIndex + 1),
   MI_Verkleinern: () => setZoom(zoomIndex - 1),

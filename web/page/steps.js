@@ -183,6 +183,8 @@ export class StepWindow {
       figures.push(unread);
     }
     this.state.replaceChildren(...figures);
+    // What the drawing shows, in words: the desktop's name for it.
+    this.state.setAttribute('aria-label', this.steps.stateName(this.step));
   }
 
   togglePlay() {
