@@ -38,6 +38,9 @@ struct Walk {
   const TPaintBox& paintBox;
   Visitor& visitor;
   int levelHeight;
+  // The surface does not change during a walk, and asking a window for its
+  // size is far dearer than a node.
+  int width;
 };
 
 template <TreeVisitor Visitor>
@@ -51,7 +54,7 @@ void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth)
   const int width = box.TextWidth(text);
   walk.visitor.TextOut({*node, depth, x, y, x - width / 2, width, text});
   walk.visitor.MoveTo(x, y + box.TextHeight(text));
-  const int offset = static_cast<int>(box.Width() / Power(2, depth + 2));
+  const int offset = static_cast<int>(walk.width / Power(2, depth + 2));
   WalkNode(walk, GetLeft(*node), x - offset, depth + 1);
   // The left subtree has moved the pen.
   walk.visitor.MoveTo(x, y + box.TextHeight(text));
@@ -61,14 +64,15 @@ void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth)
 }  // namespace tree_walk
 
 // Walks `tree` by the drawing's rules, asking `paintBox` for its size and the
-// texts' metrics: nothing for the empty tree, else Height once and, at each
-// node, TextWidth, TextHeight, Width and TextHeight again, interleaved with
+// texts' metrics: nothing for the empty tree, else Height and Width once and,
+// at each node, TextWidth and TextHeight twice, interleaved with
 // the visitor's steps exactly as DrawTree interleaves them with its drawing.
 // A template, so that each step costs the drawing no call of its own.
 template <TreeVisitor Visitor>
 void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, Visitor& visitor) {
   const int height = TreeHeight(tree);
   if (height <= 0) return;
-  const tree_walk::Walk<Visitor> walk{paintBox, visitor, paintBox.Height() / height};
-  tree_walk::WalkNode(walk, tree, paintBox.Width() / 2, 0);
+  const int levelHeight = paintBox.Height() / height;
+  const tree_walk::Walk<Visitor> walk{paintBox, visitor, levelHeight, paintBox.Width()};
+  tree_walk::WalkNode(walk, tree, walk.width / 2, 0);
 }
