@@ -18,7 +18,8 @@ for bench in core_bench explore_bench step_window_bench; do
   echo "== $bench"
   # A filter may leave a case without its floor, which is no failure then.
   build/bench/bench/$bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
-    --benchmark_enable_random_interleaving=true --benchmark_filter="${1:-.}" |
+    --benchmark_enable_random_interleaving=true --benchmark_filter="${1:-.}" \
+    2> >(grep -v 'does not support propagateSizeHints' >&2) |
     grep -E "$shown" || [ -n "${1:-}" ]
 done
 if [ -z "${1:-}" ]; then
