@@ -22,6 +22,9 @@ for program in "${programs[@]}"; do paths+=("build/bench/bench/$program"); done
 table=$(mktemp)
 hyperfine --warmup 5 --runs "${RUNS:-40}" -N --export-markdown "$table" "${paths[@]}" >/dev/null
 cat "$table"
+# The means, in the table's order: empty, five menus, Zelkor.
+awk -F'|' '/first_paint/ { split($3, mean, " "); means[++n] = mean[1] }
+  END { printf "\ntime ratio zelkor / five menus: %.2f\n", means[3] / means[2] }' "$table"
 rm -f "$table"
 echo
 declare -A peak
