@@ -173,7 +173,14 @@ void TPaintBoxWidget::Changed(QRect area) {
   // The areas a drawing touches grow one rectangle, which Qt keeps as one.
   if (area.isEmpty() || changed_.contains(area)) return;
   changed_ |= area;
-  viewport()->update(QRect(ViewportPoint(changed_.topLeft()), changed_.size()));
+  const QRect shown = QRect(ViewportPoint(changed_.topLeft()), changed_.size());
+  const QRect whole = viewport()->rect();
+  // An X server puts a window's whole image faster than most of it.
+  const qint64 shownArea = qint64{shown.width()} * shown.height();
+  if (shownArea * 4 >= qint64{whole.width()} * whole.height() * 3)
+    viewport()->update();
+  else
+    viewport()->update(shown);
 }
 
 void TPaintBoxWidget::EndDrawing() {

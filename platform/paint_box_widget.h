@@ -35,7 +35,8 @@ class TPaintBoxOverlay {
 // on the image, and the next paint event closes it and shows the image, so
 // that a drawing costs one repaint however many calls it makes. That repaint
 // covers only what changed: the part of the old drawing that Refresh cleared
-// and the part the new one drew on; Refresh clears only the old drawing's
+// and the part the new one drew on (the whole viewport where that is most of
+// it, which a window system puts faster); Refresh clears only the old drawing's
 // bounding rectangle, since the rest is background already. Each distinct
 // text is measured and shaped once while the font stays (TTextTable).
 //

@@ -319,6 +319,24 @@ TEST(PaintBoxOnScreen, RepaintsOnlyTheOldAndTheNewDrawing) {
   }
 }
 
+// A window system puts a whole image faster than most of one.
+TEST(PaintBoxOnScreen, ADrawingOverMostOfTheBoxRepaintsAllOfIt) {
+  TPaintBoxWidget box;
+  GiveTestLook(box);
+  box.resize(400, 300);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  box.Refresh();
+  QCoreApplication::processEvents();
+  TPaintedAreas painted;
+  box.viewport()->installEventFilter(&painted);
+  box.MoveTo(20, 10);
+  box.LineTo(380, 290);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(painted.areas.size(), 1u);
+  EXPECT_EQ(painted.areas.front(), QRegion(box.viewport()->rect()));
+}
+
 TEST(PaintBoxOnScreen, HoldsNoImageWhileBlank) {
   TPaintBoxWidget box;
   GiveTestLook(box);
