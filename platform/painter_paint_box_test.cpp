@@ -56,9 +56,20 @@ TWritten WriteBothWays(const TermText& text, const QFont& font, qreal ratio, TTe
 // pixels exactly, whatever the text, the font size and the screen's scale.
 TEST(PainterPaintBox, WritesTextsPixelForPixelAsDrawTextDoes) {
   std::string everyByte;
-  for (int byte = 1; byte < 256; ++byte) everyByte += static_cast<char>(byte);
-  const std::string texts[] = {
-      "1", "+", "W\xe4", "\x80", "12+A*", "\xad", "a\xad", "\t", " ", "", everyByte.substr(0, 40)};
+  for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  const std::string texts[] = {"1",
+                               "+",
+                               "W\xe4",
+                               "\x80",
+                               "12+A*",
+                               "\xad",
+                               "a\xad",
+                               "\t",
+                               " ",
+                               "",
+                               everyByte.substr(0, 40),
+                               everyByte.substr(40, 80),
+                               everyByte.substr(1)};
   for (const int pixels : {13, 20}) {
     for (const qreal ratio : {1.0, 1.5, 2.0}) {
       const QFont font = Arial(pixels);
@@ -71,7 +82,7 @@ TEST(PainterPaintBox, WritesTextsPixelForPixelAsDrawTextDoes) {
           EXPECT_TRUE(written.byBox == written.byDrawText);
         }
       }
-      for (int byte = 1; byte < 256; ++byte) {
+      for (int byte = 0; byte < 256; ++byte) {
         SCOPED_TRACE(std::to_string(pixels) + " px, ratio " + std::to_string(ratio) + ", byte " +
                      std::to_string(byte));
         const TWritten written =
