@@ -1,7 +1,9 @@
 // From OK to pixels under a real X server: a read command of Zelkor's window,
 // from the input dialog's OK until its picture has reached the X server, next
-// to the floor, one QPainter drawing the same texts and lines into an image
-// and one blit of that image to a window of the same size.
+// to the floor, one QPainter drawing the same texts on the same cells and the
+// same lines into an image (each distinct text measured once, before the
+// timing) and one blit of that image to a window of the same size. Each
+// term's ratio of the medians is printed after the table.
 //
 // "Reached the X server" is: the event loop has handled the paint that the
 // command asked for, so the window's backing store has been flushed to the
@@ -19,18 +21,23 @@
 #include <QPainter>
 #include <QTest>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "bench/ratio_reporter.h"
 
 #include "drawing/paint_box.h"
 #include "drawing/tree_drawing.h"
 #include "io/main_window.h"
 #include "io/term_dialogs.h"
-#include "notation/inorder_reader.h"
+#include "notation/notation.h"
 #include "platform/code_page.h"
 #include "platform/paint_box_widget.h"
 
@@ -44,13 +51,39 @@ std::string Ones(int count) {
   return ones;
 }
 
-// The terms, in inorder: the largest a pupil can type (255 characters, 255
-// nodes) and a small one.
+// A random term of `operators` operators and one operand more, in preorder.
+std::string RandomPreorderTerm(std::mt19937& random, int operators) {
+  static const std::string operandChars = "0123456789abcxyz";
+  static const std::string operatorChars = "+-*/^";
+  if (operators == 0) return std::string(1, operandChars[random() % operandChars.size()]);
+  const int left = static_cast<int>(random() % operators);
+  return operatorChars[random() % operatorChars.size()] + RandomPreorderTerm(random, left) +
+         RandomPreorderTerm(random, operators - 1 - left);
+}
+
+// The largest texts a pupil can type (255 characters, 255 nodes), the same
+// as bench/core_bench.cpp's, and a small one, each with the read command of
+// its notation.
 struct Term {
   const char* name;
   std::string text;
+  Notation notation;
+  void (TF_Baum::*command)();
 };
-const Term Terms[] = {{"255 characters", Ones(128)}, {"small term", "(1+2)*3"}};
+const std::vector<Term>& Terms() {
+  static const std::vector<Term> terms = [] {
+    std::mt19937 random(255);
+    return std::vector<Term>{
+        {"inorder 128 ones", Ones(128), Notation::Inorder, &TF_Baum::MI_InorderClick},
+        {"preorder 254 pluses", std::string(254, '+') + "1", Notation::Preorder,
+         &TF_Baum::MI_PreOrderClick},
+        {"random preorder term", RandomPreorderTerm(random, 127), Notation::Preorder,
+         &TF_Baum::MI_PreOrderClick},
+        {"inorder (1+2)*3", "(1+2)*3", Notation::Inorder, &TF_Baum::MI_InorderClick},
+    };
+  }();
+  return terms;
+}
 
 // Dialogs that confirm the term at once, as a click on OK would.
 class TOkAtOnce : public TTermDialogs {
@@ -71,7 +104,7 @@ class TOkAtOnce : public TTermDialogs {
   void ShowError(const QString&, const QString&) override {}
 };
 
-// Counts the paints `watched` has handled.
+// Counts the paints of the widget it watches.
 class TPaintCounter : public QObject {
  public:
   int paints = 0;
@@ -87,7 +120,8 @@ void ToPixels() {
   QGuiApplication::sync();
 }
 
-// The window, shown with a paint box of PaintBoxSize.
+// The window, shown with a paint box of PaintBoxSize. The paint box is a
+// scroll area, so its drawing is painted on its viewport.
 struct TZelkorWindow {
   TOkAtOnce dialogs;
   TF_Baum window{dialogs};
@@ -99,16 +133,19 @@ struct TZelkorWindow {
                   PaintBoxSize.height() + window.menuBar()->sizeHint().height());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window) || paintBox->size() != PaintBoxSize) std::abort();
-    paintBox->installEventFilter(&counter);
+    paintBox->viewport()->installEventFilter(&counter);
   }
 };
 
 // What DrawTree draws, in the window's font: the floor draws exactly this.
+// Each text comes with its cell's width, measured once for each distinct
+// text, so that the floor's timed loop only draws.
 class TCapturedDrawing : public TPaintBox {
  public:
   struct Text {
     QPoint at;
     QString text;
+    int width;
   };
 
   TCapturedDrawing(QSize size, const QFont& font) : size_(size), metrics_(font) {}
@@ -120,11 +157,15 @@ class TCapturedDrawing : public TPaintBox {
   int Width() const override { return size_.width(); }
   int Height() const override { return size_.height(); }
   int TextWidth(const TermText& text) const override {
-    return metrics_.horizontalAdvance(ToUnicode(text));
+    const std::string bytes(text.View());
+    auto width = widths_.find(bytes);
+    if (width == widths_.end())
+      width = widths_.emplace(bytes, metrics_.horizontalAdvance(ToUnicode(text))).first;
+    return width->second;
   }
   int TextHeight(const TermText&) const override { return metrics_.height(); }
   void TextOut(int x, int y, const TermText& text) override {
-    texts.push_back({{x, y}, ToUnicode(text)});
+    texts.push_back({{x, y}, ToUnicode(text), TextWidth(text)});
   }
   void MoveTo(int x, int y) override { pen_ = QPoint(x, y); }
   void LineTo(int x, int y) override {
@@ -138,6 +179,7 @@ class TCapturedDrawing : public TPaintBox {
  private:
   QSize size_;
   QFontMetrics metrics_;
+  mutable std::map<std::string, int> widths_;
   QPoint pen_;
 };
 
@@ -153,17 +195,21 @@ class TFloorWidget : public QWidget {
     image_.setDevicePixelRatio(devicePixelRatioF());
   }
 
+  void SetFont(const QFont& font) {
+    const QFontMetrics metrics(font);
+    height_ = metrics.height();
+    ascent_ = metrics.ascent();
+  }
+
   void Draw(const TCapturedDrawing& drawing, const QFont& font, QColor background, QColor ink) {
     {
       QPainter painter(&image_);
       painter.fillRect(rect(), background);
       painter.setFont(font);
       painter.setPen(ink);
-      const QFontMetrics metrics(font);
       for (const TCapturedDrawing::Text& text : drawing.texts) {
-        painter.fillRect(text.at.x(), text.at.y(), metrics.horizontalAdvance(text.text),
-                         metrics.height(), background);
-        painter.drawText(text.at.x(), text.at.y() + metrics.ascent(), text.text);
+        painter.fillRect(text.at.x(), text.at.y(), text.width, height_, background);
+        painter.drawText(text.at.x(), text.at.y() + ascent_, text.text);
       }
       for (const QLine& line : drawing.lines) painter.drawLine(line);
     }
@@ -180,6 +226,8 @@ class TFloorWidget : public QWidget {
 
  private:
   QImage image_;
+  int height_ = 0;
+  int ascent_ = 0;
 };
 
 // Shows `shown` alone, so that no other window covers any of its pixels.
@@ -191,34 +239,82 @@ void ShowAlone(QWidget& shown, QWidget& other) {
   ToPixels();
 }
 
+// One read command, from OK to pixels; never inlined, so that callgrind's
+// --toggle-collect can count one command's instructions.
+[[gnu::noinline]] void ZelkorCommand(TZelkorWindow& shown, const Term& term) {
+  (shown.window.*term.command)();
+  ToPixels();
+}
+
 void Zelkor(benchmark::State& state, TZelkorWindow& shown, TFloorWidget& floor, const Term& term) {
   ShowAlone(shown.window, floor);
   shown.dialogs.term = term.text;
   const int paintsBefore = shown.counter.paints;
-  for (auto _ : state) {
-    shown.window.MI_InorderClick();
-    ToPixels();
-  }
+  for (auto _ : state) ZelkorCommand(shown, term);
   if (shown.counter.paints - paintsBefore != static_cast<int>(state.iterations()))
     state.SkipWithError("not one paint a command");
 }
 
-// The floor takes the window's font and colours.
-void Floor(benchmark::State& state, TZelkorWindow& shown, TFloorWidget& floor, const Term& term) {
-  ShowAlone(floor, shown.window);
-  const QFont font = shown.paintBox->font();
-  TCapturedDrawing drawing(PaintBoxSize, font);
-  TermText text(term.text);
-  DrawTree(ReadInorder(text).get(), drawing);
-  const QColor background = shown.paintBox->palette().color(QPalette::Window);
-  const QColor ink = shown.paintBox->palette().color(QPalette::WindowText);
-  const int paintsBefore = floor.paints;
-  for (auto _ : state) {
+// The floor's drawing of `term`, in the window's font and colours.
+struct TFloorDrawing {
+  TFloorDrawing(const TZelkorWindow& shown, const Term& term)
+      : font(shown.paintBox->font()),
+        drawing(PaintBoxSize, font),
+        background(shown.paintBox->palette().color(QPalette::Window)),
+        ink(shown.paintBox->palette().color(QPalette::WindowText)) {
+    TermText text(term.text);
+    DrawTree(ReaderOf(term.notation)(text).get(), drawing);
+  }
+
+  [[gnu::noinline]] void DrawOn(TFloorWidget& floor) const {
     floor.Draw(drawing, font, background, ink);
     ToPixels();
   }
+
+  QFont font;
+  TCapturedDrawing drawing;
+  QColor background;
+  QColor ink;
+};
+
+void Floor(benchmark::State& state, TZelkorWindow& shown, TFloorWidget& floor, const Term& term) {
+  ShowAlone(floor, shown.window);
+  const TFloorDrawing drawing(shown, term);
+  floor.SetFont(drawing.font);
+  const int paintsBefore = floor.paints;
+  for (auto _ : state) drawing.DrawOn(floor);
   if (floor.paints - paintsBefore != static_cast<int>(state.iterations()))
     state.SkipWithError("not one paint a drawing");
+}
+
+// Whether each side shows each term with one paint, as the timing counts on;
+// a benchmark that would time something else must not print a figure.
+bool MeasuresWhatItNames(TZelkorWindow& shown, TFloorWidget& floor) {
+  for (const Term& term : Terms()) {
+    ShowAlone(shown.window, floor);
+    shown.dialogs.term = term.text;
+    const int zelkorBefore = shown.counter.paints;
+    // Not through ZelkorCommand or DrawOn, which count only what is timed.
+    (shown.window.*term.command)();
+    ToPixels();
+    if (shown.counter.paints - zelkorBefore != 1) {
+      std::fprintf(stderr, "%s: Zelkor's command made %d paints of the paint box, not one\n",
+                   term.name, shown.counter.paints - zelkorBefore);
+      return false;
+    }
+    ShowAlone(floor, shown.window);
+    const TFloorDrawing drawing(shown, term);
+    floor.SetFont(drawing.font);
+    const int floorBefore = floor.paints;
+    floor.Draw(drawing.drawing, drawing.font, drawing.background, drawing.ink);
+    ToPixels();
+    if (floor.paints - floorBefore != 1) {
+      std::fprintf(stderr, "%s: the floor made %d paints, not one\n", term.name,
+                   floor.paints - floorBefore);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -228,9 +324,10 @@ int main(int argc, char* argv[]) {
   // Both windows live as long as the application, and no longer.
   TZelkorWindow shown;
   TFloorWidget floor;
+  if (!MeasuresWhatItNames(shown, floor)) return 1;
   using Run = void (*)(benchmark::State&, TZelkorWindow&, TFloorWidget&, const Term&);
   const std::pair<const char*, Run> runs[] = {{"Zelkor", Zelkor}, {"Floor", Floor}};
-  for (const Term& term : Terms) {
+  for (const Term& term : Terms()) {
     for (const auto& [name, run] : runs) {
       benchmark::RegisterBenchmark((std::string(name) + "/" + term.name).c_str(), run,
                                    std::ref(shown), std::ref(floor), std::cref(term))
@@ -239,7 +336,8 @@ int main(int argc, char* argv[]) {
     }
   }
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  TRatioReporter reporter("Zelkor/", "Floor/");
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.PrintRatios() ? 0 : 1;
 }

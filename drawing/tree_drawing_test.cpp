@@ -52,14 +52,23 @@ TEST(TreeDrawing, DrawsTheExampleTreeCallByCall) {
   EXPECT_EQ(Drawn(tree.get(), 736, 443), expected);
 }
 
-TEST(TreeDrawing, AsksForTheHeightOnceAndMeasuresEachText) {
-  TZelkor leaf('x');
+// The surface keeps its size while a tree is drawn, so its width is asked
+// once, as its height is, not at every node.
+TEST(TreeDrawing, AsksForTheSizeOnceAndMeasuresEachText) {
+  const auto tree = Preorder("+12");
   TRecordingPaintBox box(736, 443);
-  DrawTree(&leaf, box);
+  DrawTree(tree.get(), box);
+  // clang-format off
   const Calls expected = {
-      "Refresh",      "Height",        "Width", "TextWidth x",  "TextOut 365 0 x",
-      "TextHeight x", "MoveTo 368 16", "Width", "TextHeight x", "MoveTo 368 16",
+      "Refresh", "Height", "Width",
+      "TextWidth +", "TextOut 365 0 +", "TextHeight +", "MoveTo 368 16",
+      "LineTo 184 221", "TextWidth 1", "TextOut 181 221 1", "TextHeight 1", "MoveTo 184 237",
+      "TextHeight 1", "MoveTo 184 237",
+      "TextHeight +", "MoveTo 368 16",
+      "LineTo 552 221", "TextWidth 2", "TextOut 549 221 2", "TextHeight 2", "MoveTo 552 237",
+      "TextHeight 2", "MoveTo 552 237",
   };
+  // clang-format on
   EXPECT_EQ(box.Calls(), expected);
 }
 

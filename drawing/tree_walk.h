@@ -42,6 +42,9 @@ struct Walk {
   const TPaintBox& paintBox;
   Visitor& visitor;
   int levelHeight;
+  // The surface does not change during a walk, and asking a window for its
+  // size is far dearer than a node.
+  int width;
   // The compact arrangement's places in preorder, null for the halving one;
   // a node stands at leftEdge + its half columns times halfColumn.
   const std::vector<int>* halfColumns = nullptr;
@@ -63,7 +66,7 @@ void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth,
   const int width = box.TextWidth(text);
   walk.visitor.TextOut({*node, depth, x, y, x - width / 2, width, text});
   walk.visitor.MoveTo(x, y + box.TextHeight(text));
-  const int offset = walk.halfColumns ? 0 : static_cast<int>(box.Width() / Power(2, depth + 2));
+  const int offset = walk.halfColumns ? 0 : static_cast<int>(walk.width / Power(2, depth + 2));
   WalkNode(walk, GetLeft(*node), x - offset, depth + 1, index);
   // The left subtree has moved the pen.
   walk.visitor.MoveTo(x, y + box.TextHeight(text));
@@ -73,21 +76,20 @@ void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth,
 }  // namespace tree_walk
 
 // Walks `tree` by the drawing's rules, asking `paintBox` for its size and the
-// texts' metrics: nothing for the empty tree, else Height once and, at each
-// node, TextWidth, TextHeight, Width and TextHeight again, interleaved with
+// texts' metrics: nothing for the empty tree, else Height and Width once and,
+// at each node, TextWidth and TextHeight twice, interleaved with
 // the visitor's steps exactly as DrawTree interleaves them with its drawing.
 // A template, so that each step costs the drawing no call of its own.
-// In the compact arrangement a node's x comes from its column instead, and
-// the paint box's Width is asked once, after Height.
+// In the compact arrangement a node's x comes from its column instead.
 template <TreeVisitor Visitor>
 void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, Visitor& visitor,
               TreeArrangement arrangement = TreeArrangement::Halving) {
   const int height = TreeHeight(tree);
   if (height <= 0) return;
-  tree_walk::Walk<Visitor> walk{paintBox, visitor, paintBox.Height() / height};
+  tree_walk::Walk<Visitor> walk{paintBox, visitor, paintBox.Height() / height, paintBox.Width()};
   std::size_t index = 0;
   if (arrangement == TreeArrangement::Halving) {
-    tree_walk::WalkNode(walk, tree, paintBox.Width() / 2, 0, index);
+    tree_walk::WalkNode(walk, tree, walk.width / 2, 0, index);
     return;
   }
   const CompactColumns columns = ArrangeCompactly(tree);
@@ -95,9 +97,8 @@ void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, Visitor& visitor,
   // shared out evenly, so that a full tree stands as the halving
   // arrangement puts it.
   const int slots = columns.span + 2;
-  const int width = paintBox.Width();
   walk.halfColumns = &columns.halfColumns;
-  walk.halfColumn = width / slots;
-  walk.leftEdge = (width - slots * walk.halfColumn) / 2 + walk.halfColumn;
+  walk.halfColumn = walk.width / slots;
+  walk.leftEdge = (walk.width - slots * walk.halfColumn) / 2 + walk.halfColumn;
   tree_walk::WalkNode(walk, tree, 0, 0, index);
 }

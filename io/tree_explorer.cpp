@@ -44,6 +44,9 @@ TTreeExplorer::TTreeExplorer(TPaintBoxWidget& paintBox) : paintBox_(paintBox) {
 TTreeExplorer::~TTreeExplorer() { paintBox_.SetOverlay(nullptr); }
 
 void TTreeExplorer::SetTree(const TBinBaum* tree) {
+  // The paint box shows the new drawing itself; only marks over the old one
+  // ask for more of the window to be painted.
+  const bool marked = hovered_ != NoNode || selected_ != NoNode || showValues_;
   tree_ = tree;
   QToolTip::hideText();
   hovered_ = NoNode;
@@ -51,7 +54,7 @@ void TTreeExplorer::SetTree(const TBinBaum* tree) {
   values_ = ValuesInPreorder(tree_);
   // Until the pointer moves, a new tree is shown exactly as drawn.
   layout_ = LayOutTree(tree_, paintBox_, arrangement_);
-  paintBox_.viewport()->update();
+  if (marked) paintBox_.viewport()->update();
   emit TreeChanged();
 }
 

@@ -12,8 +12,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "platform/code_page.h"
-
 namespace {
 
 constexpr double InchesPerMetre = 1 / 0.0254;
@@ -168,9 +166,8 @@ void TPaintBoxWidget::SetMinimumSurface(QSize size) {
   const QSize before = SurfaceSize();
   minimumSurface_ = size;
   if (SurfaceSize() == before) return;
-  UpdateScrollRange();
-  if (!image_.isNull()) AllocateImage();
-  viewport()->update();
+  // Whoever asked for the room draws on it.
+  NewSurface();
   emit ZoomChanged();
 }
 
@@ -185,11 +182,8 @@ TPaintColours TPaintBoxWidget::Colours() const {
 }
 
 void TPaintBoxWidget::AllocateImage() {
-  EndDrawing();
-  const qreal ratio = devicePixelRatioF();
-  imageSurface_ = SurfaceSize();
-  image_ = QImage(imageSurface_ * ratio, QImage::Format_RGB32);
-  image_.setDevicePixelRatio(ratio);
+  image_ = QImage(imageSurface_ * imageRatio_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(imageRatio_);
   // Text is measured against the widget's screen; the image must render a
   // font given in points at that same resolution.
   image_.setDotsPerMeterX(qRound(logicalDpiX() * InchesPerMetre));
@@ -197,15 +191,33 @@ void TPaintBoxWidget::AllocateImage() {
   image_.fill(Background());
 }
 
+TTextTable& TPaintBoxWidget::Texts() const {
+  if (!texts_) texts_.emplace(font(), fontMetrics());
+  return *texts_;
+}
+
 TPainterPaintBox* TPaintBoxWidget::Drawing() {
-  if (image_.isNull()) return nullptr;
+  if (!hasSurface_) return nullptr;
+  if (image_.isNull()) AllocateImage();
   if (!drawing_) {
     painter_.emplace(&image_);
-    drawing_.emplace(*painter_, imageSurface_, font(), fontMetrics(), Colours());
-    // Whatever is drawn now shows at the next paint.
-    viewport()->update();
+    drawing_.emplace(*painter_, imageSurface_, font(), fontMetrics(), Colours(), &Texts());
   }
   return &*drawing_;
+}
+
+void TPaintBoxWidget::Changed(QRect area) {
+  // The areas a drawing touches grow one rectangle, which Qt keeps as one.
+  if (area.isEmpty() || changed_.contains(area)) return;
+  changed_ |= area;
+  const QRect shown = QRect(ViewportPoint(changed_.topLeft()), changed_.size());
+  const QRect whole = viewport()->rect();
+  // An X server puts a window's whole image faster than most of it.
+  const qint64 shownArea = qint64{shown.width()} * shown.height();
+  if (shownArea * 4 >= qint64{whole.width()} * whole.height() * 3)
+    viewport()->update();
+  else
+    viewport()->update(shown);
 }
 
 void TPaintBoxWidget::EndDrawing() {
@@ -214,27 +226,30 @@ void TPaintBoxWidget::EndDrawing() {
 }
 
 void TPaintBoxWidget::Refresh() {
-  if (TPainterPaintBox* drawing = Drawing()) drawing->Refresh();
+  // Outside what was drawn the image is background already; a blank surface
+  // has nothing to clear.
+  if (image_.isNull() || inked_.isEmpty()) return;
+  Drawing();
+  painter_->fillRect(inked_, Background());
+  Changed(inked_);
+  inked_ = QRect();
 }
 
 int TPaintBoxWidget::Width() const { return SurfaceSize().width(); }
 
 int TPaintBoxWidget::Height() const { return SurfaceSize().height(); }
 
-// While a drawing is open, its paint box measures: in the same font, and it
-// keeps what it measured for the text that is written next.
-int TPaintBoxWidget::TextWidth(const TermText& text) const {
-  if (drawing_) return drawing_->TextWidth(text);
-  return fontMetrics().horizontalAdvance(ToUnicode(text));
-}
+int TPaintBoxWidget::TextWidth(const TermText& text) const { return Texts().Find(text).width; }
 
-int TPaintBoxWidget::TextHeight(const TermText& text) const {
-  if (drawing_) return drawing_->TextHeight(text);
-  return fontMetrics().height();
-}
+int TPaintBoxWidget::TextHeight(const TermText&) const { return Texts().LineHeight(); }
 
 void TPaintBoxWidget::TextOut(int x, int y, const TermText& text) {
-  if (TPainterPaintBox* drawing = Drawing()) drawing->TextOut(x, y, text);
+  if (TPainterPaintBox* drawing = Drawing()) {
+    drawing->TextOut(x, y, text);
+    const QRect ink = Texts().Find(text).ink.translated(x, y);
+    inked_ |= ink;
+    Changed(ink);
+  }
 }
 
 void TPaintBoxWidget::MoveTo(int x, int y) { pen_ = QPoint(x, y); }
@@ -243,25 +258,47 @@ void TPaintBoxWidget::LineTo(int x, int y) {
   if (TPainterPaintBox* drawing = Drawing()) {
     drawing->MoveTo(pen_.x(), pen_.y());
     drawing->LineTo(x, y);
+    // Both ends, and a pixel more where a scaled pen spreads.
+    const QRect ink = QRect(pen_, QPoint(x, y)).normalized().adjusted(-1, -1, 1, 1);
+    inked_ |= ink;
+    Changed(ink);
   }
   pen_ = QPoint(x, y);
 }
 
-void TPaintBoxWidget::StartAfresh() {
+void TPaintBoxWidget::NewSurface() {
   UpdateScrollRange();
-  AllocateImage();
+  EndDrawing();
+  imageSurface_ = SurfaceSize();
+  imageRatio_ = devicePixelRatioF();
+  image_ = QImage();
+  inked_ = QRect();
+  viewport()->update();
+}
+
+void TPaintBoxWidget::StartAfresh() {
+  hasSurface_ = true;
+  NewSurface();
   emit NeedsDrawing();
 }
 
-void TPaintBoxWidget::paintEvent(QPaintEvent*) {
+void TPaintBoxWidget::paintEvent(QPaintEvent* event) {
   // Qt 6.4 tells a widget of no change in its device pixel ratio, but a move
   // to another screen repaints the window; an image of the old ratio would
   // show blurred or at half its size.
-  if (!image_.isNull() && image_.devicePixelRatio() != devicePixelRatioF()) StartAfresh();
+  if (hasSurface_ && imageRatio_ != devicePixelRatioF()) {
+    texts_.reset();
+    StartAfresh();
+  }
   EndDrawing();
+  changed_ = QRect();
   QPainter painter(viewport());
   const QPoint offset = ScrollOffset();
-  painter.drawImage(-offset, image_);
+  // Qt clips the painter to what needs painting, so only that is copied.
+  if (image_.isNull())
+    painter.fillRect(event->rect(), Background());
+  else
+    painter.drawImage(-offset, image_);
   if (overlay_) {
     painter.save();
     painter.translate(-offset);
@@ -299,7 +336,7 @@ void TPaintBoxWidget::resizeEvent(QResizeEvent* event) {
   UpdateScrollRange();
   // The scroll bars coming or going resize the viewport but not the surface;
   // only a new surface needs a new drawing.
-  if (image_.isNull() || imageSurface_ != SurfaceSize()) {
+  if (!hasSurface_ || imageSurface_ != SurfaceSize()) {
     StartAfresh();
     emit ZoomChanged();
   }
@@ -310,7 +347,9 @@ void TPaintBoxWidget::changeEvent(QEvent* event) {
   const bool looksDifferent = event->type() == QEvent::PaletteChange ||
                               event->type() == QEvent::StyleChange ||
                               event->type() == QEvent::FontChange;
-  if (looksDifferent && !image_.isNull()) StartAfresh();
+  // The texts' widths and glyphs belong to the font, which a style may set.
+  if (looksDifferent) texts_.reset();
+  if (looksDifferent && hasSurface_) StartAfresh();
 }
 
 void TPaintBoxWidget::wheelEvent(QWheelEvent* event) {

@@ -36,13 +36,20 @@ class TPaintBoxOverlay {
 //
 // One painter serves a whole drawing: the first call after a paint opens it
 // on the image, and the next paint event closes it and shows the image, so
-// that a drawing costs one repaint however many calls it makes.
+// that a drawing costs one repaint however many calls it makes. That repaint
+// covers only what changed: the part of the old drawing that Refresh cleared
+// and the part the new one drew on (the whole viewport where that is most of
+// it, which a window system puts faster); Refresh clears only the old drawing's
+// bounding rectangle, since the rest is background already. Each distinct
+// text is measured and shaped once while the font stays (TTextTable).
 //
 // Whatever makes the image stale clears it and emits NeedsDrawing(): a new
 // surface size (a resize, a zoom), a change of palette, style or font, and a
 // move to a screen with a device pixel ratio of its own. Whoever draws on the
-// box then draws anew. Before the widget has been shown it has no image, and
-// drawing does nothing.
+// box then draws anew. Before the widget has been shown it has no surface,
+// and drawing does nothing. A blank surface needs no image: it is made at the
+// first text or line, so that a window that has drawn nothing yet holds no
+// screen-sized image.
 class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   Q_OBJECT
 
@@ -102,6 +109,8 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
 
   // The colours the box draws in, so that a picture of it elsewhere can match.
   TPaintColours Colours() const;
+  // Whether the box holds an image of its surface now: not while it is blank.
+  bool HoldsImage() const { return !image_.isNull(); }
 
  signals:
   void NeedsDrawing();
@@ -136,8 +145,15 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   // Fits the scroll bars to the surface and the viewport.
   void UpdateScrollRange();
   QPoint ScrollOffset() const;
+  // The image of a blank surface, made when the first ink reaches it.
   void AllocateImage();
-  // A new, cleared image, and a word to whoever draws on the box.
+  // The part of the surface that changed shows at the next paint.
+  void Changed(QRect area);
+  TTextTable& Texts() const;
+  // The surface's new size with no drawing on it yet: no image until the
+  // first text or line.
+  void NewSurface();
+  // A new, blank surface, and a word to whoever draws on the box.
   void StartAfresh();
   // The paint box on the image, with the painter opened if it is not yet;
   // null while there is no image.
@@ -148,9 +164,18 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   QSize minimumSurface_;
   // Ctrl+wheel steps arrive in eighths of a degree; touchpads send small ones.
   int wheelZoomAngle_ = 0;
+  // Null while the surface is blank.
   QImage image_;
-  // The surface the image was made for.
+  // The surface there is, once the widget has been shown, and its device
+  // pixel ratio.
+  bool hasSurface_ = false;
   QSize imageSurface_;
+  qreal imageRatio_ = 1;
+  // Where the image is not background, and what the next paint must show
+  // anew, in surface coordinates.
+  QRect inked_;
+  QRect changed_;
+  mutable std::optional<TTextTable> texts_;
   QPoint pen_;
   std::optional<QPainter> painter_;
   std::optional<TPainterPaintBox> drawing_;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
+#include <vector>
 
 #include "testsupport/test_paint_box_look.h"
 
@@ -311,6 +314,109 @@ TEST_F(PaintBox, ControlWheelZoomsAroundThePointer) {
   wheel(-120, Qt::ControlModifier);
   EXPECT_EQ(box.Zoom(), 1);
   EXPECT_EQ(box.SurfacePoint(pointer), pointer);
+}
+
+TEST_F(PaintBox, ANewFontIsMeasuredAnew) {
+  const TermText text("W+1");
+  const int before = box.TextWidth(text);
+  QFont large("Arial");
+  large.setPixelSize(30);
+  box.setFont(large);
+  const QFontMetrics metrics(large);
+  EXPECT_EQ(box.TextWidth(text), metrics.horizontalAdvance("W+1"));
+  EXPECT_GT(box.TextWidth(text), before);
+  EXPECT_EQ(box.TextHeight(text), metrics.height());
+  // And written anew: the text's ink reaches as far as the large font's.
+  box.TextOut(10, 10, text);
+  const QImage picture = Picture();
+  const QRect cell(10, 10, box.TextWidth(text), box.TextHeight(text));
+  EXPECT_GT(
+      PixelsOtherThan(picture, QRect(cell.center().x(), 10, cell.width() / 2, 100), Background), 0);
+}
+
+// Records the area of each paint the viewport gets.
+class TPaintedAreas : public QObject {
+ public:
+  std::vector<QRegion> areas;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(event)->region());
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// A new drawing repaints only where the old one was and where the new one
+// is; what the screen then shows is still exactly the new drawing.
+TEST(PaintBoxOnScreen, RepaintsOnlyTheOldAndTheNewDrawing) {
+  TPaintBoxWidget box;
+  GiveTestLook(box);
+  box.resize(400, 300);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  const auto text = [&box](QPoint at) { box.TextOut(at.x(), at.y(), TermText("W")); };
+  const auto line = [&box](QPoint at) {
+    box.MoveTo(at.x(), at.y());
+    box.LineTo(at.x() + 30, at.y() + 20);
+  };
+  const std::pair<const char*, std::function<void(QPoint)>> drawings[] = {{"a text", text},
+                                                                          {"a line", line}};
+  for (const auto& [what, draw] : drawings) {
+    SCOPED_TRACE(what);
+    box.Refresh();
+    draw({20, 20});
+    QCoreApplication::processEvents();
+    TPaintedAreas painted;
+    box.viewport()->installEventFilter(&painted);
+    box.Refresh();
+    draw({300, 200});
+    QCoreApplication::processEvents();
+    box.viewport()->removeEventFilter(&painted);
+    ASSERT_EQ(painted.areas.size(), 1u);
+    const QRegion area = painted.areas.front();
+    EXPECT_TRUE(area.contains(QRect(20, 20, 10, 16))) << "the old drawing stays on screen";
+    EXPECT_TRUE(area.contains(QRect(300, 200, 10, 16))) << "the new drawing does not show";
+    EXPECT_FALSE(area.contains(QPoint(399, 0)));
+    EXPECT_FALSE(area.contains(QPoint(0, 299)));
+    const QImage onScreen = box.screen()->grabWindow(box.winId()).toImage();
+    EXPECT_EQ(onScreen.size(), box.size());
+    EXPECT_TRUE(onScreen.convertToFormat(QImage::Format_RGB32) ==
+                box.grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+// A window system puts a whole image faster than most of one.
+TEST(PaintBoxOnScreen, ADrawingOverMostOfTheBoxRepaintsAllOfIt) {
+  TPaintBoxWidget box;
+  GiveTestLook(box);
+  box.resize(400, 300);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  box.Refresh();
+  QCoreApplication::processEvents();
+  TPaintedAreas painted;
+  box.viewport()->installEventFilter(&painted);
+  box.MoveTo(20, 10);
+  box.LineTo(380, 290);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(painted.areas.size(), 1u);
+  EXPECT_EQ(painted.areas.front(), QRegion(box.viewport()->rect()));
+}
+
+TEST(PaintBoxOnScreen, HoldsNoImageWhileBlank) {
+  TPaintBoxWidget box;
+  GiveTestLook(box);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  box.Refresh();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(box.HoldsImage());
+  EXPECT_EQ(PixelsOtherThan(box.grab().toImage(), box.rect(), Background), 0);
+  box.TextOut(10, 10, TermText("1"));
+  EXPECT_TRUE(box.HoldsImage());
+  box.resize(300, 150);
+  EXPECT_FALSE(box.HoldsImage()) << "a new surface starts blank";
+  box.TextOut(10, 10, TermText("1"));
+  EXPECT_TRUE(box.HoldsImage());
+  EXPECT_GT(PixelsOtherThan(box.grab().toImage(), box.rect(), Background), 0);
 }
 
 TEST(PaintBoxBeforeShown, DrawingDoesNoHarm) {
