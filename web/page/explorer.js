@@ -138,6 +138,12 @@ export class TreeExplorer {
     if (this.showValues) this.paintValues(box);
   }
 
+  // What a picture of the tree shows over it: the values, while they are
+  // shown, but no mark.
+  paintPicture(box) {
+    if (this.showValues) this.paintValues(box);
+  }
+
   paintSubtree(box, index) {
     const top = this.session.node(index);
     if (!top) return;

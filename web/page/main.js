@@ -6,6 +6,7 @@ import { inputBox, inputQuery } from './dialogs.js';
 import { TreeExplorer } from './explorer.js';
 import { StepWindow } from './steps.js';
 import { MenuBar } from './menu.js';
+import { Pictures } from './pictures.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
@@ -105,41 +106,13 @@ async function readTerm(notation, promptText) {
   stepWindow.readingChanged();
 }
 
-function savePicture(blob, name) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(blob);
-  link.download = name;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-}
-
-function saveSvg() {
-  const colours = paintColours(area);
-  const svg = session.svg(surface.width, surface.height, metrics, colours.background, colours.text);
-  savePicture(new Blob([svg], { type: 'image/svg+xml' }), 'zelkor.svg');
-}
-
-// The tree alone, as DrawTree draws it at the paint box's size and the
-// screen's resolution, without a mark or the values painted over it.
-function pngPicture() {
-  const picture = document.createElement('canvas');
-  picture.width = canvas.width;
-  picture.height = canvas.height;
-  session.draw(new CanvasPaintBox(
-    picture, surface.width, surface.height, surface.ratio, metrics, paintColours(area)));
-  return new Promise((resolve) => picture.toBlob(resolve, 'image/png'));
-}
-
-async function savePng() {
-  savePicture(await pngPicture(), 'zelkor.png');
-}
+const pictures = new Pictures(session, metrics, explorer, () => surface);
 
 async function copyPicture() {
   // The browser asks the user or refuses where the page may not write to
   // the clipboard; nothing else is to be done then.
   try {
-    const picture = await pngPicture();
-    await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture })]);
+    await pictures.copy();
   } catch (error) {
     console.warn(`Bild kopieren: ${error.message}`);
   }
@@ -152,8 +125,8 @@ const commands = {
     drawTree();
     stepWindow.readingChanged(true);
   },
-  MI_BildSvg: saveSvg,
-  MI_BildPng: savePng,
+  MI_BildSvg: () => pictures.saveSvg(),
+  MI_BildPng: () => pictures.savePng(),
   MI_BildKopieren: copyPicture,
   MI_PreOrder: () => readTerm('Preorder',
     'Geben Sie einen arithmetischen Term in Preorder-Notation an:'),

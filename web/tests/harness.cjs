@@ -77,7 +77,10 @@ async function openZelkor(options = {}) {
   const errors = [];
   const foreignRequests = [];
   page.on('request', (request) => {
-    if (!request.url().startsWith(site.url)) foreignRequests.push(request.url());
+    // blob: addresses are the page's own pictures, not another host.
+    if (!request.url().startsWith(site.url) && !request.url().startsWith('blob:')) {
+      foreignRequests.push(request.url());
+    }
   });
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {

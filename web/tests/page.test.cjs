@@ -270,27 +270,14 @@ describe('the page', () => {
     }
     assert.equal((svg.match(/<line /g) || []).length, 6);
 
-    // The PNG is the canvas's picture, at its size, without what is painted
-    // over the tree.
-    await toggleValues(page);
+    // The PNG has the canvas's size in device pixels.
     const pngDownload = page.waitForEvent('download');
     await choose(page, 'Datei', 'Bild als PNG speichern');
     const png = fs.readFileSync(await (await pngDownload).path());
-    await toggleValues(page);
     assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
     const size = await page.getByRole('img', { name: 'Zelkor' })
       .evaluate((canvas) => [canvas.width, canvas.height]);
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], size);
-    const shown = await canvasPixels(page);
-    const saved = await page.evaluate(async (bytes) => {
-      const image = await createImageBitmap(new Blob([new Uint8Array(bytes)]));
-      const copy = document.createElement('canvas');
-      copy.width = image.width;
-      copy.height = image.height;
-      copy.getContext('2d').drawImage(image, 0, 0);
-      return copy.toDataURL();
-    }, [...png]);
-    assert.equal(saved, shown);
 
     // "Bild kopieren" and Ctrl+C with nothing selected put the picture on the
     // clipboard.
@@ -311,6 +298,105 @@ describe('the page', () => {
     await page.getByRole('img', { name: 'Zelkor' }).focus();
     await page.keyboard.press('Control+c');
     assert.ok(await pictureOnClipboard(), 'Ctrl+C');
+  });
+
+  // A saved or copied picture of the inorder `term` as the browser renders
+  // it: its corner, and the darkest pixel near the middle of every edge,
+  // where the core's layout of the term at the paint box's size puts it.
+  async function pictureFacts(bytes, type, term) {
+    return page.evaluate(async ({ bytes, type, term }) => {
+      const url = URL.createObjectURL(new Blob([new Uint8Array(bytes)], { type }));
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      URL.revokeObjectURL(url);
+      const canvas = document.createElement('canvas');
+      canvas.width = image.naturalWidth;
+      canvas.height = image.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const shown = document.getElementById('PB_Baum');
+      const [width, height] = [shown.clientWidth, shown.clientHeight];
+      const ratio = canvas.width / width;
+      const brightness = (x, y) => Math.max(...context.getImageData(x, y, 1, 1).data.slice(0, 3));
+
+      const { default: createZelkor } = await import('/zelkor.js');
+      const { TextMetrics } = await import('/paint_box.js');
+      const zelkor = await createZelkor();
+      const session = new zelkor.Session();
+      const metrics = new TextMetrics();
+      session.read(zelkor.Notation.Inorder, term);
+      session.layOut({ width: () => width, height: () => height,
+        textWidth: (text) => metrics.textWidth(text), textHeight: () => metrics.textHeight() });
+      const darkest = [];
+      for (let i = 1; i < session.nodeCount(); ++i) {
+        const [fromX, fromY, toX, toY] = session.node(i).edge;
+        const x = Math.floor(((fromX + toX) / 2) * ratio);
+        const y = Math.floor(((fromY + toY) / 2) * ratio);
+        let least = 255;
+        for (let dx = -2; dx <= 2; ++dx) {
+          for (let dy = -2; dy <= 2; ++dy) least = Math.min(least, brightness(x + dx, y + dy));
+        }
+        darkest.push(least);
+      }
+      session.delete();
+      return { corner: [...context.getImageData(0, 0, 1, 1).data.slice(0, 3)], darkest,
+        pixels: canvas.toDataURL() };
+    }, { bytes: [...bytes], type, term });
+  }
+
+  test('a saved or copied picture is black on white with its edges in any theme, and has the ' +
+    'values while they are shown', async () => {
+    const term = '(1+2)*(3-4)';
+    await page.emulateMedia({ colorScheme: 'dark' });
+    try {
+      await readTerm(page, 'Inorder', term);
+      const save = async (item) => {
+        const download = page.waitForEvent('download');
+        await choose(page, 'Datei', item);
+        return fs.readFileSync(await (await download).path());
+      };
+      const plainSvg = await save('Bild als SVG speichern');
+      const plainPng = await save('Bild als PNG speichern');
+      await toggleValues(page);
+      const valuesSvg = await save('Bild als SVG speichern');
+      const valuesPng = await save('Bild als PNG speichern');
+      await page.evaluate(() => navigator.clipboard.writeText(''));
+      await choose(page, 'Datei', 'Bild kopieren');
+      let copied = null;
+      for (let attempt = 0; attempt < 150 && !copied; ++attempt) {
+        copied = await page.evaluate(async () => {
+          for (const item of await navigator.clipboard.read()) {
+            if (item.types.includes('image/png')) {
+              return [...new Uint8Array(await (await item.getType('image/png')).arrayBuffer())];
+            }
+          }
+          return null;
+        });
+        if (!copied) await page.waitForTimeout(100);
+      }
+      await toggleValues(page);
+      assert.ok(copied, 'Bild kopieren');
+
+      const facts = {};
+      for (const [name, bytes, type] of [['plainSvg', plainSvg, 'image/svg+xml'],
+        ['plainPng', plainPng, 'image/png'], ['valuesSvg', valuesSvg, 'image/svg+xml'],
+        ['valuesPng', valuesPng, 'image/png'], ['copied', Buffer.from(copied), 'image/png']]) {
+        facts[name] = await pictureFacts(bytes, type, term);
+        assert.deepEqual(facts[name].corner, [255, 255, 255], name);
+        assert.equal(facts[name].darkest.length, 6, name);
+        assert.ok(facts[name].darkest.every((value) => value < 90), `${name}: edges ${facts[name].darkest}`);
+      }
+      // The values: * is -3, + is 3 and - is -1, in the values' own size.
+      for (const label of ['−3', '3', '−1']) {
+        assert.match(valuesSvg.toString(), new RegExp(`font-size="10px"[^>]*>${label}</text>`), label);
+      }
+      assert.doesNotMatch(plainSvg.toString(), /font-size="10px"/);
+      assert.notEqual(facts.valuesPng.pixels, facts.plainPng.pixels);
+      assert.equal(facts.copied.pixels, facts.valuesPng.pixels);
+    } finally {
+      await page.emulateMedia({ colorScheme: 'light' });
+    }
   });
 
   // A point on a node's text, by the drawing's rules: the root's text is
