@@ -156,10 +156,11 @@ const commands = {
 canvas.tabIndex = 0;
 new MenuBar(document.getElementById('menubar'), commands, canvas);
 
-// The zoom shortcuts, which the page takes from the browser's own zoom.
+// The zoom shortcuts, which the page takes from the browser's own zoom. A
+// modal dialog keeps the keys; the step window beside the drawing does not.
 window.addEventListener('keydown', (event) => {
   if (!event.ctrlKey || event.altKey || event.metaKey) return;
-  if (document.querySelector('dialog[open]')) return;
+  if (document.querySelector('dialog:modal')) return;
   const zoom = { '+': 'MI_Vergroessern', '=': 'MI_Vergroessern', '-': 'MI_Verkleinern',
     '0': 'MI_Originalgroesse' }[event.key];
   if (!zoom) return;
@@ -172,7 +173,7 @@ window.addEventListener('keydown', (event) => {
 // the picture.
 window.addEventListener('keydown', (event) => {
   if (!event.ctrlKey || event.altKey || event.metaKey || event.key.toLowerCase() !== 'c') return;
-  if (document.querySelector('dialog[open]') || explorer.hasSelection()) return;
+  if (document.querySelector('dialog:modal') || explorer.hasSelection()) return;
   const selection = getSelection();
   if (selection && !selection.isCollapsed) return;
   event.preventDefault();

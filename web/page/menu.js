@@ -239,7 +239,7 @@ export class MenuBar {
 
   // F10 and a lone Alt go to the menu bar, and back out of it again.
   toggleFocus() {
-    if (document.querySelector('dialog[open]')) return;
+    if (document.querySelector('dialog:modal')) return;
     if (this.bar.contains(document.activeElement)) {
       this.close(false, true);
     } else {

@@ -221,8 +221,10 @@ export class StepWindow {
       ' ': () => this.togglePlay(),
       Escape: () => this.close(),
     };
-    // The speed control keeps its own arrows.
+    // The speed control keeps its own arrows, and Space presses a focused
+    // button as it does everywhere.
     if (onSpeed && event.key !== 'Escape' && event.key !== ' ') return;
+    if (event.key === ' ' && event.target instanceof HTMLButtonElement) return;
     const action = actions[event.key];
     if (!action) return;
     event.preventDefault();

@@ -547,6 +547,55 @@ describe('the page', () => {
     await window.waitFor({ state: 'hidden' });
   });
 
+  test('with the step window open the shortcuts still work, and Space presses the focused ' +
+    'button', async () => {
+    await readTerm(page, 'Inorder', '1+2*3');
+    await choose(page, 'Ansicht', 'Schritt für Schritt…');
+    const window = page.getByRole('dialog', { name: 'Schritt für Schritt' });
+    await window.waitFor();
+    const count = window.locator('#stepCount');
+    const next = window.getByRole('button', { name: 'Weiter' });
+    await next.focus();
+    await page.keyboard.press(' ');
+    await page.keyboard.press(' ');
+    assert.match(await count.textContent(), /^Schritt 2 /);
+    assert.equal(await window.getByRole('button', { name: 'Abspielen' }).count(), 1, 'not playing');
+
+    const canvas = page.getByRole('img', { name: 'Zelkor' });
+    const width = () => canvas.evaluate((element) => element.clientWidth);
+    const original = await width();
+    await page.keyboard.press('Control+=');
+    assert.ok((await width()) > original, 'Strg++');
+    await page.keyboard.press('Control+-');
+    assert.equal(await width(), original, 'Strg+-');
+    await page.keyboard.press('Control+=');
+    await page.keyboard.press('Control+0');
+    assert.equal(await width(), original, 'Strg+0');
+
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await next.focus();
+    await page.keyboard.press('Control+c');
+    let types = [];
+    for (let attempt = 0; attempt < 150 && !types.includes('image/png'); ++attempt) {
+      await page.waitForTimeout(20);
+      types = await page.evaluate(async () =>
+        (await navigator.clipboard.read()).flatMap((item) => item.types));
+    }
+    assert.ok(types.includes('image/png'), 'Strg+C');
+
+    const focusedName = () => page.evaluate(() => document.activeElement.textContent);
+    await next.focus();
+    await page.keyboard.press('F10');
+    assert.equal(await focusedName(), 'Datei', 'F10');
+    await page.keyboard.press('Escape');
+    await next.focus();
+    await page.keyboard.press('Alt');
+    assert.equal(await focusedName(), 'Datei', 'Alt');
+    await page.keyboard.press('Escape');
+    assert.ok(await window.isVisible());
+    await window.getByRole('button', { name: 'Schließen' }).click();
+  });
+
   test('loads nothing from any other host and reports no error', async () => {
     assert.ok(zelkor.site.requests.includes('/zelkor.wasm'));
     assert.ok(zelkor.site.requests.includes('/fonts/LiberationSans-Regular.ttf'));
