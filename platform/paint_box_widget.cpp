@@ -8,16 +8,12 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "platform/code_page.h"
 
 namespace {
 
 constexpr double InchesPerMetre = 1 / 0.0254;
-constexpr int ZoomLevels = static_cast<int>(std::size(TPaintBoxWidget::ZoomSteps));
-// One notch of a mouse wheel.
-constexpr int WheelNotch = 120;
 constexpr int ScrollStep = 20;
 
 }  // namespace
@@ -35,28 +31,22 @@ TPaintBoxWidget::TPaintBoxWidget(QWidget* parent) : QAbstractScrollArea(parent) 
 
 QColor TPaintBoxWidget::Background() const { return palette().color(QPalette::Window); }
 
+namespace {
+
+::SurfaceSize AsSurface(QSize size) { return {size.width(), size.height()}; }
+
+}  // namespace
+
 QSize TPaintBoxWidget::SurfaceAt(int zoomLevel) const {
   // The area without scroll bars, so that their coming and going never
   // changes the surface.
-  const QSize area = maximumViewportSize();
-  if (zoomLevel == 0) return area;
-  const double factor = ZoomSteps[zoomLevel];
-  return QSize(static_cast<int>(std::lround(area.width() * factor)),
-               static_cast<int>(std::lround(area.height() * factor)));
-}
-
-bool TPaintBoxWidget::Fits(QSize surface) const {
-  const qreal ratio = devicePixelRatioF();
-  const double width = surface.width() * ratio;
-  const double height = surface.height() * ratio;
-  return width <= MaxSurfaceSide && height <= MaxSurfaceSide &&
-         width * height <= static_cast<double>(MaxSurfacePixels);
+  const ::SurfaceSize surface = ZoomedSurface(AsSurface(maximumViewportSize()), zoomLevel);
+  return QSize(surface.width, surface.height);
 }
 
 int TPaintBoxWidget::EffectiveLevel() const {
-  int level = zoomLevel_;
-  while (level > 0 && !Fits(SurfaceAt(level))) --level;
-  return level;
+  return EffectiveZoomLevel(AsSurface(maximumViewportSize()), zoomLevel_, devicePixelRatioF(),
+                            DefaultSurfaceCap);
 }
 
 QSize TPaintBoxWidget::SurfaceSize() const { return SurfaceAt(EffectiveLevel()); }
@@ -64,8 +54,8 @@ QSize TPaintBoxWidget::SurfaceSize() const { return SurfaceAt(EffectiveLevel());
 double TPaintBoxWidget::Zoom() const { return ZoomSteps[EffectiveLevel()]; }
 
 bool TPaintBoxWidget::CanZoomIn() const {
-  const int next = EffectiveLevel() + 1;
-  return next < ZoomLevels && Fits(SurfaceAt(next));
+  return ::CanZoomIn(AsSurface(maximumViewportSize()), zoomLevel_, devicePixelRatioF(),
+                     DefaultSurfaceCap);
 }
 
 bool TPaintBoxWidget::CanZoomOut() const { return EffectiveLevel() > 0; }
@@ -255,10 +245,16 @@ void TPaintBoxWidget::wheelEvent(QWheelEvent* event) {
     return;
   }
   event->accept();
-  wheelZoomAngle_ += event->angleDelta().y();
   const QPoint anchor = event->position().toPoint();
-  for (; wheelZoomAngle_ >= WheelNotch; wheelZoomAngle_ -= WheelNotch) ZoomIn(anchor);
-  for (; wheelZoomAngle_ <= -WheelNotch; wheelZoomAngle_ += WheelNotch) ZoomOut(anchor);
+  for (int steps = wheelZoom_.Add(event->angleDelta().y()); steps != 0;) {
+    if (steps > 0) {
+      ZoomIn(anchor);
+      --steps;
+    } else {
+      ZoomOut(anchor);
+      ++steps;
+    }
+  }
 }
 
 void TPaintBoxWidget::scrollContentsBy(int, int) {

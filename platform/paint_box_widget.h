@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "drawing/paint_box.h"
+#include "drawing/zoom.h"
 #include "platform/painter_paint_box.h"
 
 // Paints over the tree after the image: a highlight, values beside the nodes.
@@ -44,10 +45,10 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   Q_OBJECT
 
  public:
-  // The zoom factors, from the original size up.
-  static constexpr double ZoomSteps[] = {1, 1.5, 2, 3, 4, 6, 8, 12, 16};
-  static constexpr int MaxSurfaceSide = 16384;
-  static constexpr qint64 MaxSurfacePixels = qint64{1} << 25;
+  // The zoom factors and the cap are the core's (drawing/zoom.h), which the
+  // web page zooms by too.
+  static constexpr int MaxSurfaceSide = DefaultSurfaceCap.maxSide;
+  static constexpr qint64 MaxSurfacePixels = DefaultSurfaceCap.maxPixels;
 
   explicit TPaintBoxWidget(QWidget* parent = nullptr);
 
@@ -106,7 +107,6 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   QColor Background() const;
   QSize SurfaceSize() const;
   QSize SurfaceAt(int zoomLevel) const;
-  bool Fits(QSize surface) const;
   // The highest level up to the chosen one whose surface fits the cap.
   int EffectiveLevel() const;
   void SetZoomLevel(int level, std::optional<QPoint> anchor);
@@ -122,8 +122,9 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   void EndDrawing();
 
   int zoomLevel_ = 0;
-  // Ctrl+wheel steps arrive in eighths of a degree; touchpads send small ones.
-  int wheelZoomAngle_ = 0;
+  // Ctrl+wheel steps arrive in eighths of a degree, 120 a notch; touchpads
+  // send small ones.
+  ZoomWheel wheelZoom_{120};
   QImage image_;
   // The surface the image was made for.
   QSize imageSurface_;
