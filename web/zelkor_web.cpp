@@ -17,6 +17,7 @@
 #include "drawing/paint_box.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
+#include "drawing/zoom.h"
 #include "model/code_page_1252.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
@@ -511,9 +512,30 @@ class TWebSession {
   TreeLayout layout_;
 };
 
+// The zoom rule of drawing/zoom.h, for the page's canvas: for an area of
+// whole CSS pixels and a chosen level, the level it is shown at, its factor,
+// the surface and whether one more step in or out is possible. `ios` takes
+// the cap of iOS's canvases.
+val ZoomState(int areaWidth, int areaHeight, int level, double devicePixelRatio, bool ios) {
+  const SurfaceCap cap = ios ? IosSurfaceCap : DefaultSurfaceCap;
+  const SurfaceSize area{std::max(0, areaWidth), std::max(0, areaHeight)};
+  const int effective = EffectiveZoomLevel(area, level, devicePixelRatio, cap);
+  const SurfaceSize surface = ZoomedSurface(area, effective);
+  val state = val::object();
+  state.set("level", effective);
+  state.set("factor", ZoomSteps[effective]);
+  state.set("width", surface.width);
+  state.set("height", surface.height);
+  state.set("canZoomIn", CanZoomIn(area, level, devicePixelRatio, cap));
+  state.set("canZoomOut", effective > 0);
+  return state;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
+  emscripten::function("zoomState", &ZoomState);
+  emscripten::class_<ZoomWheel>("ZoomWheel").constructor<double>().function("add", &ZoomWheel::Add);
   emscripten::enum_<Notation>("Notation")
       .value("Preorder", Notation::Preorder)
       .value("Inorder", Notation::Inorder)

@@ -54,6 +54,10 @@ export class TreeExplorer {
     return this.selected >= 0;
   }
 
+  selectedNode() {
+    return this.selected;
+  }
+
   setShowValues(show) {
     this.showValues = show;
     this.redraw();

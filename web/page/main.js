@@ -7,16 +7,10 @@ import { TreeExplorer } from './explorer.js';
 import { StepWindow } from './steps.js';
 import { MenuBar } from './menu.js';
 import { Pictures } from './pictures.js';
+import { PaintZoom } from './zoom.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
-
-// The zoom factors of "Vergrößern" and "Verkleinern", the desktop's; 1 is the
-// paint box in the size of the page. A surface never gets larger than a
-// canvas can hold and fill quickly, in device pixels.
-const ZoomFactors = [1, 1.5, 2, 3, 4, 6, 8, 12, 16];
-const MaxSurfaceSide = 16384;
-const MaxSurfacePixels = 2 ** 25;
 
 const area = document.getElementById('paintArea');
 const canvas = document.getElementById('PB_Baum');
@@ -26,24 +20,7 @@ const zelkor = await createZelkor();
 const session = new zelkor.Session();
 const metrics = new TextMetrics();
 
-let zoomIndex = 0;
 let surface = { width: 0, height: 0, ratio: 1 };
-
-// The surface DrawTree lays the tree out on: the visible area, or a multiple
-// of it when zoomed in. Whole CSS pixels, as the desktop's paint box has.
-// Where the cap does not let the surface grow to the zoom level's factor, it
-// takes the largest factor below that fits.
-function surfaceSize() {
-  const ratio = window.devicePixelRatio || 1;
-  for (let level = zoomIndex; ; --level) {
-    const factor = ZoomFactors[level];
-    const width = Math.floor(area.clientWidth * factor);
-    const height = Math.floor(area.clientHeight * factor);
-    const fits = Math.max(width, height) * ratio <= MaxSurfaceSide &&
-      width * height * ratio * ratio <= MaxSurfacePixels;
-    if (fits || level === 0) return { width, height, ratio };
-  }
-}
 
 function drawTree() {
   const box = new CanvasPaintBox(
@@ -55,6 +32,22 @@ function drawTree() {
 
 const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree);
 const stepWindow = new StepWindow(session, zelkor);
+
+const zoom = new PaintZoom(zelkor, area, {
+  layOut: () => layOut(),
+  keptNode: () => explorer.selectedNode(),
+  nodeCentre: (index) => {
+    const node = session.node(index);
+    return { x: node.left + node.width / 2, y: node.top + node.height / 2 };
+  },
+});
+
+// The surface DrawTree lays the tree out on: the visible area, or a multiple
+// of it when zoomed in, in whole CSS pixels as the desktop's paint box has.
+function surfaceSize() {
+  const state = zoom.state();
+  return { width: state.width, height: state.height, ratio: window.devicePixelRatio || 1 };
+}
 
 // A new size needs a new layout: the tree is drawn anew, not scaled.
 function layOut() {
@@ -68,32 +61,10 @@ function layOut() {
   updateZoomItems();
 }
 
-function setZoom(index) {
-  const bounded = Math.max(0, Math.min(ZoomFactors.length - 1, index));
-  const before = surfaceSize();
-  const previous = zoomIndex;
-  zoomIndex = bounded;
-  const after = surfaceSize();
-  if (after.width === before.width && after.height === before.height) {
-    // A step in beyond the cap shows nothing new and is not taken, so that
-    // the next step out is seen at once.
-    if (bounded > previous) zoomIndex = previous;
-    return;
-  }
-  layOut();
-}
-
 function updateZoomItems() {
-  const zoomIn = document.getElementById('MI_Vergroessern');
-  const zoomOut = document.getElementById('MI_Verkleinern');
-  const current = surfaceSize();
-  const previous = zoomIndex;
-  zoomIndex = Math.min(previous + 1, ZoomFactors.length - 1);
-  const larger = surfaceSize();
-  zoomIndex = previous;
-  zoomIn.setAttribute('aria-disabled', String(larger.width === current.width &&
-    larger.height === current.height));
-  zoomOut.setAttribute('aria-disabled', String(zoomIndex === 0));
+  const state = zoom.state();
+  document.getElementById('MI_Vergroessern').setAttribute('aria-disabled', String(!state.canZoomIn));
+  document.getElementById('MI_Verkleinern').setAttribute('aria-disabled', String(!state.canZoomOut));
 }
 
 async function readTerm(notation, promptText) {
@@ -148,9 +119,9 @@ const commands = {
     item.setAttribute('aria-checked', String(show));
     explorer.setShowValues(show);
   },
-  MI_Vergroessern: () => setZoom(zoomIndex + 1),
-  MI_Verkleinern: () => setZoom(zoomIndex - 1),
-  MI_Originalgroesse: () => setZoom(0),
+  MI_Vergroessern: () => zoom.zoomIn(),
+  MI_Verkleinern: () => zoom.zoomOut(),
+  MI_Originalgroesse: () => zoom.reset(),
 };
 
 canvas.tabIndex = 0;
@@ -179,11 +150,6 @@ window.addEventListener('keydown', (event) => {
   event.preventDefault();
   copyPicture();
 });
-area.addEventListener('wheel', (event) => {
-  if (!event.ctrlKey) return;
-  event.preventDefault();
-  setZoom(zoomIndex + (event.deltaY < 0 ? 1 : -1));
-}, { passive: false });
 
 // Any change of the visible area's size, and of the device pixel ratio (a
 // browser zoom, another screen), lays the tree out anew.

@@ -72,6 +72,8 @@ async function openZelkor(options = {}) {
     deviceScaleFactor: options.deviceScaleFactor || 1,
     colorScheme: options.colorScheme || 'light',
     acceptDownloads: true,
+    ...(options.userAgent ? { userAgent: options.userAgent } : {}),
+    ...(options.hasTouch ? { hasTouch: true, isMobile: Boolean(options.isMobile) } : {}),
   });
   const page = await context.newPage();
   const errors = [];

@@ -259,6 +259,85 @@ describe('the page', () => {
       assert.equal(await canvasPixels(page), normal);
     });
 
+  // Where the core puts node `index` of the inorder `term` on the canvas as
+  // it is now, in the page's client coordinates.
+  function nodeOnScreen(term, index) {
+    return page.evaluate(async ({ term, index }) => {
+      const { default: createZelkor } = await import('/zelkor.js');
+      const { TextMetrics } = await import('/paint_box.js');
+      const zelkor = await createZelkor();
+      const session = new zelkor.Session();
+      const metrics = new TextMetrics();
+      const shown = document.getElementById('PB_Baum');
+      session.read(zelkor.Notation.Inorder, term);
+      session.layOut({ width: () => shown.clientWidth, height: () => shown.clientHeight,
+        textWidth: (text) => metrics.textWidth(text), textHeight: () => metrics.textHeight() });
+      const node = session.node(index);
+      session.delete();
+      const box = shown.getBoundingClientRect();
+      return { x: box.left + node.left + node.width / 2, y: box.top + node.top + node.height / 2 };
+    }, { term, index });
+  }
+
+  test('zoom keeps the selected node where it is on the screen', async () => {
+    const term = '((1+2)*(3-4))/((5+6)*(7-8))';
+    await readTerm(page, 'Inorder', term);
+    // The root, and the last leaf at the right.
+    for (const index of [0, 14]) {
+      await choose(page, 'Ansicht', 'Originalgröße');
+      const start = await nodeOnScreen(term, index);
+      await page.mouse.click(start.x, start.y);
+      const canvas = page.getByRole('img', { name: 'Zelkor' });
+      await canvas.focus();
+      for (const key of ['Control+=', 'Control+=', 'Control+=', 'Control+-', 'Control+=']) {
+        await page.keyboard.press(key);
+        const now = await nodeOnScreen(term, index);
+        assert.ok(Math.abs(now.x - start.x) <= 2 && Math.abs(now.y - start.y) <= 2,
+          `node ${index} after ${key}: ${JSON.stringify(now)} instead of ${JSON.stringify(start)}`);
+      }
+      assert.ok((await canvas.evaluate((element) => element.clientWidth)) > 744 * 2);
+    }
+    await page.keyboard.press('Escape');
+    await choose(page, 'Ansicht', 'Originalgröße');
+  });
+
+  test('Ctrl+wheel sums its deltas to a step per 100 pixels and keeps the point under the ' +
+    'pointer', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*3');
+    const area = page.locator('#paintArea');
+    const canvas = page.getByRole('img', { name: 'Zelkor' });
+    const width = () => canvas.evaluate((element) => element.clientWidth);
+    const original = await width();
+    const box = await area.boundingBox();
+    const pointer = { x: box.x + box.width * 0.8, y: box.y + box.height * 0.7 };
+    await page.mouse.move(pointer.x, pointer.y);
+    await page.keyboard.down('Control');
+    try {
+      // A touchpad's pinch: many small deltas, not one step each.
+      for (let i = 0; i < 6; ++i) await page.mouse.wheel(0, -10);
+      assert.equal(await width(), original, 'six small deltas');
+      const under = async () => area.evaluate((element, pointer) => {
+        const frame = element.getBoundingClientRect();
+        return { x: pointer.x - frame.left + element.scrollLeft,
+          y: pointer.y - frame.top + element.scrollTop, width: element.firstElementChild.clientWidth,
+          height: element.firstElementChild.clientHeight };
+      }, pointer);
+      const before = await under();
+      await page.mouse.wheel(0, -40);
+      await page.waitForFunction((original) =>
+        document.getElementById('PB_Baum').clientWidth !== original, original);
+      const after = await under();
+      assert.equal(after.width, Math.round(original * 1.5));
+      assert.ok(Math.abs(after.x - (before.x * after.width) / before.width) <= 1, 'x');
+      assert.ok(Math.abs(after.y - (before.y * after.height) / before.height) <= 1, 'y');
+      await page.mouse.wheel(0, 100);
+      await page.waitForFunction((original) =>
+        document.getElementById('PB_Baum').clientWidth === original, original);
+    } finally {
+      await page.keyboard.up('Control');
+    }
+  });
+
   test('"Bild speichern" writes the tree as SVG and as PNG', async () => {
     await readTerm(page, 'Inorder', '(1+2)*3&<');
     const svgDownload = page.waitForEvent('download');
@@ -605,6 +684,24 @@ describe('the page', () => {
 });
 
 describe('the page on other screens', () => {
+  test('on iOS the canvas stays within 2^24 pixels however far in', async () => {
+    const zelkor = await openZelkor({ viewport: { width: 1024, height: 768 },
+      userAgent: 'Mozilla/5.0 (iPad; CPU OS 17_0 like Mac OS X) AppleWebKit/605.1.15 ' +
+        '(KHTML, like Gecko) Version/17.0 Mobile/15E148 Safari/604.1' });
+    try {
+      await readTerm(zelkor.page, 'Inorder', '1+2');
+      await zelkor.page.getByRole('img', { name: 'Zelkor' }).focus();
+      for (let step = 0; step < 10; ++step) await zelkor.page.keyboard.press('Control+=');
+      const [width, height] = await zelkor.page.getByRole('img', { name: 'Zelkor' })
+        .evaluate((canvas) => [canvas.width, canvas.height]);
+      assert.ok(width * height <= 2 ** 24, `${width} x ${height}`);
+      assert.ok(width * height > 2 ** 23, `${width} x ${height}: as far as the cap lets it`);
+      assert.deepEqual(zelkor.errors, []);
+    } finally {
+      await zelkor.close();
+    }
+  });
+
   test('is sharp at a device pixel ratio of 2, and dark in a dark theme', async () => {
     const zelkor = await openZelkor({ deviceScaleFactor: 2, colorScheme: 'dark' });
     try {
