@@ -30,7 +30,15 @@ export class TreeExplorer {
     });
     canvas.addEventListener('pointerleave', () => this.setHovered(-1));
     canvas.addEventListener('pointerdown', (event) => {
-      if (event.button === 0) this.select(this.nodeAtEvent(event));
+      if (event.button !== 0) return;
+      const index = this.nodeAtEvent(event);
+      this.select(index);
+      // A finger shows no tooltip by hovering: a tap on a node shows it,
+      // a tap beside the tree takes it away.
+      if (event.pointerType === 'touch') {
+        if (index >= 0) this.showTipAtNode(index);
+        else this.hideTip();
+      }
     });
     canvas.addEventListener('keydown', (event) => this.key(event));
     canvas.addEventListener('blur', () => {
@@ -116,9 +124,14 @@ export class TreeExplorer {
       this.hideTip();
       return;
     }
-    const node = this.session.node(next);
+    this.showTipAtNode(next);
+  }
+
+  // Beside the node's text, below it to the right.
+  showTipAtNode(index) {
+    const node = this.session.node(index);
     const box = this.canvas.getBoundingClientRect();
-    this.showTip(next, box.left + node.left + node.width, box.top + node.top + node.height);
+    this.showTip(index, box.left + node.left + node.width, box.top + node.top + node.height);
   }
 
   neighbour(key) {

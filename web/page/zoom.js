@@ -8,6 +8,8 @@
 // deltas that are summed to it. A wheel counting in lines turns three a notch.
 const WheelStep = 100;
 const WheelLine = WheelStep / 3;
+// How much wider or narrower two fingers must go for a zoom step.
+const PinchStep = 1.25;
 
 // Every browser on iOS draws with WebKit, which stops drawing a canvas of
 // more than 2^24 pixels; iPadOS calls itself a Mac with a touch screen.
@@ -35,6 +37,39 @@ export class PaintZoom {
       this.pointer = null;
     });
     area.addEventListener('wheel', (event) => this.wheelTurned(event), { passive: false });
+
+    // Two fingers zoom the drawing; the page's style keeps the browser from
+    // zooming the page instead (touch-action), and one finger scrolls.
+    this.touches = new Map();
+    this.pinchBase = 0;
+    area.addEventListener('pointerdown', (event) => {
+      if (event.pointerType !== 'touch') return;
+      this.touches.set(event.pointerId, { x: event.clientX, y: event.clientY });
+      this.pinchBase = this.touches.size === 2 ? this.spread() : 0;
+    });
+    area.addEventListener('pointermove', (event) => this.fingerMoved(event));
+    for (const type of ['pointerup', 'pointercancel']) {
+      area.addEventListener(type, (event) => {
+        this.touches.delete(event.pointerId);
+        this.pinchBase = 0;
+      });
+    }
+  }
+
+  spread() {
+    const [a, b] = [...this.touches.values()];
+    return Math.hypot(a.x - b.x, a.y - b.y);
+  }
+
+  fingerMoved(event) {
+    if (!this.touches.has(event.pointerId)) return;
+    this.touches.set(event.pointerId, { x: event.clientX, y: event.clientY });
+    if (this.touches.size !== 2 || this.pinchBase <= 0) return;
+    const [a, b] = [...this.touches.values()];
+    const middle = { x: (a.x + b.x) / 2, y: (a.y + b.y) / 2 };
+    const spread = this.spread();
+    for (; spread >= this.pinchBase * PinchStep; this.pinchBase *= PinchStep) this.zoomIn(middle);
+    for (; spread <= this.pinchBase / PinchStep; this.pinchBase /= PinchStep) this.zoomOut(middle);
   }
 
   // The surface for the chosen level as the core has it: {level, factor,

@@ -684,6 +684,44 @@ describe('the page', () => {
 });
 
 describe('the page on other screens', () => {
+  test('on a phone a tap selects a node and shows its tooltip, and two fingers zoom the ' +
+    'drawing', async () => {
+    const zelkor = await openZelkor({ viewport: { width: 375, height: 667 }, hasTouch: true,
+      isMobile: true });
+    const { page } = zelkor;
+    try {
+      await readTerm(page, 'Inorder', '(1+2)*3');
+      const canvas = page.getByRole('img', { name: 'Zelkor' });
+      const box = await canvas.boundingBox();
+      const tip = page.getByRole('tooltip');
+      // The root's text is centred at the top.
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + 7);
+      await tip.waitFor();
+      assert.match(await tip.textContent(), /^Präfix: \*\+123 /);
+      await page.touchscreen.tap(box.x + 5, box.y + box.height - 5);
+      await tip.waitFor({ state: 'hidden' });
+
+      const width = () => canvas.evaluate((element) => element.clientWidth);
+      const original = await width();
+      const scale = () => page.evaluate(() => window.visualViewport.scale);
+      const cdp = await page.context().newCDPSession(page);
+      const fingers = (spread) => [
+        { x: box.x + box.width / 2 - spread, y: box.y + box.height / 2, id: 1 },
+        { x: box.x + box.width / 2 + spread, y: box.y + box.height / 2, id: 2 },
+      ];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+      for (let spread = 24; spread <= 60; spread += 4) {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
+      }
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      assert.ok((await width()) > original * 2, `${await width()} after the pinch`);
+      assert.equal(await scale(), 1, 'the page itself is not zoomed');
+      assert.deepEqual(zelkor.errors, []);
+    } finally {
+      await zelkor.close();
+    }
+  });
+
   test('on iOS the canvas stays within 2^24 pixels however far in', async () => {
     const zelkor = await openZelkor({ viewport: { width: 1024, height: 768 },
       userAgent: 'Mozilla/5.0 (iPad; CPU OS 17_0 like Mac OS X) AppleWebKit/605.1.15 ' +
