@@ -69,6 +69,12 @@ export class MenuBar {
     this.focusTop(index);
     if (!menu) return;
     menu.hidden = false;
+    // A menu near the right edge moves left as far as it must to stay in
+    // view, with the margin its largest width leaves.
+    menu.style.left = '';
+    const overflow = menu.getBoundingClientRect().right -
+      (document.documentElement.clientWidth - 8);
+    if (overflow > 0) menu.style.left = `${-overflow}px`;
     this.top[index].setAttribute('aria-expanded', 'true');
     this.openIndex = index;
     if (focusEntry) {

@@ -102,4 +102,25 @@ async function openZelkor(options = {}) {
   };
 }
 
-module.exports = { openZelkor, pageRoot, serve, launch };
+// Where the core puts node `index` (in preorder) of the inorder `term` on
+// the page's canvas as it is now, in client coordinates: the centre of its
+// text.
+function nodeAt(page, term, index) {
+  return page.evaluate(async ({ term, index }) => {
+    const { default: createZelkor } = await import('/zelkor.js');
+    const { TextMetrics } = await import('/paint_box.js');
+    const zelkor = await createZelkor();
+    const session = new zelkor.Session();
+    const metrics = new TextMetrics();
+    const shown = document.getElementById('PB_Baum');
+    session.read(zelkor.Notation.Inorder, term);
+    session.layOut({ width: () => shown.clientWidth, height: () => shown.clientHeight,
+      textWidth: (text) => metrics.textWidth(text), textHeight: () => metrics.textHeight() });
+    const node = session.node(index);
+    session.delete();
+    const box = shown.getBoundingClientRect();
+    return { x: box.left + node.left + node.width / 2, y: box.top + node.top + node.height / 2 };
+  }, { term, index });
+}
+
+module.exports = { openZelkor, pageRoot, serve, launch, nodeAt };

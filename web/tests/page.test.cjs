@@ -4,7 +4,7 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { test, describe, before, after } = require('node:test');
-const { openZelkor } = require('./harness.cjs');
+const { openZelkor, nodeAt } = require('./harness.cjs');
 
 async function choose(page, menu, item) {
   await page.getByRole('menubar').getByRole('menuitem', { name: menu, exact: true }).click();
@@ -259,25 +259,7 @@ describe('the page', () => {
       assert.equal(await canvasPixels(page), normal);
     });
 
-  // Where the core puts node `index` of the inorder `term` on the canvas as
-  // it is now, in the page's client coordinates.
-  function nodeOnScreen(term, index) {
-    return page.evaluate(async ({ term, index }) => {
-      const { default: createZelkor } = await import('/zelkor.js');
-      const { TextMetrics } = await import('/paint_box.js');
-      const zelkor = await createZelkor();
-      const session = new zelkor.Session();
-      const metrics = new TextMetrics();
-      const shown = document.getElementById('PB_Baum');
-      session.read(zelkor.Notation.Inorder, term);
-      session.layOut({ width: () => shown.clientWidth, height: () => shown.clientHeight,
-        textWidth: (text) => metrics.textWidth(text), textHeight: () => metrics.textHeight() });
-      const node = session.node(index);
-      session.delete();
-      const box = shown.getBoundingClientRect();
-      return { x: box.left + node.left + node.width / 2, y: box.top + node.top + node.height / 2 };
-    }, { term, index });
-  }
+  const nodeOnScreen = (term, index) => nodeAt(page, term, index);
 
   test('zoom keeps the selected node where it is on the screen', async () => {
     const term = '((1+2)*(3-4))/((5+6)*(7-8))';
