@@ -8,6 +8,7 @@ import { StepWindow } from './steps.js';
 import { MenuBar } from './menu.js';
 import { Pictures } from './pictures.js';
 import { PaintZoom } from './zoom.js';
+import { say } from './status.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
@@ -15,8 +16,22 @@ const TermCaption = 'Term';
 const area = document.getElementById('paintArea');
 const canvas = document.getElementById('PB_Baum');
 
-await document.fonts.load(`${FontSize}px ${FontFamily}`);
-const zelkor = await createZelkor();
+// The module starts while the font loads. A font that does not come is
+// said, and the texts are drawn in a system font instead; without the
+// module nothing works, which start.js then says.
+const starting = createZelkor().then((module) => ({ module }), (error) => ({ error }));
+const faces = await document.fonts.load(`${FontSize}px "Zelkor Sans"`).catch(() => []);
+if (!faces.some((face) => face.status === 'loaded')) {
+  window.ZelkorStart.problem('Die Schrift „Liberation Sans“ fehlt auf dem Webserver; Zelkor ' +
+    'schreibt mit einer Schrift des Systems, deren Textbreiten von denen des Desktop-Programms ' +
+    'abweichen können.', false);
+}
+const started = await starting;
+if (started.error) {
+  throw Object.assign(new Error(String(started.error)),
+    { zelkorReason: 'Der Programmteil „zelkor.wasm“ fehlt oder ist beschädigt.' });
+}
+const zelkor = started.module;
 const session = new zelkor.Session();
 const metrics = new TextMetrics();
 
@@ -81,11 +96,14 @@ const pictures = new Pictures(session, metrics, explorer, () => surface);
 
 async function copyPicture() {
   // The browser asks the user or refuses where the page may not write to
-  // the clipboard; nothing else is to be done then.
+  // the clipboard; the user hears which.
   try {
     await pictures.copy();
+    say('Kopiert');
   } catch (error) {
-    console.warn(`Bild kopieren: ${error.message}`);
+    say(error.name === 'NotAllowedError'
+      ? 'Nicht kopiert: Der Browser erlaubt der Seite die Zwischenablage nicht.'
+      : `Nicht kopiert: ${error.message}`);
   }
 }
 

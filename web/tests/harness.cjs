@@ -26,14 +26,16 @@ function pageRoot() {
 
 // A static server for `root` on an ephemeral port of 127.0.0.1 only. It
 // records every path asked for, so that a test can see what the page loads.
-function serve(root) {
+// The paths in `missing` answer 404, as if the file were not on the server.
+function serve(root, missing = []) {
   const requests = [];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     requests.push(url.pathname);
     const relative = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname);
     const file = path.join(root, path.normalize(relative));
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (missing.includes(url.pathname) || !file.startsWith(root) || !fs.existsSync(file) ||
+        !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -65,7 +67,7 @@ async function launch() {
 
 // The server, the browser and a page with the loaded Zelkor in it.
 async function openZelkor(options = {}) {
-  const site = await serve(pageRoot());
+  const site = await serve(pageRoot(), options.missing);
   const browser = await launch();
   const context = await browser.newContext({
     viewport: options.viewport || { width: 744, height: 489 },
@@ -89,7 +91,8 @@ async function openZelkor(options = {}) {
     if (message.type() === 'error') errors.push(message.text());
   });
   await page.goto(site.url);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  // A start that failed is done too: its test looks at the message.
+  await page.waitForFunction(() => document.documentElement.dataset.ready);
   return {
     page,
     site,

@@ -614,6 +614,9 @@ describe('the page', () => {
     await choose(page, 'Ansicht', 'Schritt für Schritt…');
     const window = page.getByRole('dialog', { name: 'Schritt für Schritt' });
     await window.waitFor();
+    // The pane takes its room from the drawing, which is laid out anew.
+    await page.waitForFunction(() => document.getElementById('PB_Baum').clientWidth ===
+      document.getElementById('paintArea').offsetWidth);
     const count = window.locator('#stepCount');
     const next = window.getByRole('button', { name: 'Weiter' });
     await next.focus();
