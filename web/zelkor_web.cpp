@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/page_link.h"
 #include "drawing/paint_box.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
@@ -531,9 +532,44 @@ val ZoomState(int areaWidth, int areaHeight, int level, double devicePixelRatio,
   return state;
 }
 
+// The page's state as the fragment of its address (drawing/page_link.h):
+// `notation` is -1 before any term is read, `term` the text as typed,
+// `step` -1 while the step window is closed.
+std::string LinkFragment(int notation, const std::string& term, int step, bool values,
+                         int zoomLevel, const std::string& exercises) {
+  PageLink link;
+  if (notation >= 0 && notation <= 2) {
+    link.notation = static_cast<Notation>(notation);
+    link.term = TermTextFromUtf8(term);
+    if (step >= 0) link.step = step;
+  }
+  link.values = values;
+  link.zoomLevel = zoomLevel;
+  link.exercises = exercises;
+  return PageLinkFragment(link);
+}
+
+// The state a fragment describes, as {notation, term, step, values,
+// zoomLevel, exercises} with the same conventions; null when it is
+// malformed.
+val ReadLinkFragment(const std::string& fragment) {
+  const std::optional<PageLink> link = ReadPageLinkFragment(fragment);
+  if (!link) return val::null();
+  val state = val::object();
+  state.set("notation", link->notation ? static_cast<int>(*link->notation) : -1);
+  state.set("term", ToUtf8(link->term.View()));
+  state.set("step", link->step.value_or(-1));
+  state.set("values", link->values);
+  state.set("zoomLevel", link->zoomLevel);
+  state.set("exercises", link->exercises);
+  return state;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
+  emscripten::function("linkFragment", &LinkFragment);
+  emscripten::function("readLinkFragment", &ReadLinkFragment);
   emscripten::function("zoomState", &ZoomState);
   emscripten::class_<ZoomWheel>("ZoomWheel").constructor<double>().function("add", &ZoomWheel::Add);
   emscripten::enum_<Notation>("Notation")

@@ -9,6 +9,7 @@ import { MenuBar } from './menu.js';
 import { Pictures } from './pictures.js';
 import { PaintZoom } from './zoom.js';
 import { say } from './status.js';
+import { showInAddress, stateFromAddress } from './address.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
@@ -82,14 +83,46 @@ function updateZoomItems() {
   document.getElementById('MI_Verkleinern').setAttribute('aria-disabled', String(!state.canZoomOut));
 }
 
+// The last confirmed reading, for the address: the notation's name and the
+// text as typed.
+let reading = null;
+
+function read(notation, text) {
+  session.read(zelkor.Notation[notation], text);
+  reading = { notation, text };
+  explorer.treeChanged();
+  drawTree();
+  stepWindow.readingChanged();
+}
+
 async function readTerm(notation, promptText) {
   // The dialog never shows the previous term.
   const text = await inputQuery(TermCaption, promptText, '');
   if (text === null) return;
-  session.read(zelkor.Notation[notation], text);
-  explorer.treeChanged();
-  drawTree();
-  stepWindow.readingChanged();
+  read(notation, text);
+}
+
+function updateAddress() {
+  showInAddress(zelkor, {
+    notation: reading ? zelkor.Notation[reading.notation].value : -1,
+    term: reading ? reading.text : '',
+    step: stepWindow.isOpen() ? stepWindow.step : -1,
+    values: explorer.showValues,
+    zoomLevel: zoom.state().level,
+    exercises: '',
+  });
+}
+
+async function copyLink() {
+  updateAddress();
+  try {
+    await navigator.clipboard.writeText(location.href);
+    say('Link kopiert');
+  } catch (error) {
+    say(error.name === 'NotAllowedError'
+      ? 'Nicht kopiert: Der Browser erlaubt der Seite die Zwischenablage nicht.'
+      : `Nicht kopiert: ${error.message}`);
+  }
 }
 
 const pictures = new Pictures(session, metrics, explorer, () => surface);
@@ -110,10 +143,12 @@ async function copyPicture() {
 const commands = {
   MI_Neu: () => {
     session.clear();
+    reading = null;
     explorer.treeChanged();
     drawTree();
     stepWindow.readingChanged(true);
   },
+  MI_LinkKopieren: copyLink,
   MI_BildSvg: () => pictures.saveSvg(),
   MI_BildPng: () => pictures.savePng(),
   MI_BildKopieren: copyPicture,
@@ -141,6 +176,16 @@ const commands = {
   MI_Verkleinern: () => zoom.zoomOut(),
   MI_Originalgroesse: () => zoom.reset(),
 };
+
+// Every command may change what the address holds.
+for (const [id, command] of Object.entries(commands)) {
+  commands[id] = async (item) => {
+    await command(item);
+    updateAddress();
+  };
+}
+zoom.changed = updateAddress;
+stepWindow.changed = updateAddress;
 
 canvas.tabIndex = 0;
 new MenuBar(document.getElementById('menubar'), commands, canvas);
@@ -196,5 +241,21 @@ watchRatio();
 matchMedia('(prefers-color-scheme: dark)').addEventListener('change', drawTree);
 
 layOut();
+// A link's state, as the commands would have made it.
+const linked = stateFromAddress(zelkor);
+if (linked) {
+  if (linked.notation >= 0) {
+    read(['Preorder', 'Inorder', 'Postorder'][linked.notation], linked.term);
+  }
+  if (linked.values) {
+    document.getElementById('MI_Teilergebnisse').setAttribute('aria-checked', 'true');
+    explorer.setShowValues(true);
+  }
+  if (linked.zoomLevel > 0) zoom.setLevel(linked.zoomLevel, null);
+  if (linked.step >= 0) {
+    stepWindow.open();
+    stepWindow.go(linked.step);
+  }
+}
 performance.mark('zelkor-first-draw');
 document.documentElement.dataset.ready = 'true';

@@ -27,6 +27,8 @@ export class PaintZoom {
     this.keptNode = keptNode;
     this.nodeCentre = nodeCentre;
     this.level = 0;
+    // Called after every zoom.
+    this.changed = () => {};
     this.pointer = null;
     this.wheel = new zelkor.ZoomWheel(WheelStep);
 
@@ -125,6 +127,7 @@ export class PaintZoom {
     };
     area.scrollLeft = Math.round(target.x - view.x);
     area.scrollTop = Math.round(target.y - view.y);
+    this.changed();
   }
 
   wheelTurned(event) {

@@ -90,7 +90,7 @@ async function openZelkor(options = {}) {
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
-  await page.goto(site.url);
+  await page.goto(site.url + (options.fragment ? `#${options.fragment}` : ''));
   // A start that failed is done too: its test looks at the message.
   await page.waitForFunction(() => document.documentElement.dataset.ready);
   return {
