@@ -30,11 +30,12 @@ struct TItemName {
   PrintItem item;
 };
 
-constexpr std::array<TItemName, 4> ItemNames = {{
+constexpr std::array<TItemName, 5> ItemNames = {{
     {"preorder", PrintItem::Preorder},
     {"inorder", PrintItem::Inorder},
     {"postorder", PrintItem::Postorder},
     {"value", PrintItem::Value},
+    {"link", PrintItem::Link},
 }};
 
 // Every option, in the order --help lists them. An empty value name marks a
@@ -50,9 +51,14 @@ std::vector<QCommandLineOption> Options() {
       option("print",
              QStringLiteral("gibt die EINTRÄGE aus, je einen auf einer Zeile, in der "
                             "angegebenen Reihenfolge: durch Kommas getrennt preorder, "
-                            "inorder, postorder und value (der Wert wie bei "
-                            "Termauswertung)"),
+                            "inorder, postorder, value (der Wert wie bei "
+                            "Termauswertung) und link (ein Link auf die Webseite mit "
+                            "dem Term, dazu --web-address)"),
              "EINTRÄGE"),
+      option("web-address",
+             QStringLiteral("die Adresse der Webseite von Zelkor für --print link, etwa "
+                            "https://schule.example/zelkor/"),
+             "URL"),
       option("picture",
              QStringLiteral("schreibt die Zeichnung des Baums in DATEI, als PNG, SVG oder "
                             "PDF nach der Endung .png, .svg oder .pdf"),
@@ -143,6 +149,13 @@ std::optional<QSize> SizeOf(const QString& text) {
   return size;
 }
 
+// An address a browser opens from a worksheet: http or https, a host, no
+// spaces.
+bool IsWebAddress(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("^https?://[^/\\s?#]+[^\\s]*$"));
+  return pattern.match(text).hasMatch();
+}
+
 // The checks that need the whole command line: which options go together.
 std::optional<QString> CombinationError(const TCommandLine& line) {
   const bool output =
@@ -176,6 +189,20 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
   }
   if (line.solutions && !line.worksheet)
     return QStringLiteral("--solutions gilt nur mit --worksheet.");
+  const bool link =
+      std::find(line.print.begin(), line.print.end(), PrintItem::Link) != line.print.end();
+  if (link && !line.webAddress) {
+    return QStringLiteral(
+        "--print link braucht die Adresse der Webseite: --web-address URL, etwa "
+        "https://schule.example/zelkor/.");
+  }
+  if (line.webAddress && !link) return QStringLiteral("--web-address gilt nur mit --print link.");
+  if (line.webAddress && !IsWebAddress(*line.webAddress)) {
+    return QStringLiteral(
+               "Ungültige Adresse %1 für --web-address: erwartet wird eine mit http:// oder "
+               "https://.")
+        .arg(Quoted(*line.webAddress));
+  }
   return std::nullopt;
 }
 
@@ -205,7 +232,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
   line.version = parser.isSet(QStringLiteral("version"));
   if (line.help || line.version) return line;
 
-  for (const char* name : {"print", "picture", "size", "worksheet"}) {
+  for (const char* name : {"print", "picture", "size", "worksheet", "web-address"}) {
     if (parser.values(QLatin1String(name)).size() > 1)
       return TUsageError{QStringLiteral("Die Option --%1 steht mehrmals da.").arg(name)};
   }
@@ -234,7 +261,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
       return TUsageError{
           QStringLiteral(
               "Unbekannter Eintrag %1 für --print: möglich sind preorder, inorder, postorder, "
-              "value.")
+              "value, link.")
               .arg(Quoted(unknown))};
     }
     line.print = *items;
@@ -258,6 +285,8 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const QStringList& argu
   if (parser.isSet(QStringLiteral("worksheet")))
     line.worksheet = parser.value(QStringLiteral("worksheet"));
   line.solutions = parser.isSet(QStringLiteral("solutions"));
+  if (parser.isSet(QStringLiteral("web-address")))
+    line.webAddress = parser.value(QStringLiteral("web-address"));
 
   if (const auto error = CombinationError(line)) return TUsageError{*error};
   return line;
