@@ -10,6 +10,7 @@ import { Pictures } from './pictures.js';
 import { PaintZoom } from './zoom.js';
 import { say } from './status.js';
 import { showInAddress, stateFromAddress } from './address.js';
+import { keepForOffline } from './offline.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
@@ -259,3 +260,4 @@ if (linked) {
 }
 performance.mark('zelkor-first-draw');
 document.documentElement.dataset.ready = 'true';
+keepForOffline();

@@ -14,6 +14,8 @@ const ContentTypes = {
   '.ttf': 'font/ttf',
   '.txt': 'text/plain; charset=utf-8',
   '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+  '.woff2': 'font/woff2',
 };
 
 function pageRoot() {
@@ -67,7 +69,7 @@ async function launch() {
 
 // The server, the browser and a page with the loaded Zelkor in it.
 async function openZelkor(options = {}) {
-  const site = await serve(pageRoot(), options.missing);
+  const site = await serve(options.root || pageRoot(), options.missing);
   const browser = await launch();
   const context = await browser.newContext({
     viewport: options.viewport || { width: 744, height: 489 },
