@@ -75,8 +75,14 @@ echo "Zelkor im Browser: übersetze den Kern mit emscripten nach WebAssembly …
 echo "Zelkor im Browser: lege die Seite, die Schrift und das Symbol dazu …"
 cp "$root"/web/page/* "$out/"
 cp "$root/app/icons/io.github.zelkor.Zelkor.svg" "$out/icon.svg"
+# The font in WOFF2, the same font in a smaller container (Brotli): a
+# fraction of the TrueType file's bytes on the wire.
+echo "Zelkor im Browser: packe die Schrift als WOFF2 …"
+rm -rf "$out/fonts"
 mkdir -p "$out/fonts"
 cp /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf "$out/fonts/"
+woff2_compress "$out/fonts/LiberationSans-Regular.ttf" >/dev/null
+rm "$out/fonts/LiberationSans-Regular.ttf"
 # The font's licence, the SIL Open Font License, travels with it.
 cp /usr/share/doc/fonts-liberation2/copyright "$out/fonts/LICENSE.txt"
 

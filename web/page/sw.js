@@ -3,7 +3,8 @@
 // included. tools/web.sh writes the version and the list of files below
 // when it builds the page; a new build has a new version, and the browser,
 // finding this file changed, installs it, fetches every file anew and drops
-// the old cache.
+// the old cache. "Anew" asks the server whether a file changed (no-cache),
+// so that what the browser has just loaded is not sent twice.
 'use strict';
 const Version = '@VERSION@';
 const Files = ['./', /* @FILES@ */];
@@ -11,7 +12,7 @@ const Cache = `zelkor-${Version}`;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(Cache)
-    .then((cache) => cache.addAll(Files.map((file) => new Request(file, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(Files.map((file) => new Request(file, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

@@ -19,7 +19,7 @@ test('without its wasm the page says so in place of the drawing', async () => {
 });
 
 test('without its font the page says so and draws in a system font', async () => {
-  const zelkor = await openZelkor({ missing: ['/fonts/LiberationSans-Regular.ttf'] });
+  const zelkor = await openZelkor({ missing: ['/fonts/LiberationSans-Regular.woff2'] });
   try {
     const { page } = zelkor;
     assert.match(await page.getByRole('alert').textContent(),
