@@ -91,6 +91,12 @@ export class TreeExplorer {
   showTip(index, clientX, clientY) {
     this.tip.textContent = this.session.tooltip(index);
     this.tip.hidden = false;
+    // A tip as wide as the screen allows (its style caps it) puts each
+    // notation on a line of its own (the core parts them by three spaces);
+    // a line still too long wraps.
+    if (this.tip.offsetWidth >= document.documentElement.clientWidth - 16) {
+      this.tip.textContent = this.tip.textContent.replace(/ {3}/g, '\n');
+    }
     const width = this.tip.offsetWidth;
     const height = this.tip.offsetHeight;
     this.tip.style.left = `${Math.max(0, Math.min(clientX, innerWidth - width))}px`;

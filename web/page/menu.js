@@ -96,7 +96,9 @@ export class MenuBar {
 
   clickTop(index) {
     if (!this.menuOf(index)) {
-      this.close(false);
+      // As from the keyboard: the command's dialog gives the focus back to
+      // the drawing, not to the bar.
+      this.close(false, true);
       this.run(this.top[index]);
       return;
     }

@@ -131,3 +131,47 @@ test('the term field: no correction, no capitals, a large enough text on touch s
     await zelkor.close();
   }
 });
+
+test('on a phone a long tooltip puts each notation on a line of its own inside the screen, and ' +
+  'the read dialog\'s prompt wraps', async () => {
+  const zelkor = await openZelkor(Screens[0]);
+  const { page } = zelkor;
+  try {
+    await page.getByRole('menubar').getByRole('menuitem', { name: 'Term ---> Zelkor', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'Inorder-Notation', exact: true }).click();
+    const dialog = page.getByRole('dialog', { name: 'Term' });
+    const prompt = dialog.getByText('Geben Sie einen arithmetischen Term in Inorder-Notation an:');
+    const promptBox = await prompt.boundingBox();
+    const dialogBox = await dialog.boundingBox();
+    assert.ok(promptBox.x >= dialogBox.x &&
+      promptBox.x + promptBox.width <= dialogBox.x + dialogBox.width, 'the prompt in its dialog');
+    assert.ok(promptBox.height > 20, 'on more than one line');
+    const term = '((1+2)*(3+4))/((5+6)*(7+8))-((9+1)*(2+3))';
+    await dialog.getByRole('textbox').fill(term);
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    const root = await nodeAt(page, term, 0);
+    await page.touchscreen.tap(root.x, root.y);
+    const tip = page.getByRole('tooltip');
+    await tip.waitFor();
+    inside(await tip.boundingBox(), Screens[0].viewport, 'the tooltip');
+    assert.match(await tip.textContent(), /^Präfix: [^\n]+\nInfix: [^\n]+\nPostfix: [^\n]+\nWert: /);
+  } finally {
+    await zelkor.close();
+  }
+});
+
+test('"Termauswertung" chosen with the mouse gives the focus back to the drawing', async () => {
+  const zelkor = await openZelkor(Screens[2]);
+  const { page } = zelkor;
+  try {
+    await page.getByRole('menubar').getByRole('menuitem', { name: 'Termauswertung', exact: true })
+      .click();
+    const dialog = page.getByRole('dialog', { name: 'Termauswertung' });
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'PB_Baum');
+  } finally {
+    await zelkor.close();
+  }
+});
