@@ -11,6 +11,7 @@ import { PaintZoom } from './zoom.js';
 import { say } from './status.js';
 import { showInAddress, stateFromAddress } from './address.js';
 import { keepForOffline } from './offline.js';
+import { printTheTree } from './print.js';
 import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
@@ -127,6 +128,7 @@ async function copyLink() {
 }
 
 const pictures = new Pictures(session, metrics, explorer, () => surface);
+printTheTree(pictures);
 
 async function copyPicture() {
   // The browser asks the user or refuses where the page may not write to
@@ -223,6 +225,8 @@ function scheduleLayOut() {
   pending = true;
   requestAnimationFrame(() => {
     pending = false;
+    // A hidden area (while printing) keeps the layout it had.
+    if (area.offsetWidth === 0 && area.offsetHeight === 0) return;
     const size = surfaceSize();
     if (size.width !== surface.width || size.height !== surface.height ||
         size.ratio !== surface.ratio) {

@@ -49,8 +49,8 @@ export class Pictures {
     this.surface = surface;
   }
 
-  svg() {
-    const { width, height } = this.surface();
+  // At the paint box's size, or at the size given (a printed page's).
+  svg(width = this.surface().width, height = this.surface().height) {
     const overlay = new ShapeRecorder(PictureColours);
     this.explorer.paintPicture(overlay);
     return this.session.svg(width, height, this.metrics, PictureColours, overlay.shapes);

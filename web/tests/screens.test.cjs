@@ -175,3 +175,38 @@ test('"Termauswertung" chosen with the mouse gives the focus back to the drawing
     await zelkor.close();
   }
 });
+
+test('printing shows the tree alone, laid out anew for the page, black on white', async () => {
+  const zelkor = await openZelkor({ ...Screens[2], colorScheme: 'dark' });
+  const { page } = zelkor;
+  try {
+    await page.getByRole('menubar').getByRole('menuitem', { name: 'Term ---> Zelkor', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'Inorder-Notation', exact: true }).click();
+    const dialog = page.getByRole('dialog', { name: 'Term' });
+    await dialog.getByRole('textbox').fill(Term);
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await page.emulateMedia({ media: 'print' });
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const sheet = await page.evaluate(() => {
+      const svg = document.querySelector('.print-sheet svg');
+      const visible = [...document.body.children].filter((element) =>
+        getComputedStyle(element).display !== 'none').map((element) => element.className);
+      return { visible, width: svg.getAttribute('width'), height: svg.getAttribute('height'),
+        lines: svg.querySelectorAll('line[stroke="#000000"]').length,
+        background: svg.querySelector('rect').getAttribute('fill'),
+        texts: [...svg.querySelectorAll('text')].map((text) => text.textContent).join('') };
+    });
+    assert.deepEqual(sheet, { visible: ['print-sheet'], width: '718', height: '1047', lines: 6,
+      background: '#ffffff', texts: '*+12-34' });
+    // For looking: the printed page.
+    if (process.env.ZELKOR_PRINT_PDF) await page.pdf({ path: process.env.ZELKOR_PRINT_PDF });
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    await page.emulateMedia({ media: 'screen' });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    assert.ok(await page.getByRole('img', { name: 'Zelkor' }).isVisible());
+    assert.deepEqual(zelkor.errors, []);
+  } finally {
+    await zelkor.close();
+  }
+});
