@@ -55,12 +55,12 @@ async function transfer(root) {
 function floorPage(root) {
   const floor = fs.mkdtempSync(path.join(os.tmpdir(), 'zelkor-floor-'));
   fs.mkdirSync(path.join(floor, 'fonts'));
-  fs.copyFileSync(path.join(root, 'fonts', 'LiberationSans-Regular.woff2'),
-    path.join(floor, 'fonts', 'LiberationSans-Regular.woff2'));
+  fs.copyFileSync(path.join(root, 'fonts', 'ZelkorSans-Regular.woff2'),
+    path.join(floor, 'fonts', 'ZelkorSans-Regular.woff2'));
   fs.writeFileSync(path.join(floor, 'index.html'), `<!doctype html>
 <html lang="de"><head><meta charset="utf-8"><title>Boden</title>
-<link rel="preload" href="fonts/LiberationSans-Regular.woff2" as="font" type="font/woff2" crossorigin>
-<style>@font-face { font-family: "Zelkor Sans"; src: url("fonts/LiberationSans-Regular.woff2") format("woff2"); }</style>
+<link rel="preload" href="fonts/ZelkorSans-Regular.woff2" as="font" type="font/woff2" crossorigin>
+<style>@font-face { font-family: "Zelkor Sans"; src: url("fonts/ZelkorSans-Regular.woff2") format("woff2"); }</style>
 <script type="module" src="floor.js"></script></head>
 <body><canvas width="744" height="468"></canvas></body></html>`);
   fs.writeFileSync(path.join(floor, 'floor.js'), `await document.fonts.load('13px "Zelkor Sans"');

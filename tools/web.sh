@@ -75,14 +75,18 @@ echo "Zelkor im Browser: übersetze den Kern mit emscripten nach WebAssembly …
 echo "Zelkor im Browser: lege die Seite, die Schrift und das Symbol dazu …"
 cp "$root"/web/page/* "$out/"
 cp "$root/app/icons/io.github.zelkor.Zelkor.svg" "$out/icon.svg"
-# The font in WOFF2, the same font in a smaller container (Brotli): a
-# fraction of the TrueType file's bytes on the wire.
-echo "Zelkor im Browser: packe die Schrift als WOFF2 …"
+# The font: Liberation Sans cut to the characters the page can show, with
+# every advance and kerning pair kept, under a name of its own as the
+# licence asks of a modified version (tools/subset_font.py, with Debian's
+# fonttools on Debian's python), packed as WOFF2: a twentieth of the
+# TrueType file's bytes on the wire.
+echo "Zelkor im Browser: schneide die Schrift zu und packe sie als WOFF2 …"
 rm -rf "$out/fonts"
 mkdir -p "$out/fonts"
-cp /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf "$out/fonts/"
-woff2_compress "$out/fonts/LiberationSans-Regular.ttf" >/dev/null
-rm "$out/fonts/LiberationSans-Regular.ttf"
+/usr/bin/python3 "$root/tools/subset_font.py" \
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf "$out/fonts/ZelkorSans-Regular.ttf"
+woff2_compress "$out/fonts/ZelkorSans-Regular.ttf" >/dev/null
+rm "$out/fonts/ZelkorSans-Regular.ttf"
 # The font's licence, the SIL Open Font License, travels with it.
 cp /usr/share/doc/fonts-liberation2/copyright "$out/fonts/LICENSE.txt"
 

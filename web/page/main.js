@@ -25,7 +25,8 @@ const canvas = document.getElementById('PB_Baum');
 const starting = createZelkor().then((module) => ({ module }), (error) => ({ error }));
 const faces = await document.fonts.load(`${FontSize}px "Zelkor Sans"`).catch(() => []);
 if (!faces.some((face) => face.status === 'loaded')) {
-  window.ZelkorStart.problem('Die Schrift „Liberation Sans“ fehlt auf dem Webserver; Zelkor ' +
+  window.ZelkorStart.problem('Die Schrift der Seite (Zelkor Sans, aus Liberation Sans) fehlt ' +
+    'auf dem Webserver; Zelkor ' +
     'schreibt mit einer Schrift des Systems, deren Textbreiten von denen des Desktop-Programms ' +
     'abweichen können.', false);
 }

@@ -662,7 +662,7 @@ describe('the page', () => {
 
   test('loads nothing from any other host and reports no error', async () => {
     assert.ok(zelkor.site.requests.includes('/zelkor.wasm'));
-    assert.ok(zelkor.site.requests.includes('/fonts/LiberationSans-Regular.woff2'));
+    assert.ok(zelkor.site.requests.includes('/fonts/ZelkorSans-Regular.woff2'));
     assert.deepEqual(zelkor.foreignRequests, []);
     assert.deepEqual(zelkor.errors, []);
   });

@@ -19,11 +19,11 @@ test('without its wasm the page says so in place of the drawing', async () => {
 });
 
 test('without its font the page says so and draws in a system font', async () => {
-  const zelkor = await openZelkor({ missing: ['/fonts/LiberationSans-Regular.woff2'] });
+  const zelkor = await openZelkor({ missing: ['/fonts/ZelkorSans-Regular.woff2'] });
   try {
     const { page } = zelkor;
     assert.match(await page.getByRole('alert').textContent(),
-      /^Die Schrift „Liberation Sans“ fehlt auf dem Webserver; /);
+      /^Die Schrift der Seite \(Zelkor Sans, aus Liberation Sans\) fehlt auf dem Webserver; /);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), 'true');
     await page.getByRole('menubar').getByRole('menuitem', { name: 'Term ---> Zelkor', exact: true })
       .click();
