@@ -89,6 +89,9 @@ function updateZoomItems() {
 // The last confirmed reading, for the address: the notation's name and the
 // text as typed.
 let reading = null;
+// A practice series a link named; kept in the address for the practice
+// pane, which the page does not have yet.
+let exercises = '';
 
 function read(notation, text) {
   session.read(zelkor.Notation[notation], text);
@@ -112,7 +115,7 @@ function updateAddress() {
     step: stepWindow.isOpen() ? stepWindow.step : -1,
     values: explorer.showValues,
     zoomLevel: zoom.state().level,
-    exercises: '',
+    exercises,
   });
 }
 
@@ -250,6 +253,7 @@ layOut();
 // A link's state, as the commands would have made it.
 const linked = stateFromAddress(zelkor);
 if (linked) {
+  exercises = linked.exercises;
   if (linked.notation >= 0) {
     read(['Preorder', 'Inorder', 'Postorder'][linked.notation], linked.term);
   }

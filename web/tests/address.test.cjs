@@ -116,11 +116,12 @@ test('a malformed fragment is ignored with a German notice', async () => {
   }
 });
 
-test('a link with a term beyond ASCII in another notation', async () => {
-  const zelkor = await openZelkor({ fragment: 'preorder=%2B%C3%A4%E2%82%AC' });
+test('a link with a term beyond ASCII in another notation, and a practice series kept', async () => {
+  const zelkor = await openZelkor({ fragment: 'preorder=%2B%C3%A4%E2%82%AC&aufgaben=222227UK' });
   try {
     assert.equal(await shownPreorder(zelkor.page), '+ä€');
-    assert.equal(await zelkor.page.evaluate(() => location.hash), '#preorder=%2B%C3%A4%E2%82%AC');
+    assert.equal(await zelkor.page.evaluate(() => location.hash),
+      '#preorder=%2B%C3%A4%E2%82%AC&aufgaben=222227UK');
   } finally {
     await zelkor.close();
   }
