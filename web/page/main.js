@@ -12,7 +12,7 @@ import { say } from './status.js';
 import { showInAddress, stateFromAddress } from './address.js';
 import { keepForOffline } from './offline.js';
 import { printTheTree } from './print.js';
-import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
+import { CanvasPaintBox, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
 
@@ -26,9 +26,8 @@ const starting = createZelkor().then((module) => ({ module }), (error) => ({ err
 const faces = await document.fonts.load(`${FontSize}px "Zelkor Sans"`).catch(() => []);
 if (!faces.some((face) => face.status === 'loaded')) {
   window.ZelkorStart.problem('Die Schrift der Seite (Zelkor Sans, aus Liberation Sans) fehlt ' +
-    'auf dem Webserver; Zelkor ' +
-    'schreibt mit einer Schrift des Systems, deren Textbreiten von denen des Desktop-Programms ' +
-    'abweichen können.', false);
+    'auf dem Webserver; Zelkor schreibt mit einer Schrift des Systems, deren Textbreiten von ' +
+    'denen des Desktop-Programms abweichen können.', false);
 }
 const started = await starting;
 if (started.error) {
