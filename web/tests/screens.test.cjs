@@ -43,7 +43,10 @@ for (const screen of Screens) {
         const menu = page.getByRole('menu', { name });
         inside(await menu.boundingBox(), viewport, `menu ${name}`);
         for (const entry of await menu.getByRole('menuitem').all()) {
-          inside(await entry.boundingBox(), viewport, `${name} → ${await entry.textContent()}`);
+          const box = await entry.boundingBox();
+          inside(box, viewport, `${name} → ${await entry.textContent()}`);
+          // Where the screen has room, an item keeps to one line.
+          assert.ok(box.height < 30, `${name} → ${await entry.textContent()} on one line`);
         }
         await page.keyboard.press('Escape');
       }
