@@ -31,12 +31,13 @@ struct TItemName {
   PrintItem item;
 };
 
-constexpr std::array<TItemName, 5> ItemNames = {{
+constexpr std::array<TItemName, 6> ItemNames = {{
     {"preorder", PrintItem::Preorder},
     {"inorder", PrintItem::Inorder},
     {"postorder", PrintItem::Postorder},
     {"value", PrintItem::Value},
     {"infix", PrintItem::Infix},
+    {"link", PrintItem::Link},
 }};
 
 // Every option, in the order --help lists them. An empty value name marks a
@@ -53,8 +54,14 @@ std::vector<QCommandLineOption> Options() {
              QStringLiteral("gibt die EINTRÄGE aus, je einen auf einer Zeile, in der "
                             "angegebenen Reihenfolge: durch Kommas getrennt preorder, "
                             "inorder, postorder, value (der Wert wie bei "
-                            "Termauswertung) und infix (Inorder mit den nötigen Klammern)"),
+                            "Termauswertung), infix (Inorder mit den nötigen Klammern) "
+                            "und link (ein Link auf die Webseite mit dem Term, dazu "
+                            "--web-address)"),
              "EINTRÄGE"),
+      option("web-address",
+             QStringLiteral("die Adresse der Webseite von Zelkor für --print link, etwa "
+                            "https://schule.example/zelkor/"),
+             "URL"),
       option("picture",
              QStringLiteral("schreibt die Zeichnung des Baums in DATEI, als PNG, SVG oder "
                             "PDF nach der Endung .png, .svg oder .pdf"),
@@ -181,6 +188,13 @@ std::optional<QSize> SizeOf(const QString& text) {
   return size;
 }
 
+// An address a browser opens from a worksheet: http or https, a host, no
+// spaces.
+bool IsWebAddress(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("^https?://[^/\\s?#]+[^\\s]*$"));
+  return pattern.match(text).hasMatch();
+}
+
 // The checks that need the whole command line: which options go together.
 std::optional<QString> CombinationError(const TCommandLine& line) {
   const bool output =
@@ -215,6 +229,20 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
   if (line.solutions && !line.worksheet)
     return QStringLiteral("--solutions gilt nur mit --worksheet.");
   if (line.title && !line.worksheet) return QStringLiteral("--title gilt nur mit --worksheet.");
+  const bool link =
+      std::find(line.print.begin(), line.print.end(), PrintItem::Link) != line.print.end();
+  if (link && !line.webAddress) {
+    return QStringLiteral(
+        "--print link braucht die Adresse der Webseite: --web-address URL, etwa "
+        "https://schule.example/zelkor/.");
+  }
+  if (line.webAddress && !link) return QStringLiteral("--web-address gilt nur mit --print link.");
+  if (line.webAddress && !IsWebAddress(*line.webAddress)) {
+    return QStringLiteral(
+               "Ungültige Adresse %1 für --web-address: erwartet wird eine mit http:// oder "
+               "https://.")
+        .arg(Quoted(*line.webAddress));
+  }
   return std::nullopt;
 }
 
@@ -247,7 +275,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
   line.version = parser.isSet(QStringLiteral("version"));
   if (line.help || line.version) return line;
 
-  for (const char* name : {"print", "picture", "size", "worksheet", "title"}) {
+  for (const char* name : {"print", "picture", "size", "worksheet", "title", "web-address"}) {
     if (parser.values(QLatin1String(name)).size() > 1)
       return TUsageError{QStringLiteral("Die Option --%1 steht mehrmals da.").arg(name)};
   }
@@ -277,7 +305,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
       return TUsageError{
           QStringLiteral(
               "Unbekannter Eintrag %1 für --print: möglich sind preorder, inorder, postorder, "
-              "value, infix.")
+              "value, infix, link.")
               .arg(Quoted(unknown))};
     }
     line.print = *items;
@@ -301,6 +329,8 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
   if (parser.isSet(QStringLiteral("worksheet")))
     line.worksheet = TFileName::FromBytes(QByteArray::fromStdString(values["worksheet"]));
   line.solutions = parser.isSet(QStringLiteral("solutions"));
+  if (parser.isSet(QStringLiteral("web-address")))
+    line.webAddress = parser.value(QStringLiteral("web-address"));
   if (parser.isSet(QStringLiteral("title"))) line.title = parser.value(QStringLiteral("title"));
 
   // The Aufgaben check their own options and combinations.

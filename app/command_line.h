@@ -14,7 +14,9 @@
 
 // What `zelkor` was asked to do, as its arguments say.
 
-enum class PrintItem { Preorder, Inorder, Postorder, Value, Infix };
+// Link: the web page's address with the term in its fragment, as the page's
+// "Link kopieren" has it.
+enum class PrintItem { Preorder, Inorder, Postorder, Value, Infix, Link };
 
 struct TCommandLine {
   bool help = false;
@@ -27,6 +29,8 @@ struct TCommandLine {
   bool termsFromStandardInput = false;
   // In the order given, repeats kept; empty without --print.
   std::vector<PrintItem> print;
+  // The web page's address, for the link item.
+  std::optional<QString> webAddress;
   // File names keep the bytes of their arguments.
   std::optional<TFileName> picture;
   QSize pictureSize{736, 443};

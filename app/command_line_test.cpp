@@ -130,6 +130,16 @@ TEST(CommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
       {{"--inorder", "-", "--worksheet", "b.pdf", "--title", "a", "--title", "b"},
        "Die Option --title steht mehrmals da"},
       {{"--inorder", "-", "--worksheet", "b.pdf", "--title"}, "Der Option --title fehlt ihr Wert"},
+      {{"--inorder", "1", "--print", "link"}, "--print link braucht die Adresse der Webseite"},
+      {{"--inorder", "1", "--print", "value", "--web-address", "https://s.example/"},
+       "--web-address gilt nur mit --print link"},
+      {{"--inorder", "1", "--print", "link", "--web-address", "schule/zelkor"},
+       "Ungültige Adresse „schule/zelkor“"},
+      {{"--inorder", "1", "--print", "link", "--web-address", "https://s.example/a b"},
+       "Ungültige Adresse"},
+      {{"--inorder", "1", "--print", "link", "--web-address", "https://a.example/", "--web-address",
+        "https://b.example/"},
+       "Die Option --web-address steht mehrmals da"},
   };
   for (const TUsageCase& row : cases) {
     SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);
@@ -228,6 +238,20 @@ TEST(CommandLine, PrintsTheItemsInTheOrderGiven) {
        "+␉␀\n0\n",
        "the same for a line of standard input"},
       {{"--preorder", "-", "--print", "postorder,inorder"}, "+ä中\n", "ä?+\nä+?\n"},
+      {{"--inorder", "(1+2)*3", "--print", "link,value", "--web-address",
+        "https://schule.example/zelkor/"},
+       "",
+       "https://schule.example/zelkor/#inorder=(1%2B2)*3\n9\n",
+       "the page's own link"},
+      {{"--preorder", "^2 3", "--print", "link", "--web-address",
+        "http://s.example/z/index.html#alt"},
+       "",
+       "http://s.example/z/index.html#preorder=%5E2%203\n",
+       "the address's own fragment gives way"},
+      {{"--postorder", "-", "--print", "link", "--web-address", "http://127.0.0.1:8000/"},
+       "12+\nä€\n",
+       "http://127.0.0.1:8000/#postorder=12%2B\nhttp://127.0.0.1:8000/#postorder=%C3%A4%E2%82%AC\n",
+       "one link a line of standard input"},
   };
   for (const TOutputCase& row : cases) {
     SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/practice_output.h"
+#include "drawing/page_link.h"
 #include "model/code_page_1252.h"
 #include "notation/infix_text.h"
 #include "notation/reading_steps.h"
@@ -118,9 +119,23 @@ void AppendLine(std::string& out, const TermText& text) {
   out += '\n';
 }
 
-void AppendItems(std::string& out, const TBinBaum* tree, const std::vector<PrintItem>& items) {
+// The page's address without a fragment of its own, then the term's.
+std::string PageLinkOf(const QString& webAddress, Notation notation, const TermText& term) {
+  PageLink link;
+  link.notation = notation;
+  link.term = term;
+  const QString address = webAddress.left(webAddress.indexOf(QLatin1Char('#')));
+  return address.toStdString() + '#' + PageLinkFragment(link);
+}
+
+void AppendItems(std::string& out, const TBinBaum* tree, const std::vector<PrintItem>& items,
+                 const TCommandLine& commandLine, Notation notation, const TermText& term) {
   for (const PrintItem item : items) {
     switch (item) {
+      case PrintItem::Link:
+        out += PageLinkOf(commandLine.webAddress.value_or(QString()), notation, term);
+        out += '\n';
+        break;
       case PrintItem::Preorder:
         AppendLine(out, PreorderText(tree));
         break;
@@ -287,7 +302,7 @@ int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FIL
   TOutput out(output);
   const auto print = [&](const TermText& term) {
     const std::unique_ptr<TBinBaum> tree = TreeOf(notation, term);
-    AppendItems(out.Buffer(), tree.get(), commandLine.print);
+    AppendItems(out.Buffer(), tree.get(), commandLine.print, commandLine, notation, term);
     out.FlushIfFull();
   };
   if (commandLine.termsFromStandardInput) {

@@ -1,11 +1,14 @@
 // The page's size and speed in headless Chromium (tools/web.sh speed): each
-// file and its gzip size, the time from navigation to the first drawing, and
-// a read command on the page's own canvas.
+// file and its gzip size, what the first visit transfers, the time from
+// navigation to the first drawing beside the floor of a page that loads the
+// same font and draws on one canvas, and a read command on the page's own
+// canvas.
 'use strict';
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { openZelkor, pageRoot } = require('../web/tests/harness.cjs');
+const { openZelkor, pageRoot, serve, launch } = require('../web/tests/harness.cjs');
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -32,17 +35,79 @@ function sizes(root) {
   console.log(`| **all** | **${total}** | **${totalGzip}** |`);
 }
 
-async function startUp(runs) {
-  const times = [];
-  for (let i = 0; i < runs; ++i) {
-    const zelkor = await openZelkor();
-    times.push(await zelkor.page.evaluate(
-      () => performance.getEntriesByName('zelkor-first-draw')[0].startTime));
-    await zelkor.close();
+// What a first visit asks for before its first drawing, each file as gzip -9
+// would send it (the service worker's own fetches come after).
+async function transfer(root) {
+  const zelkor = await openZelkor();
+  const asked = [...new Set(zelkor.site.requests)];
+  await zelkor.close();
+  let total = 0;
+  for (const request of asked) {
+    const file = path.join(root, request === '/' ? 'index.html' : request);
+    if (fs.existsSync(file)) total += zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length;
   }
-  console.log(`navigation to the first drawing, median of ${runs} fresh browsers: ` +
-    `${median(times).toFixed(1)} ms (min ${Math.min(...times).toFixed(1)}, ` +
-    `max ${Math.max(...times).toFixed(1)})`);
+  console.log(`first visit up to the first drawing: ${asked.length} files, ` +
+    `${(total / 1024).toFixed(1)} KiB with gzip -9`);
+}
+
+// The floor: a page with nothing but the same font and one canvas that
+// writes a text in it as soon as the font is there.
+function floorPage(root) {
+  const floor = fs.mkdtempSync(path.join(os.tmpdir(), 'zelkor-floor-'));
+  fs.mkdirSync(path.join(floor, 'fonts'));
+  fs.copyFileSync(path.join(root, 'fonts', 'ZelkorSans-Regular.woff2'),
+    path.join(floor, 'fonts', 'ZelkorSans-Regular.woff2'));
+  fs.writeFileSync(path.join(floor, 'index.html'), `<!doctype html>
+<html lang="de"><head><meta charset="utf-8"><title>Boden</title>
+<link rel="preload" href="fonts/ZelkorSans-Regular.woff2" as="font" type="font/woff2" crossorigin>
+<style>@font-face { font-family: "Zelkor Sans"; src: url("fonts/ZelkorSans-Regular.woff2") format("woff2"); }</style>
+<script type="module" src="floor.js"></script></head>
+<body><canvas width="744" height="468"></canvas></body></html>`);
+  fs.writeFileSync(path.join(floor, 'floor.js'), `await document.fonts.load('13px "Zelkor Sans"');
+const context = document.querySelector('canvas').getContext('2d', { alpha: false });
+context.fillStyle = '#f0f0f0';
+context.fillRect(0, 0, 744, 468);
+context.font = '13px "Zelkor Sans"';
+context.fillStyle = '#000';
+context.fillText('*', 370, 12);
+performance.mark('zelkor-first-draw');
+document.documentElement.dataset.ready = 'true';
+`);
+  return floor;
+}
+
+async function firstDrawing(url) {
+  const browser = await launch();
+  try {
+    const page = await (await browser.newContext({ viewport: { width: 744, height: 489 } }))
+      .newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready);
+    return await page.evaluate(() => performance.getEntriesByName('zelkor-first-draw')[0].startTime);
+  } finally {
+    await browser.close();
+  }
+}
+
+// The page and the floor in turns, so that both meet the same machine.
+async function startUp(root, runs) {
+  const floorRoot = floorPage(root);
+  const page = await serve(root);
+  const floor = await serve(floorRoot);
+  const times = { page: [], floor: [] };
+  for (let i = 0; i < runs; ++i) {
+    times.page.push(await firstDrawing(page.url));
+    times.floor.push(await firstDrawing(floor.url));
+  }
+  page.server.close();
+  floor.server.close();
+  fs.rmSync(floorRoot, { recursive: true, force: true });
+  const line = (name, values) => `${name}: median ${median(values).toFixed(1)} ms ` +
+    `(min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)})`;
+  console.log(`navigation to the first drawing, ${runs} fresh browsers each:`);
+  console.log(`  ${line('Zelkor', times.page)}`);
+  console.log(`  ${line('floor (the font and one canvas)', times.floor)}`);
+  console.log(`  Zelkor / floor: ${(median(times.page) / median(times.floor)).toFixed(2)}`);
 }
 
 async function readOnCanvas() {
@@ -93,7 +158,8 @@ async function readOnCanvas() {
 
 (async () => {
   sizes(pageRoot());
-  await startUp(20);
+  await transfer(pageRoot());
+  await startUp(pageRoot(), 20);
   await readOnCanvas();
 })().catch((error) => {
   console.error(error);

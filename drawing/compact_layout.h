@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "drawing/paint_box.h"
+#include "drawing/surface_size.h"
 #include "model/term_tree.h"
 
 // The columns of the compact arrangement: every leaf a column of its own,
@@ -19,13 +20,6 @@ struct CompactColumns {
 };
 
 CompactColumns ArrangeCompactly(const TBinBaum* tree);
-
-struct SurfaceSize {
-  int width = 0;
-  int height = 0;
-
-  friend bool operator==(const SurfaceSize&, const SurfaceSize&) = default;
-};
 
 // The smallest surface on which the compact arrangement of `tree` keeps
 // every node's text clear of every other: a column is the widest text and

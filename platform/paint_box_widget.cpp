@@ -10,14 +10,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
 constexpr double InchesPerMetre = 1 / 0.0254;
-constexpr int ZoomLevels = static_cast<int>(std::size(TPaintBoxWidget::ZoomSteps));
-// One notch of a mouse wheel.
-constexpr int WheelNotch = 120;
 constexpr int ScrollStep = 20;
 
 }  // namespace
@@ -38,60 +34,32 @@ QColor TPaintBoxWidget::Background() const { return palette().color(QPalette::Wi
 QSize TPaintBoxWidget::SurfaceAt(int zoomLevel) const {
   // The area without scroll bars, so that their coming and going never
   // changes the surface.
-  const QSize area = maximumViewportSize();
-  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-  int width = area.width();
-  if (zoomLevel > 0) width = static_cast<int>(std::lround(area.width() * ZoomSteps[zoomLevel]));
-  width = std::max(width, minimumSurface_.width());
-  // A surface wider than the area scrolls sideways, and the bar takes its
-  // room from the height, so that no vertical bar is needed for it.
-  int height = width > area.width() ? area.height() - bar : area.height();
-  if (minimumSurface_.height() > height) {
-    height = minimumSurface_.height();
-    // Scrolling up and down, the vertical bar takes its room from the width.
-    if (width <= area.width()) width = std::max(area.width() - bar, minimumSurface_.width());
-  }
-  const qreal ratio = devicePixelRatioF();
-  height = std::min(height, static_cast<int>(MaxSurfaceSide / ratio));
-  return QSize(std::min(width, WidestSurface(height)), std::max(height, 0));
+  const ::SurfaceSize surface = ZoomedSurface(ZoomAreaNow(), zoomLevel);
+  return QSize(surface.width, surface.height);
 }
 
-int TPaintBoxWidget::WidestSurface(int height) const {
-  const qreal ratio = devicePixelRatioF();
-  const double byPixels = double(MaxSurfacePixels) / (std::max(height, 1) * ratio * ratio);
-  return static_cast<int>(std::min(MaxSurfaceSide / ratio, byPixels));
+ZoomArea TPaintBoxWidget::ZoomAreaNow() const {
+  const QSize area = maximumViewportSize();
+  return {{area.width(), area.height()},
+          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this),
+          {minimumSurface_.width(), minimumSurface_.height()},
+          devicePixelRatioF(),
+          DefaultSurfaceCap};
 }
 
 int TPaintBoxWidget::EffectiveLevel() const {
-  int level = zoomLevel_;
-  const int width = SurfaceAt(level).width();
-  while (level > 0 && SurfaceAt(level - 1).width() == width) --level;
-  return level;
+  return EffectiveZoomLevel(ZoomAreaNow(), zoomLevel_);
 }
 
 QSize TPaintBoxWidget::SurfaceSize() const { return SurfaceAt(EffectiveLevel()); }
 
-double TPaintBoxWidget::Zoom() const {
-  const int level = EffectiveLevel();
-  const int area = maximumViewportSize().width();
-  const int wanted = static_cast<int>(std::lround(area * ZoomSteps[level]));
-  const int width = SurfaceSize().width();
-  return width == wanted || area <= 0 ? ZoomSteps[level] : double(width) / area;
-}
+double TPaintBoxWidget::Zoom() const { return ZoomFactor(ZoomAreaNow(), zoomLevel_); }
 
-int TPaintBoxWidget::WiderLevel() const {
-  const int width = SurfaceSize().width();
-  for (int level = EffectiveLevel() + 1; level < ZoomLevels; ++level)
-    if (SurfaceAt(level).width() > width) return level;
-  return -1;
-}
+int TPaintBoxWidget::WiderLevel() const { return WiderZoomLevel(ZoomAreaNow(), zoomLevel_); }
 
 bool TPaintBoxWidget::CanZoomIn() const { return WiderLevel() >= 0; }
 
-bool TPaintBoxWidget::AtSurfaceCap() const {
-  const QSize surface = SurfaceSize();
-  return surface.width() >= WidestSurface(surface.height());
-}
+bool TPaintBoxWidget::AtSurfaceCap() const { return ::AtSurfaceCap(ZoomAreaNow(), zoomLevel_); }
 
 bool TPaintBoxWidget::CanZoomOut() const { return EffectiveLevel() > 0; }
 
@@ -358,10 +326,16 @@ void TPaintBoxWidget::wheelEvent(QWheelEvent* event) {
     return;
   }
   event->accept();
-  wheelZoomAngle_ += event->angleDelta().y();
   const QPoint anchor = event->position().toPoint();
-  for (; wheelZoomAngle_ >= WheelNotch; wheelZoomAngle_ -= WheelNotch) ZoomIn(anchor);
-  for (; wheelZoomAngle_ <= -WheelNotch; wheelZoomAngle_ += WheelNotch) ZoomOut(anchor);
+  for (int steps = wheelZoom_.Add(event->angleDelta().y()); steps != 0;) {
+    if (steps > 0) {
+      ZoomIn(anchor);
+      --steps;
+    } else {
+      ZoomOut(anchor);
+      ++steps;
+    }
+  }
 }
 
 void TPaintBoxWidget::scrollContentsBy(int, int) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "drawing/paint_box.h"
+#include "drawing/zoom.h"
 #include "platform/painter_paint_box.h"
 
 // Paints over the tree after the image: a highlight, values beside the nodes.
@@ -54,12 +55,10 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   Q_OBJECT
 
  public:
-  // The zoom factors, from the original size up.
-  // Beyond 16, a window of 512 pixels still reaches the cap; a maximized one
-  // reaches it after 8, with a step of its own.
-  static constexpr double ZoomSteps[] = {1, 1.5, 2, 3, 4, 6, 8, 12, 16, 24, 32};
-  static constexpr int MaxSurfaceSide = 16384;
-  static constexpr qint64 MaxSurfacePixels = qint64{1} << 25;
+  // The zoom factors and the cap are the core's (drawing/zoom.h), which the
+  // web page zooms by too.
+  static constexpr int MaxSurfaceSide = DefaultSurfaceCap.maxSide;
+  static constexpr qint64 MaxSurfacePixels = DefaultSurfaceCap.maxPixels;
   static constexpr int FocusFrameWidth = 2;
 
   explicit TPaintBoxWidget(QWidget* parent = nullptr);
@@ -134,8 +133,8 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
   QColor Background() const;
   QSize SurfaceSize() const;
   QSize SurfaceAt(int zoomLevel) const;
-  // The widest surface the cap allows at `height`.
-  int WidestSurface(int height) const;
+  // What the surface is made for now, by the core's zoom rule.
+  ZoomArea ZoomAreaNow() const;
   // The lowest level whose surface is the chosen level's: above the cap,
   // levels no longer differ.
   int EffectiveLevel() const;
@@ -162,8 +161,9 @@ class TPaintBoxWidget : public QAbstractScrollArea, public TPaintBox {
 
   int zoomLevel_ = 0;
   QSize minimumSurface_;
-  // Ctrl+wheel steps arrive in eighths of a degree; touchpads send small ones.
-  int wheelZoomAngle_ = 0;
+  // Ctrl+wheel steps arrive in eighths of a degree, 120 a notch; touchpads
+  // send small ones.
+  ZoomWheel wheelZoom_{120};
   // Null while the surface is blank.
   QImage image_;
   // The surface there is, once the widget has been shown, and its device

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The browser version of Zelkor.
 #   tools/web.sh build [DIR]   builds the page into DIR (default build/web)
-#   tools/web.sh [DIR]         builds it and serves it on http://127.0.0.1:8000/
+#   tools/web.sh [--host H] [--port P] [DIR]
+#                              builds it and serves it on http://H:P/ (default
+#                              127.0.0.1:8000; --host 0.0.0.0 serves the
+#                              classroom's tablets and phones as well)
 #   tools/web.sh speed         builds it and measures it: file sizes, start-up in
 #                              headless Chromium, a read command in WebAssembly
 #                              beside the native one
@@ -10,12 +13,37 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/tools/packages.sh"
 
 mode=serve
+host=127.0.0.1
+port=8000
 case "${1:-}" in
   build | speed)
     mode=$1
     shift
     ;;
 esac
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --host)
+      host=${2:?"--host braucht eine Adresse, etwa 0.0.0.0"}
+      shift 2
+      ;;
+    --port)
+      port=${2:?"--port braucht eine Nummer, etwa 8000"}
+      shift 2
+      ;;
+    -*)
+      echo "tools/web.sh: Unbekannte Option „$1“." >&2
+      exit 2
+      ;;
+    *)
+      break
+      ;;
+  esac
+done
+if ! [[ $port =~ ^[0-9]{1,5}$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
+  echo "tools/web.sh: Ungültiger Port „$port“: erwartet wird eine Zahl von 1 bis 65535." >&2
+  exit 2
+fi
 out=${1:-$root/build/web}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
@@ -39,15 +67,37 @@ mapfile -t core < <(cd "$root" && ls model/*.cpp notation/*.cpp drawing/*.cpp pr
 warnings=(-Wall -Wextra)
 [ "${ZELKOR_WEB_WERROR:-0}" = 1 ] && warnings+=(-Werror)
 
+echo "Zelkor im Browser: übersetze den Kern mit emscripten nach WebAssembly …"
 (cd "$root" && em++ -std=c++20 -O3 "${warnings[@]}" -I. "${core[@]}" web/zelkor_web.cpp \
   --bind -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createZelkor -sENVIRONMENT=web \
   -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0 -o "$out/zelkor.js")
 
+echo "Zelkor im Browser: lege die Seite, die Schrift und das Symbol dazu …"
 cp "$root"/web/page/* "$out/"
+cp "$root/app/icons/io.github.zelkor.Zelkor.svg" "$out/icon.svg"
+# The font: Liberation Sans cut to the characters the page can show, with
+# every advance and kerning pair kept, under a name of its own as the
+# licence asks of a modified version (tools/subset_font.py, with Debian's
+# fonttools on Debian's python), packed as WOFF2: a twentieth of the
+# TrueType file's bytes on the wire.
+echo "Zelkor im Browser: schneide die Schrift zu und packe sie als WOFF2 …"
+rm -rf "$out/fonts"
 mkdir -p "$out/fonts"
-cp /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf "$out/fonts/"
+/usr/bin/python3 "$root/tools/subset_font.py" \
+  /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf "$out/fonts/ZelkorSans-Regular.ttf"
+woff2_compress "$out/fonts/ZelkorSans-Regular.ttf" >/dev/null
+rm "$out/fonts/ZelkorSans-Regular.ttf"
 # The font's licence, the SIL Open Font License, travels with it.
 cp /usr/share/doc/fonts-liberation2/copyright "$out/fonts/LICENSE.txt"
+
+# The service worker keeps every file of the page; its version is their
+# contents', so that a new build replaces what a browser kept.
+echo "Zelkor im Browser: schreibe die Liste für den Offline-Betrieb …"
+mapfile -t files < <(cd "$out" && find . -type f ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort)
+version=$(cd "$out" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf "'%s', " "${files[@]}")
+sed -i "s|@VERSION@|$version|; s|/\* @FILES@ \*/|${list%, }|" "$out/sw.js"
+echo "Zelkor im Browser: fertig in $out"
 
 if [ "$mode" = speed ]; then
   "$root/tools/ensure-packages.sh" "${TEST_PACKAGES[@]}"
@@ -58,7 +108,8 @@ if [ "$mode" = speed ]; then
   # into the script: this emscripten would fetch() a file path on node 18+.
   (cd "$root" && g++ -std=c++20 -O3 -I. "${core[@]}" bench/read_command_speed.cpp \
     -o "$bench/read_command_speed")
-  (cd "$root" && em++ -std=c++20 -O3 -I. "${core[@]}" bench/read_command_speed.cpp \
+  echo "Zelkor im Browser: übersetze den Kern mit emscripten nach WebAssembly …"
+(cd "$root" && em++ -std=c++20 -O3 -I. "${core[@]}" bench/read_command_speed.cpp \
     -sENVIRONMENT=node -sSINGLE_FILE=1 -o "$bench/read_command_speed.js")
   echo "One read command, native (g++ -O3):"
   "$bench/read_command_speed"
@@ -70,6 +121,5 @@ if [ "$mode" = speed ]; then
 fi
 
 if [ "$mode" = serve ]; then
-  echo "Zelkor: http://127.0.0.1:8000/ (Ctrl+C ends)"
-  exec python3 -m http.server 8000 --bind 127.0.0.1 --directory "$out"
+  exec python3 "$root/tools/web_server.py" "$host" "$port" "$out"
 fi

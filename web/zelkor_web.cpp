@@ -14,9 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "drawing/page_link.h"
 #include "drawing/paint_box.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
+#include "drawing/zoom.h"
 #include "model/code_page_1252.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
@@ -98,15 +100,17 @@ std::string EscapedForXml(std::string_view utf8) {
 
 // Writes what DrawTree draws as SVG elements, measuring texts with the page's
 // font through `metrics` (an object with textWidth, textHeight and ascent),
-// so that the file shows exactly the canvas's layout.
+// so that the file shows exactly the canvas's layout. `colours` has the
+// background, text and lines colours as CSS colour strings.
 class TSvgPaintBox : public TPaintBox {
  public:
-  TSvgPaintBox(int width, int height, val metrics, std::string background, std::string text)
+  TSvgPaintBox(int width, int height, val metrics, const val& colours)
       : width_(width),
         height_(height),
         metrics_(std::move(metrics)),
-        background_(EscapedForXml(background)),
-        text_(EscapedForXml(text)) {}
+        background_(EscapedForXml(colours["background"].as<std::string>())),
+        text_(EscapedForXml(colours["text"].as<std::string>())),
+        lines_(EscapedForXml(colours["lines"].as<std::string>())) {}
 
   void Refresh() override {
     body_.clear();
@@ -131,10 +135,33 @@ class TSvgPaintBox : public TPaintBox {
     penY_ = y;
   }
   void LineTo(int x, int y) override {
-    // Half a pixel in, so that a line one pixel wide covers whole pixels.
-    body_ += "<line x1=\"" + Half(penX_) + "\" y1=\"" + Half(penY_) + "\" x2=\"" + Half(x) +
-             "\" y2=\"" + Half(y) + "\"/>\n";
+    AddLine(penX_, penY_, x, y, lines_, 1);
     MoveTo(x, y);
+  }
+
+  // What the page paints over the tree, in the drawing's coordinates: an
+  // array of {kind: "rect", left, top, width, height, colour}, {kind: "line",
+  // fromX, fromY, toX, toY, colour, width} and {kind: "text", left, baseline,
+  // text, colour, size}, drawn in that order after the tree.
+  void PaintOver(const val& shapes) {
+    const int count = shapes["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+      const val shape = shapes[i];
+      const std::string kind = shape["kind"].as<std::string>();
+      const std::string colour = EscapedForXml(shape["colour"].as<std::string>());
+      const auto number = [&shape](const char* name) { return shape[name].as<int>(); };
+      if (kind == "rect") {
+        AddRect(number("left"), number("top"), number("width"), number("height"), colour);
+      } else if (kind == "line") {
+        AddLine(number("fromX"), number("fromY"), number("toX"), number("toY"), colour,
+                number("width"));
+      } else if (kind == "text") {
+        body_ += "<text x=\"" + std::to_string(number("left")) + "\" y=\"" +
+                 std::to_string(number("baseline")) + "\" font-size=\"" +
+                 std::to_string(number("size")) + "px\" fill=\"" + colour + "\">" +
+                 EscapedForXml(shape["text"].as<std::string>()) + "</text>\n";
+      }
+    }
   }
 
   std::string Document() const {
@@ -146,16 +173,30 @@ class TSvgPaintBox : public TPaintBox {
            "\">\n"
            "<title>Zelkor</title>\n"
            "<g font-family=\"'Liberation Sans', Arial, sans-serif\" font-size=\"13px\" fill=\"" +
-           text_ + "\" stroke=\"none\">\n" + body_ + "</g>\n</svg>\n";
+           text_ +
+           "\" stroke=\"none\" stroke-linecap=\"square\" shape-rendering=\"crispEdges\">\n" +
+           body_ + "</g>\n</svg>\n";
   }
 
  private:
   static std::string Half(int value) { return std::to_string(value) + ".5"; }
 
-  void AddRect(int x, int y, int width, int height) {
+  void AddRect(int x, int y, int width, int height) { AddRect(x, y, width, height, background_); }
+  void AddRect(int x, int y, int width, int height, const std::string& fill) {
     body_ += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
-             std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" +
-             background_ + "\"/>\n";
+             std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" fill=\"" + fill +
+             "\"/>\n";
+  }
+  // Its own stroke: the group around the picture strokes nothing, so that
+  // texts and cells have no outline. Half a pixel in, so that a line one
+  // pixel wide covers whole pixels.
+  void AddLine(int fromX, int fromY, int toX, int toY, const std::string& stroke, int width) {
+    const bool odd = width % 2 != 0;
+    const auto at = [odd](int value) { return odd ? Half(value) : std::to_string(value); };
+    body_ += "<line x1=\"" + at(fromX) + "\" y1=\"" + at(fromY) + "\" x2=\"" + at(toX) +
+             "\" y2=\"" + at(toY) + "\" stroke=\"" + stroke + "\"";
+    if (width != 1) body_ += " stroke-width=\"" + std::to_string(width) + "\"";
+    body_ += "/>\n";
   }
 
   int width_;
@@ -163,6 +204,7 @@ class TSvgPaintBox : public TPaintBox {
   val metrics_;
   std::string background_;
   std::string text_;
+  std::string lines_;
   std::string body_;
   int penX_ = 0;
   int penY_ = 0;
@@ -403,10 +445,12 @@ class TWebSession {
     layout_ = LayOutTree(tree_.get(), box);
   }
 
-  std::string Svg(int width, int height, val metrics, std::string background,
-                  std::string text) const {
-    TSvgPaintBox box(width, height, std::move(metrics), std::move(background), std::move(text));
+  // The tree as DrawTree draws it on a surface of the given size, in
+  // `colours`, with `overlay` painted over it (see TSvgPaintBox::PaintOver).
+  std::string Svg(int width, int height, val metrics, val colours, val overlay) const {
+    TSvgPaintBox box(width, height, std::move(metrics), colours);
     DrawTree(tree_.get(), box);
+    box.PaintOver(overlay);
     return box.Document();
   }
 
@@ -511,11 +555,73 @@ std::string CheckExerciseAnswer(const std::string& code, int number, const std::
   return AnswerCheckText(CheckAnswer(MakeExercise(*series, number), answer));
 }
 
+// The zoom rule of drawing/zoom.h, for the page's canvas: for an area of
+// whole CSS pixels and a chosen level, the level it is shown at, its factor,
+// the surface and whether one more step in or out is possible, and the
+// level one step in goes to (-1: none). `scrollBar` is the room a scroll
+// bar takes; `ios` takes the cap of iOS's canvases.
+val ZoomState(int areaWidth, int areaHeight, int scrollBar, int level, double devicePixelRatio,
+              bool ios) {
+  const ZoomArea zoom{{std::max(0, areaWidth), std::max(0, areaHeight)},
+                      std::max(0, scrollBar),
+                      {},
+                      devicePixelRatio,
+                      ios ? IosSurfaceCap : DefaultSurfaceCap};
+  const int effective = EffectiveZoomLevel(zoom, level);
+  const SurfaceSize surface = ZoomedSurface(zoom, effective);
+  val state = val::object();
+  state.set("level", effective);
+  state.set("factor", ZoomFactor(zoom, effective));
+  state.set("width", surface.width);
+  state.set("height", surface.height);
+  state.set("widerLevel", WiderZoomLevel(zoom, effective));
+  state.set("canZoomIn", WiderZoomLevel(zoom, effective) >= 0);
+  state.set("canZoomOut", effective > 0);
+  return state;
+}
+
+// The page's state as the fragment of its address (drawing/page_link.h):
+// `notation` is -1 before any term is read, `term` the text as typed,
+// `step` -1 while the step window is closed.
+std::string LinkFragment(int notation, const std::string& term, int step, bool values,
+                         int zoomLevel, const std::string& exercises) {
+  PageLink link;
+  if (notation >= 0 && notation <= 2) {
+    link.notation = static_cast<Notation>(notation);
+    link.term = TermTextFromUtf8(term);
+    if (step >= 0) link.step = step;
+  }
+  link.values = values;
+  link.zoomLevel = zoomLevel;
+  link.exercises = exercises;
+  return PageLinkFragment(link);
+}
+
+// The state a fragment describes, as {notation, term, step, values,
+// zoomLevel, exercises} with the same conventions; null when it is
+// malformed.
+val ReadLinkFragment(const std::string& fragment) {
+  const std::optional<PageLink> link = ReadPageLinkFragment(fragment);
+  if (!link) return val::null();
+  val state = val::object();
+  state.set("notation", link->notation ? static_cast<int>(*link->notation) : -1);
+  state.set("term", ToUtf8(link->term.View()));
+  state.set("step", link->step.value_or(-1));
+  state.set("values", link->values);
+  state.set("zoomLevel", link->zoomLevel);
+  state.set("exercises", link->exercises);
+  return state;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
   emscripten::function("exercises", &ExerciseLines);
   emscripten::function("checkAnswer", &CheckExerciseAnswer);
+  emscripten::function("linkFragment", &LinkFragment);
+  emscripten::function("readLinkFragment", &ReadLinkFragment);
+  emscripten::function("zoomState", &ZoomState);
+  emscripten::class_<ZoomWheel>("ZoomWheel").constructor<double>().function("add", &ZoomWheel::Add);
   emscripten::enum_<Notation>("Notation")
       .value("Preorder", Notation::Preorder)
       .value("Inorder", Notation::Inorder)

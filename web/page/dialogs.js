@@ -7,8 +7,19 @@ const caption = document.getElementById('termDialogCaption');
 const prompt = document.getElementById('termDialogPrompt');
 const edit = document.getElementById('termDialogEdit');
 const cancel = document.getElementById('termDialogCancel');
+const notice = document.getElementById('termDialogNotice');
 
 cancel.addEventListener('click', () => dialog.close('cancel'));
+
+// The field keeps the first 255 characters of a longer paste; it says so
+// rather than cut the term silently.
+edit.addEventListener('paste', (event) => {
+  const pasted = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+  const kept = edit.value.length - (edit.selectionEnd - edit.selectionStart);
+  notice.textContent = kept + pasted.length > edit.maxLength
+    ? `Der eingefügte Text ist zu lang: nur die ersten ${edit.maxLength} Zeichen werden übernommen.`
+    : '';
+});
 
 // Shows the dialog with `text` in its field, all of it selected. Resolves to
 // the edited text when the user confirms, to null when the dialog is
@@ -17,6 +28,7 @@ export function inputQuery(captionText, promptText, text) {
   caption.textContent = captionText;
   prompt.textContent = promptText;
   edit.value = text;
+  notice.textContent = '';
   dialog.returnValue = '';
   return new Promise((resolve) => {
     // OK (its button or Enter) submits the form, and the command goes on at

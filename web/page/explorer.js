@@ -37,7 +37,15 @@ export class TreeExplorer {
     });
     canvas.addEventListener('pointerleave', () => this.setHovered(-1));
     canvas.addEventListener('pointerdown', (event) => {
-      if (event.button === 0) this.select(this.nodeAtEvent(event));
+      if (event.button !== 0) return;
+      const index = this.nodeAtEvent(event);
+      this.select(index);
+      // A finger shows no tooltip by hovering: a tap on a node shows it,
+      // a tap beside the tree takes it away.
+      if (event.pointerType === 'touch') {
+        if (index >= 0) this.showTipAtNode(index);
+        else this.hideTip();
+      }
     });
     canvas.addEventListener('keydown', (event) => this.key(event));
     canvas.addEventListener('blur', () => {
@@ -59,6 +67,10 @@ export class TreeExplorer {
 
   hasSelection() {
     return this.selected >= 0;
+  }
+
+  selectedNode() {
+    return this.selected;
   }
 
   setShowValues(show) {
@@ -88,6 +100,12 @@ export class TreeExplorer {
   showTip(index, clientX, clientY) {
     this.tip.textContent = this.session.tooltip(index);
     this.tip.hidden = false;
+    // A tip as wide as the screen allows (its style caps it) puts each
+    // notation on a line of its own (the core parts them by three spaces);
+    // a line still too long wraps.
+    if (this.tip.offsetWidth >= document.documentElement.clientWidth - 16) {
+      this.tip.textContent = this.tip.textContent.replace(/ {3}/g, '\n');
+    }
     const width = this.tip.offsetWidth;
     const height = this.tip.offsetHeight;
     this.tip.style.left = `${Math.max(0, Math.min(clientX, innerWidth - width))}px`;
@@ -121,9 +139,14 @@ export class TreeExplorer {
       this.hideTip();
       return;
     }
-    const node = this.session.node(next);
+    this.showTipAtNode(next);
+  }
+
+  // Beside the node's text, below it to the right.
+  showTipAtNode(index) {
+    const node = this.session.node(index);
     const box = this.canvas.getBoundingClientRect();
-    this.showTip(next, box.left + node.left + node.width, box.top + node.top + node.height);
+    this.showTip(index, box.left + node.left + node.width, box.top + node.top + node.height);
   }
 
   neighbour(key) {
@@ -147,6 +170,12 @@ export class TreeExplorer {
     if (this.showValues) this.paintValues(box);
     // Last, so that nothing covers it.
     if (this.selected >= 0) this.paintFrame(box, this.selected);
+  }
+
+  // What a picture of the tree shows over it: the values, while they are
+  // shown, but no mark.
+  paintPicture(box) {
+    if (this.showValues) this.paintValues(box);
   }
 
   paintSubtree(box, index) {

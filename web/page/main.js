@@ -8,43 +8,39 @@ import { StepWindow } from './steps.js';
 import { MenuBar } from './menu.js';
 import { ReadingNotice } from './notice.js';
 import { TreeList } from './tree_list.js';
-import { CanvasPaintBox, FontFamily, FontSize, TextMetrics, paintColours } from './paint_box.js';
+import { Pictures } from './pictures.js';
+import { PaintZoom } from './zoom.js';
+import { say } from './status.js';
+import { showInAddress, stateFromAddress } from './address.js';
+import { keepForOffline } from './offline.js';
+import { printTheTree } from './print.js';
+import { CanvasPaintBox, FontSize, TextMetrics, paintColours } from './paint_box.js';
 
 const TermCaption = 'Term';
-
-// The zoom factors of "Vergrößern" and "Verkleinern", the desktop's; 1 is the
-// paint box in the size of the page. A surface never gets larger than a
-// canvas can hold and fill quickly, in device pixels.
-const ZoomFactors = [1, 1.5, 2, 3, 4, 6, 8, 12, 16];
-const MaxSurfaceSide = 16384;
-const MaxSurfacePixels = 2 ** 25;
 
 const area = document.getElementById('paintArea');
 const canvas = document.getElementById('PB_Baum');
 
-await document.fonts.load(`${FontSize}px ${FontFamily}`);
-const zelkor = await createZelkor();
+// The module starts while the font loads. A font that does not come is
+// said, and the texts are drawn in a system font instead; without the
+// module nothing works, which start.js then says.
+const starting = createZelkor().then((module) => ({ module }), (error) => ({ error }));
+const faces = await document.fonts.load(`${FontSize}px "Zelkor Sans"`).catch(() => []);
+if (!faces.some((face) => face.status === 'loaded')) {
+  window.ZelkorStart.problem('Die Schrift der Seite (Zelkor Sans, aus Liberation Sans) fehlt ' +
+    'auf dem Webserver; Zelkor schreibt mit einer Schrift des Systems, deren Textbreiten von ' +
+    'denen des Desktop-Programms abweichen können.', false);
+}
+const started = await starting;
+if (started.error) {
+  throw Object.assign(new Error(String(started.error)),
+    { zelkorReason: 'Der Programmteil „zelkor.wasm“ fehlt oder ist beschädigt.' });
+}
+const zelkor = started.module;
 const session = new zelkor.Session();
 const metrics = new TextMetrics();
 
-let zoomIndex = 0;
 let surface = { width: 0, height: 0, ratio: 1 };
-
-// The surface DrawTree lays the tree out on: the visible area, or a multiple
-// of it when zoomed in. Whole CSS pixels, as the desktop's paint box has.
-// Where the cap does not let the surface grow to the zoom level's factor, it
-// takes the largest factor below that fits.
-function surfaceSize() {
-  const ratio = window.devicePixelRatio || 1;
-  for (let level = zoomIndex; ; --level) {
-    const factor = ZoomFactors[level];
-    const width = Math.floor(area.clientWidth * factor);
-    const height = Math.floor(area.clientHeight * factor);
-    const fits = Math.max(width, height) * ratio <= MaxSurfaceSide &&
-      width * height * ratio * ratio <= MaxSurfacePixels;
-    if (fits || level === 0) return { width, height, ratio };
-  }
-}
 
 function drawTree() {
   const box = new CanvasPaintBox(
@@ -59,6 +55,22 @@ const stepWindow = new StepWindow(session, zelkor);
 const notice = new ReadingNotice(document.getElementById('readingNotice'), () => stepWindow.open());
 const treeList = new TreeList(session, explorer, canvas);
 
+const zoom = new PaintZoom(zelkor, area, {
+  layOut: () => layOut(),
+  keptNode: () => explorer.selectedNode(),
+  nodeCentre: (index) => {
+    const node = session.node(index);
+    return { x: node.left + node.width / 2, y: node.top + node.height / 2 };
+  },
+});
+
+// The surface DrawTree lays the tree out on: the visible area, or a multiple
+// of it when zoomed in, in whole CSS pixels as the desktop's paint box has.
+function surfaceSize() {
+  const state = zoom.state();
+  return { width: state.width, height: state.height, ratio: window.devicePixelRatio || 1 };
+}
+
 // A new size needs a new layout: the tree is drawn anew, not scaled.
 function layOut() {
   const size = surfaceSize();
@@ -71,39 +83,22 @@ function layOut() {
   updateZoomItems();
 }
 
-function setZoom(index) {
-  const bounded = Math.max(0, Math.min(ZoomFactors.length - 1, index));
-  const before = surfaceSize();
-  const previous = zoomIndex;
-  zoomIndex = bounded;
-  const after = surfaceSize();
-  if (after.width === before.width && after.height === before.height) {
-    // A step in beyond the cap shows nothing new and is not taken, so that
-    // the next step out is seen at once.
-    if (bounded > previous) zoomIndex = previous;
-    return;
-  }
-  layOut();
-}
-
 function updateZoomItems() {
-  const zoomIn = document.getElementById('MI_Vergroessern');
-  const zoomOut = document.getElementById('MI_Verkleinern');
-  const current = surfaceSize();
-  const previous = zoomIndex;
-  zoomIndex = Math.min(previous + 1, ZoomFactors.length - 1);
-  const larger = surfaceSize();
-  zoomIndex = previous;
-  zoomIn.setAttribute('aria-disabled', String(larger.width === current.width &&
-    larger.height === current.height));
-  zoomOut.setAttribute('aria-disabled', String(zoomIndex === 0));
+  const state = zoom.state();
+  document.getElementById('MI_Vergroessern').setAttribute('aria-disabled', String(!state.canZoomIn));
+  document.getElementById('MI_Verkleinern').setAttribute('aria-disabled', String(!state.canZoomOut));
 }
 
-async function readTerm(notation, promptText) {
-  // The dialog never shows the previous term.
-  const text = await inputQuery(TermCaption, promptText, '');
-  if (text === null) return;
+// The last confirmed reading, for the address: the notation's name and the
+// text as typed.
+let reading = null;
+// A practice series a link named; kept in the address for the practice
+// pane, which the page does not have yet.
+let exercises = '';
+
+function read(notation, text) {
   session.read(zelkor.Notation[notation], text);
+  reading = { notation, text };
   explorer.treeChanged();
   drawTree();
   treeList.treeChanged();
@@ -111,56 +106,64 @@ async function readTerm(notation, promptText) {
   notice.show(session.notice());
 }
 
-function savePicture(blob, name) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(blob);
-  link.download = name;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+async function readTerm(notation, promptText) {
+  // The dialog never shows the previous term.
+  const text = await inputQuery(TermCaption, promptText, '');
+  if (text === null) return;
+  read(notation, text);
 }
 
-function saveSvg() {
-  const colours = paintColours(area);
-  const svg = session.svg(surface.width, surface.height, metrics, colours.background, colours.text);
-  savePicture(new Blob([svg], { type: 'image/svg+xml' }), 'zelkor.svg');
+function updateAddress() {
+  showInAddress(zelkor, {
+    notation: reading ? zelkor.Notation[reading.notation].value : -1,
+    term: reading ? reading.text : '',
+    step: stepWindow.isOpen() ? stepWindow.step : -1,
+    values: explorer.showValues,
+    zoomLevel: zoom.state().level,
+    exercises,
+  });
 }
 
-// The tree alone, as DrawTree draws it at the paint box's size and the
-// screen's resolution, without a mark or the values painted over it.
-function pngPicture() {
-  const picture = document.createElement('canvas');
-  picture.width = canvas.width;
-  picture.height = canvas.height;
-  session.draw(new CanvasPaintBox(
-    picture, surface.width, surface.height, surface.ratio, metrics, paintColours(area)));
-  return new Promise((resolve) => picture.toBlob(resolve, 'image/png'));
+async function copyLink() {
+  updateAddress();
+  try {
+    await navigator.clipboard.writeText(location.href);
+    say('Link kopiert');
+  } catch (error) {
+    say(error.name === 'NotAllowedError'
+      ? 'Nicht kopiert: Der Browser erlaubt der Seite die Zwischenablage nicht.'
+      : `Nicht kopiert: ${error.message}`);
+  }
 }
 
-async function savePng() {
-  savePicture(await pngPicture(), 'zelkor.png');
-}
+const pictures = new Pictures(session, metrics, explorer, () => surface);
+printTheTree(pictures);
 
 async function copyPicture() {
   // The browser asks the user or refuses where the page may not write to
-  // the clipboard; nothing else is to be done then.
+  // the clipboard; the user hears which.
   try {
-    const picture = await pngPicture();
-    await navigator.clipboard.write([new ClipboardItem({ 'image/png': picture })]);
+    await pictures.copy();
+    say('Kopiert');
   } catch (error) {
-    console.warn(`Bild kopieren: ${error.message}`);
+    say(error.name === 'NotAllowedError'
+      ? 'Nicht kopiert: Der Browser erlaubt der Seite die Zwischenablage nicht.'
+      : `Nicht kopiert: ${error.message}`);
   }
 }
 
 const commands = {
   MI_Neu: () => {
     session.clear();
+    reading = null;
     explorer.treeChanged();
     drawTree();
     treeList.treeChanged();
     stepWindow.readingChanged(true);
   },
-  MI_BildSvg: saveSvg,
-  MI_BildPng: savePng,
+  MI_LinkKopieren: copyLink,
+  MI_BildSvg: () => pictures.saveSvg(),
+  MI_BildPng: () => pictures.savePng(),
   MI_BildKopieren: copyPicture,
   MI_PreOrder: () => readTerm('Preorder',
     'Geben Sie einen arithmetischen Term in Preorder-Notation an:'),
@@ -189,26 +192,31 @@ const commands = {
     item.setAttribute('aria-checked', String(show));
     treeList.setShown(show);
   },
-  MI_Vergroessern: () => setZoom(zoomIndex + 1),
-  MI_Verkleinern: () => setZoom(zoomIndex - 1),
-  MI_Originalgroesse: () => setZoom(0),
+  MI_Vergroessern: () => zoom.zoomIn(),
+  MI_Verkleinern: () => zoom.zoomOut(),
+  MI_Originalgroesse: () => zoom.reset(),
 };
 
-// Every command ends the last reading's notice, before it runs.
-for (const [name, command] of Object.entries(commands)) {
-  commands[name] = (...args) => {
+// Every command ends the last reading's notice before it runs, and may
+// change what the address holds.
+for (const [id, command] of Object.entries(commands)) {
+  commands[id] = async (item) => {
     notice.hide();
-    return command(...args);
+    await command(item);
+    updateAddress();
   };
 }
+zoom.changed = updateAddress;
+stepWindow.changed = updateAddress;
 
 canvas.tabIndex = 0;
 new MenuBar(document.getElementById('menubar'), commands, canvas);
 
-// The zoom shortcuts, which the page takes from the browser's own zoom.
+// The zoom shortcuts, which the page takes from the browser's own zoom. A
+// modal dialog keeps the keys; the step window beside the drawing does not.
 window.addEventListener('keydown', (event) => {
   if (!event.ctrlKey || event.altKey || event.metaKey) return;
-  if (document.querySelector('dialog[open]')) return;
+  if (document.querySelector('dialog:modal')) return;
   const zoom = { '+': 'MI_Vergroessern', '=': 'MI_Vergroessern', '-': 'MI_Verkleinern',
     '0': 'MI_Originalgroesse' }[event.key];
   if (!zoom) return;
@@ -221,17 +229,12 @@ window.addEventListener('keydown', (event) => {
 // the picture.
 window.addEventListener('keydown', (event) => {
   if (!event.ctrlKey || event.altKey || event.metaKey || event.key.toLowerCase() !== 'c') return;
-  if (document.querySelector('dialog[open]') || explorer.hasSelection()) return;
+  if (document.querySelector('dialog:modal') || explorer.hasSelection()) return;
   const selection = getSelection();
   if (selection && !selection.isCollapsed) return;
   event.preventDefault();
   copyPicture();
 });
-area.addEventListener('wheel', (event) => {
-  if (!event.ctrlKey) return;
-  event.preventDefault();
-  setZoom(zoomIndex + (event.deltaY < 0 ? 1 : -1));
-}, { passive: false });
 
 // Any change of the visible area's size, and of the device pixel ratio (a
 // browser zoom, another screen), lays the tree out anew.
@@ -241,6 +244,8 @@ function scheduleLayOut() {
   pending = true;
   requestAnimationFrame(() => {
     pending = false;
+    // A hidden area (while printing) keeps the layout it had.
+    if (area.offsetWidth === 0 && area.offsetHeight === 0) return;
     const size = surfaceSize();
     if (size.width !== surface.width || size.height !== surface.height ||
         size.ratio !== surface.ratio) {
@@ -260,5 +265,23 @@ watchRatio();
 matchMedia('(prefers-color-scheme: dark)').addEventListener('change', drawTree);
 
 layOut();
+// A link's state, as the commands would have made it.
+const linked = stateFromAddress(zelkor);
+if (linked) {
+  exercises = linked.exercises;
+  if (linked.notation >= 0) {
+    read(['Preorder', 'Inorder', 'Postorder'][linked.notation], linked.term);
+  }
+  if (linked.values) {
+    document.getElementById('MI_Teilergebnisse').setAttribute('aria-checked', 'true');
+    explorer.setShowValues(true);
+  }
+  if (linked.zoomLevel > 0) zoom.setLevel(linked.zoomLevel, null);
+  if (linked.step >= 0) {
+    stepWindow.open();
+    stepWindow.go(linked.step);
+  }
+}
 performance.mark('zelkor-first-draw');
 document.documentElement.dataset.ready = 'true';
+keepForOffline();

@@ -69,6 +69,12 @@ export class MenuBar {
     this.focusTop(index);
     if (!menu) return;
     menu.hidden = false;
+    // A menu near the right edge moves left as far as it must to stay in
+    // view, with the margin its largest width leaves.
+    menu.style.left = '';
+    const overflow = menu.getBoundingClientRect().right -
+      (document.documentElement.clientWidth - 8);
+    if (overflow > 0) menu.style.left = `${-overflow}px`;
     this.top[index].setAttribute('aria-expanded', 'true');
     this.openIndex = index;
     if (focusEntry) {
@@ -90,7 +96,9 @@ export class MenuBar {
 
   clickTop(index) {
     if (!this.menuOf(index)) {
-      this.close(false);
+      // As from the keyboard: the command's dialog gives the focus back to
+      // the drawing, not to the bar.
+      this.close(false, true);
       this.run(this.top[index]);
       return;
     }
@@ -239,7 +247,7 @@ export class MenuBar {
 
   // F10 and a lone Alt go to the menu bar, and back out of it again.
   toggleFocus() {
-    if (document.querySelector('dialog[open]')) return;
+    if (document.querySelector('dialog:modal')) return;
     if (this.bar.contains(document.activeElement)) {
       this.close(false, true);
     } else {

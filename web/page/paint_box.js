@@ -2,7 +2,8 @@
 // these methods for its eight operations. Nothing here lays anything out; it
 // measures texts and puts pixels where it is told.
 
-export const FontFamily = '"Zelkor Sans"';
+// Liberation Sans served with the page; where it did not come, a system font.
+export const FontFamily = '"Zelkor Sans", Arial, "Liberation Sans", sans-serif';
 // The desktop window's font: Arial at a character height of 13 pixels.
 export const FontSize = 13;
 

@@ -32,6 +32,9 @@ export class StepWindow {
     this.step = 0;
     this.timer = 0;
     this.discarded = false;
+    // Called when the window opens, closes or shows another step, but not
+    // at every step of a playback.
+    this.changed = () => {};
     this.buttons = Object.fromEntries(['stepFirst', 'stepBack', 'stepNext', 'stepLast', 'stepPlay']
       .map((id) => [id, document.getElementById(id)]));
 
@@ -66,6 +69,7 @@ export class StepWindow {
     this.window.close();
     this.steps?.delete();
     this.steps = null;
+    this.changed();
   }
 
   // A new reading, or "Neu" (`discarded`): the window starts again at step 0.
@@ -109,6 +113,7 @@ export class StepWindow {
     this.sentence.textContent = this.json[this.step].sentence;
     this.showState();
     this.updateButtons();
+    if (!this.timer) this.changed();
   }
 
   updateButtons() {
@@ -205,8 +210,10 @@ export class StepWindow {
   }
 
   stop() {
+    const playing = this.timer !== 0;
     clearInterval(this.timer);
     this.timer = 0;
+    if (playing) this.changed();
     this.playButton.innerHTML = 'Ab<u>s</u>pielen';
     this.playButton.accessKey = 's';
     this.playButton.title = 'Die Schritte nacheinander zeigen (Leertaste)';
@@ -223,8 +230,10 @@ export class StepWindow {
       ' ': () => this.togglePlay(),
       Escape: () => this.close(),
     };
-    // The speed control keeps its own arrows.
+    // The speed control keeps its own arrows, and Space presses a focused
+    // button as it does everywhere.
     if (onSpeed && event.key !== 'Escape' && event.key !== ' ') return;
+    if (event.key === ' ' && event.target instanceof HTMLButtonElement) return;
     const action = actions[event.key];
     if (!action) return;
     event.preventDefault();

@@ -14,6 +14,8 @@ const ContentTypes = {
   '.ttf': 'font/ttf',
   '.txt': 'text/plain; charset=utf-8',
   '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+  '.woff2': 'font/woff2',
 };
 
 function pageRoot() {
@@ -26,14 +28,16 @@ function pageRoot() {
 
 // A static server for `root` on an ephemeral port of 127.0.0.1 only. It
 // records every path asked for, so that a test can see what the page loads.
-function serve(root) {
+// The paths in `missing` answer 404, as if the file were not on the server.
+function serve(root, missing = []) {
   const requests = [];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     requests.push(url.pathname);
     const relative = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname);
     const file = path.join(root, path.normalize(relative));
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (missing.includes(url.pathname) || !file.startsWith(root) || !fs.existsSync(file) ||
+        !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
       return;
     }
@@ -65,26 +69,32 @@ async function launch() {
 
 // The server, the browser and a page with the loaded Zelkor in it.
 async function openZelkor(options = {}) {
-  const site = await serve(pageRoot());
+  const site = await serve(options.root || pageRoot(), options.missing);
   const browser = await launch();
   const context = await browser.newContext({
     viewport: options.viewport || { width: 744, height: 489 },
     deviceScaleFactor: options.deviceScaleFactor || 1,
     colorScheme: options.colorScheme || 'light',
     acceptDownloads: true,
+    ...(options.userAgent ? { userAgent: options.userAgent } : {}),
+    ...(options.hasTouch ? { hasTouch: true, isMobile: Boolean(options.isMobile) } : {}),
   });
   const page = await context.newPage();
   const errors = [];
   const foreignRequests = [];
   page.on('request', (request) => {
-    if (!request.url().startsWith(site.url)) foreignRequests.push(request.url());
+    // blob: addresses are the page's own pictures, not another host.
+    if (!request.url().startsWith(site.url) && !request.url().startsWith('blob:')) {
+      foreignRequests.push(request.url());
+    }
   });
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(message.text());
   });
-  await page.goto(site.url);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await page.goto(site.url + (options.fragment ? `#${options.fragment}` : ''));
+  // A start that failed is done too: its test looks at the message.
+  await page.waitForFunction(() => document.documentElement.dataset.ready);
   return {
     page,
     site,
@@ -97,4 +107,25 @@ async function openZelkor(options = {}) {
   };
 }
 
-module.exports = { openZelkor, pageRoot, serve, launch };
+// Where the core puts node `index` (in preorder) of the inorder `term` on
+// the page's canvas as it is now, in client coordinates: the centre of its
+// text.
+function nodeAt(page, term, index) {
+  return page.evaluate(async ({ term, index }) => {
+    const { default: createZelkor } = await import('/zelkor.js');
+    const { TextMetrics } = await import('/paint_box.js');
+    const zelkor = await createZelkor();
+    const session = new zelkor.Session();
+    const metrics = new TextMetrics();
+    const shown = document.getElementById('PB_Baum');
+    session.read(zelkor.Notation.Inorder, term);
+    session.layOut({ width: () => shown.clientWidth, height: () => shown.clientHeight,
+      textWidth: (text) => metrics.textWidth(text), textHeight: () => metrics.textHeight() });
+    const node = session.node(index);
+    session.delete();
+    const box = shown.getBoundingClientRect();
+    return { x: box.left + node.left + node.width / 2, y: box.top + node.top + node.height / 2 };
+  }, { term, index });
+}
+
+module.exports = { openZelkor, pageRoot, serve, launch, nodeAt };

@@ -4,7 +4,7 @@
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { test, describe, before, after } = require('node:test');
-const { openZelkor } = require('./harness.cjs');
+const { openZelkor, nodeAt } = require('./harness.cjs');
 
 async function choose(page, menu, item) {
   await page.getByRole('menubar').getByRole('menuitem', { name: menu, exact: true }).click();
@@ -259,6 +259,67 @@ describe('the page', () => {
       assert.equal(await canvasPixels(page), normal);
     });
 
+  const nodeOnScreen = (term, index) => nodeAt(page, term, index);
+
+  test('zoom keeps the selected node where it is on the screen', async () => {
+    const term = '((1+2)*(3-4))/((5+6)*(7-8))';
+    await readTerm(page, 'Inorder', term);
+    // The root, and the last leaf at the right.
+    for (const index of [0, 14]) {
+      await choose(page, 'Ansicht', 'Originalgröße');
+      const start = await nodeOnScreen(term, index);
+      await page.mouse.click(start.x, start.y);
+      const canvas = page.getByRole('img', { name: 'Zelkor' });
+      await canvas.focus();
+      for (const key of ['Control+=', 'Control+=', 'Control+=', 'Control+-', 'Control+=']) {
+        await page.keyboard.press(key);
+        const now = await nodeOnScreen(term, index);
+        assert.ok(Math.abs(now.x - start.x) <= 2 && Math.abs(now.y - start.y) <= 2,
+          `node ${index} after ${key}: ${JSON.stringify(now)} instead of ${JSON.stringify(start)}`);
+      }
+      assert.ok((await canvas.evaluate((element) => element.clientWidth)) > 744 * 2);
+    }
+    await page.keyboard.press('Escape');
+    await choose(page, 'Ansicht', 'Originalgröße');
+  });
+
+  test('Ctrl+wheel sums its deltas to a step per 100 pixels and keeps the point under the ' +
+    'pointer', async () => {
+    await readTerm(page, 'Inorder', '(1+2)*3');
+    const area = page.locator('#paintArea');
+    const canvas = page.getByRole('img', { name: 'Zelkor' });
+    const width = () => canvas.evaluate((element) => element.clientWidth);
+    const original = await width();
+    const box = await area.boundingBox();
+    const pointer = { x: box.x + box.width * 0.8, y: box.y + box.height * 0.7 };
+    await page.mouse.move(pointer.x, pointer.y);
+    await page.keyboard.down('Control');
+    try {
+      // A touchpad's pinch: many small deltas, not one step each.
+      for (let i = 0; i < 6; ++i) await page.mouse.wheel(0, -10);
+      assert.equal(await width(), original, 'six small deltas');
+      const under = async () => area.evaluate((element, pointer) => {
+        const frame = element.getBoundingClientRect();
+        return { x: pointer.x - frame.left + element.scrollLeft,
+          y: pointer.y - frame.top + element.scrollTop, width: element.querySelector('canvas').clientWidth,
+          height: element.querySelector('canvas').clientHeight };
+      }, pointer);
+      const before = await under();
+      await page.mouse.wheel(0, -40);
+      await page.waitForFunction((original) =>
+        document.getElementById('PB_Baum').clientWidth !== original, original);
+      const after = await under();
+      assert.equal(after.width, Math.round(original * 1.5));
+      assert.ok(Math.abs(after.x - (before.x * after.width) / before.width) <= 1, 'x');
+      assert.ok(Math.abs(after.y - (before.y * after.height) / before.height) <= 1, 'y');
+      await page.mouse.wheel(0, 100);
+      await page.waitForFunction((original) =>
+        document.getElementById('PB_Baum').clientWidth === original, original);
+    } finally {
+      await page.keyboard.up('Control');
+    }
+  });
+
   test('"Bild speichern" writes the tree as SVG and as PNG', async () => {
     await readTerm(page, 'Inorder', '(1+2)*3&<');
     const svgDownload = page.waitForEvent('download');
@@ -270,27 +331,14 @@ describe('the page', () => {
     }
     assert.equal((svg.match(/<line /g) || []).length, 6);
 
-    // The PNG is the canvas's picture, at its size, without what is painted
-    // over the tree.
-    await toggleValues(page);
+    // The PNG has the canvas's size in device pixels.
     const pngDownload = page.waitForEvent('download');
     await choose(page, 'Datei', 'Bild als PNG speichern');
     const png = fs.readFileSync(await (await pngDownload).path());
-    await toggleValues(page);
     assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
     const size = await page.getByRole('img', { name: 'Zelkor' })
       .evaluate((canvas) => [canvas.width, canvas.height]);
     assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], size);
-    const shown = await canvasPixels(page);
-    const saved = await page.evaluate(async (bytes) => {
-      const image = await createImageBitmap(new Blob([new Uint8Array(bytes)]));
-      const copy = document.createElement('canvas');
-      copy.width = image.width;
-      copy.height = image.height;
-      copy.getContext('2d').drawImage(image, 0, 0);
-      return copy.toDataURL();
-    }, [...png]);
-    assert.equal(saved, shown);
 
     // "Bild kopieren" and Ctrl+C with nothing selected put the picture on the
     // clipboard.
@@ -311,6 +359,105 @@ describe('the page', () => {
     await page.getByRole('img', { name: 'Zelkor' }).focus();
     await page.keyboard.press('Control+c');
     assert.ok(await pictureOnClipboard(), 'Ctrl+C');
+  });
+
+  // A saved or copied picture of the inorder `term` as the browser renders
+  // it: its corner, and the darkest pixel near the middle of every edge,
+  // where the core's layout of the term at the paint box's size puts it.
+  async function pictureFacts(bytes, type, term) {
+    return page.evaluate(async ({ bytes, type, term }) => {
+      const url = URL.createObjectURL(new Blob([new Uint8Array(bytes)], { type }));
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      URL.revokeObjectURL(url);
+      const canvas = document.createElement('canvas');
+      canvas.width = image.naturalWidth;
+      canvas.height = image.naturalHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      const shown = document.getElementById('PB_Baum');
+      const [width, height] = [shown.clientWidth, shown.clientHeight];
+      const ratio = canvas.width / width;
+      const brightness = (x, y) => Math.max(...context.getImageData(x, y, 1, 1).data.slice(0, 3));
+
+      const { default: createZelkor } = await import('/zelkor.js');
+      const { TextMetrics } = await import('/paint_box.js');
+      const zelkor = await createZelkor();
+      const session = new zelkor.Session();
+      const metrics = new TextMetrics();
+      session.read(zelkor.Notation.Inorder, term);
+      session.layOut({ width: () => width, height: () => height,
+        textWidth: (text) => metrics.textWidth(text), textHeight: () => metrics.textHeight() });
+      const darkest = [];
+      for (let i = 1; i < session.nodeCount(); ++i) {
+        const [fromX, fromY, toX, toY] = session.node(i).edge;
+        const x = Math.floor(((fromX + toX) / 2) * ratio);
+        const y = Math.floor(((fromY + toY) / 2) * ratio);
+        let least = 255;
+        for (let dx = -2; dx <= 2; ++dx) {
+          for (let dy = -2; dy <= 2; ++dy) least = Math.min(least, brightness(x + dx, y + dy));
+        }
+        darkest.push(least);
+      }
+      session.delete();
+      return { corner: [...context.getImageData(0, 0, 1, 1).data.slice(0, 3)], darkest,
+        pixels: canvas.toDataURL() };
+    }, { bytes: [...bytes], type, term });
+  }
+
+  test('a saved or copied picture is black on white with its edges in any theme, and has the ' +
+    'values while they are shown', async () => {
+    const term = '(1+2)*(3-4)';
+    await page.emulateMedia({ colorScheme: 'dark' });
+    try {
+      await readTerm(page, 'Inorder', term);
+      const save = async (item) => {
+        const download = page.waitForEvent('download');
+        await choose(page, 'Datei', item);
+        return fs.readFileSync(await (await download).path());
+      };
+      const plainSvg = await save('Bild als SVG speichern');
+      const plainPng = await save('Bild als PNG speichern');
+      await toggleValues(page);
+      const valuesSvg = await save('Bild als SVG speichern');
+      const valuesPng = await save('Bild als PNG speichern');
+      await page.evaluate(() => navigator.clipboard.writeText(''));
+      await choose(page, 'Datei', 'Bild kopieren');
+      let copied = null;
+      for (let attempt = 0; attempt < 150 && !copied; ++attempt) {
+        copied = await page.evaluate(async () => {
+          for (const item of await navigator.clipboard.read()) {
+            if (item.types.includes('image/png')) {
+              return [...new Uint8Array(await (await item.getType('image/png')).arrayBuffer())];
+            }
+          }
+          return null;
+        });
+        if (!copied) await page.waitForTimeout(100);
+      }
+      await toggleValues(page);
+      assert.ok(copied, 'Bild kopieren');
+
+      const facts = {};
+      for (const [name, bytes, type] of [['plainSvg', plainSvg, 'image/svg+xml'],
+        ['plainPng', plainPng, 'image/png'], ['valuesSvg', valuesSvg, 'image/svg+xml'],
+        ['valuesPng', valuesPng, 'image/png'], ['copied', Buffer.from(copied), 'image/png']]) {
+        facts[name] = await pictureFacts(bytes, type, term);
+        assert.deepEqual(facts[name].corner, [255, 255, 255], name);
+        assert.equal(facts[name].darkest.length, 6, name);
+        assert.ok(facts[name].darkest.every((value) => value < 90), `${name}: edges ${facts[name].darkest}`);
+      }
+      // The values: * is -3, + is 3 and - is -1, in the values' own size.
+      for (const label of ['−3', '3', '−1']) {
+        assert.match(valuesSvg.toString(), new RegExp(`font-size="10px"[^>]*>${label}</text>`), label);
+      }
+      assert.doesNotMatch(plainSvg.toString(), /font-size="10px"/);
+      assert.notEqual(facts.valuesPng.pixels, facts.plainPng.pixels);
+      assert.equal(facts.copied.pixels, facts.valuesPng.pixels);
+    } finally {
+      await page.emulateMedia({ colorScheme: 'light' });
+    }
   });
 
   // A point on a node's text, by the drawing's rules: the root's text is
@@ -532,15 +679,123 @@ describe('the page', () => {
     await window.waitFor({ state: 'hidden' });
   });
 
+  test('with the step window open the shortcuts still work, and Space presses the focused ' +
+    'button', async () => {
+    await readTerm(page, 'Inorder', '1+2*3');
+    await choose(page, 'Ansicht', 'Schritt für Schritt…');
+    const window = page.getByRole('dialog', { name: 'Schritt für Schritt' });
+    await window.waitFor();
+    // The pane takes its room from the drawing, which is laid out anew.
+    await page.waitForFunction(() => document.getElementById('PB_Baum').clientWidth ===
+      document.getElementById('paintArea').offsetWidth);
+    const count = window.locator('#stepCount');
+    const next = window.getByRole('button', { name: 'Weiter' });
+    await next.focus();
+    await page.keyboard.press(' ');
+    await page.keyboard.press(' ');
+    assert.match(await count.textContent(), /^Schritt 2 /);
+    assert.equal(await window.getByRole('button', { name: 'Abspielen' }).count(), 1, 'not playing');
+
+    const canvas = page.getByRole('img', { name: 'Zelkor' });
+    const width = () => canvas.evaluate((element) => element.clientWidth);
+    const original = await width();
+    await page.keyboard.press('Control+=');
+    assert.ok((await width()) > original, 'Strg++');
+    await page.keyboard.press('Control+-');
+    assert.equal(await width(), original, 'Strg+-');
+    await page.keyboard.press('Control+=');
+    await page.keyboard.press('Control+0');
+    assert.equal(await width(), original, 'Strg+0');
+
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await next.focus();
+    await page.keyboard.press('Control+c');
+    let types = [];
+    for (let attempt = 0; attempt < 150 && !types.includes('image/png'); ++attempt) {
+      await page.waitForTimeout(20);
+      types = await page.evaluate(async () =>
+        (await navigator.clipboard.read()).flatMap((item) => item.types));
+    }
+    assert.ok(types.includes('image/png'), 'Strg+C');
+
+    const focusedName = () => page.evaluate(() => document.activeElement.textContent);
+    await next.focus();
+    await page.keyboard.press('F10');
+    assert.equal(await focusedName(), 'Datei', 'F10');
+    await page.keyboard.press('Escape');
+    await next.focus();
+    await page.keyboard.press('Alt');
+    assert.equal(await focusedName(), 'Datei', 'Alt');
+    await page.keyboard.press('Escape');
+    assert.ok(await window.isVisible());
+    await window.getByRole('button', { name: 'Schließen' }).click();
+  });
+
   test('loads nothing from any other host and reports no error', async () => {
     assert.ok(zelkor.site.requests.includes('/zelkor.wasm'));
-    assert.ok(zelkor.site.requests.includes('/fonts/LiberationSans-Regular.ttf'));
+    assert.ok(zelkor.site.requests.includes('/fonts/ZelkorSans-Regular.woff2'));
     assert.deepEqual(zelkor.foreignRequests, []);
     assert.deepEqual(zelkor.errors, []);
   });
 });
 
 describe('the page on other screens', () => {
+  test('on a phone a tap selects a node and shows its tooltip, and two fingers zoom the ' +
+    'drawing', async () => {
+    const zelkor = await openZelkor({ viewport: { width: 375, height: 667 }, hasTouch: true,
+      isMobile: true });
+    const { page } = zelkor;
+    try {
+      await readTerm(page, 'Inorder', '(1+2)*3');
+      const canvas = page.getByRole('img', { name: 'Zelkor' });
+      const box = await canvas.boundingBox();
+      const tip = page.getByRole('tooltip');
+      // The root's text is centred at the top.
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + 7);
+      await tip.waitFor();
+      assert.match(await tip.textContent(), /^Präfix: \*\+123 /);
+      await page.touchscreen.tap(box.x + 5, box.y + box.height - 5);
+      await tip.waitFor({ state: 'hidden' });
+
+      const width = () => canvas.evaluate((element) => element.clientWidth);
+      const original = await width();
+      const scale = () => page.evaluate(() => window.visualViewport.scale);
+      const cdp = await page.context().newCDPSession(page);
+      const fingers = (spread) => [
+        { x: box.x + box.width / 2 - spread, y: box.y + box.height / 2, id: 1 },
+        { x: box.x + box.width / 2 + spread, y: box.y + box.height / 2, id: 2 },
+      ];
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+      for (let spread = 24; spread <= 60; spread += 4) {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(spread) });
+      }
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      assert.ok((await width()) > original * 2, `${await width()} after the pinch`);
+      assert.equal(await scale(), 1, 'the page itself is not zoomed');
+      assert.deepEqual(zelkor.errors, []);
+    } finally {
+      await zelkor.close();
+    }
+  });
+
+  test('on iOS the canvas stays within 2^24 pixels however far in', async () => {
+    const zelkor = await openZelkor({ viewport: { width: 1024, height: 768 },
+      userAgent: 'Mozilla/5.0 (iPad; CPU OS 17_0 like Mac OS X) AppleWebKit/605.1.15 ' +
+        '(KHTML, like Gecko) Version/17.0 Mobile/15E148 Safari/604.1' });
+    try {
+      await readTerm(zelkor.page, 'Inorder', '1+2');
+      await zelkor.page.getByRole('img', { name: 'Zelkor' }).focus();
+      for (let step = 0; step < 10; ++step) await zelkor.page.keyboard.press('Control+=');
+      const [width, height] = await zelkor.page.getByRole('img', { name: 'Zelkor' })
+        .evaluate((canvas) => [canvas.width, canvas.height]);
+      assert.ok(width * height <= 2 ** 24, `${width} x ${height}`);
+      assert.ok(width * height > 2 ** 23, `${width} x ${height}: as far as the cap lets it`);
+      assert.deepEqual(zelkor.errors, []);
+    } finally {
+      await zelkor.close();
+    }
+  });
+
   test('is sharp at a device pixel ratio of 2, and dark in a dark theme', async () => {
     const zelkor = await openZelkor({ deviceScaleFactor: 2, colorScheme: 'dark' });
     try {

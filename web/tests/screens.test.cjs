@@ -1,0 +1,215 @@
+// The page on a phone, a tablet and a laptop, as pupils hold them: every
+// menu within reach and inside the screen, the dialogs inside it, and the
+// step window a pane that leaves the tree's root in view.
+'use strict';
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+const { openZelkor, nodeAt } = require('./harness.cjs');
+
+const Screens = [
+  { name: 'phone', viewport: { width: 375, height: 667 }, hasTouch: true, isMobile: true },
+  // A small phone, where a menu opened near the right edge must move left.
+  { name: 'small phone', viewport: { width: 320, height: 568 }, hasTouch: true, isMobile: true },
+  { name: 'tablet', viewport: { width: 1024, height: 768 }, hasTouch: true },
+  { name: 'laptop', viewport: { width: 1366, height: 768 } },
+];
+const TopItems = ['Datei', 'Term ---> Zelkor', 'Zelkor ---> Term', 'Termauswertung', 'Ansicht'];
+const Term = '(1+2)*(3-4)';
+
+function inside(box, viewport, what) {
+  assert.ok(box, `${what}: shown`);
+  assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width &&
+    box.y + box.height <= viewport.height, `${what} inside ${JSON.stringify(viewport)}: ` +
+    JSON.stringify(box));
+}
+
+const contains = (box, point) => point.x >= box.x && point.x <= box.x + box.width &&
+  point.y >= box.y && point.y <= box.y + box.height;
+
+for (const screen of Screens) {
+  test(`on a ${screen.name} (${screen.viewport.width} x ${screen.viewport.height}) every menu ` +
+    'and dialog lies inside the screen, and the step window leaves the root in view',
+  async () => {
+    const zelkor = await openZelkor(screen);
+    const { page } = zelkor;
+    const { viewport } = screen;
+    try {
+      const bar = page.getByRole('menubar');
+      for (const name of TopItems) {
+        const item = bar.getByRole('menuitem', { name, exact: true });
+        inside(await item.boundingBox(), viewport, name);
+        if (name === 'Termauswertung') continue;
+        await item.click();
+        const menu = page.getByRole('menu', { name });
+        inside(await menu.boundingBox(), viewport, `menu ${name}`);
+        for (const entry of await menu.getByRole('menuitem').all()) {
+          const box = await entry.boundingBox();
+          inside(box, viewport, `${name} → ${await entry.textContent()}`);
+          // Where the screen has room, an item keeps to one line.
+          assert.ok(box.height < 30, `${name} → ${await entry.textContent()} on one line`);
+        }
+        await page.keyboard.press('Escape');
+      }
+
+      await bar.getByRole('menuitem', { name: 'Term ---> Zelkor', exact: true }).click();
+      await page.getByRole('menuitem', { name: 'Inorder-Notation', exact: true }).click();
+      const dialog = page.getByRole('dialog', { name: 'Term' });
+      inside(await dialog.boundingBox(), viewport, 'the input dialog');
+      await dialog.getByRole('textbox').fill(Term);
+      await dialog.getByRole('button', { name: 'OK' }).click();
+      await dialog.waitFor({ state: 'hidden' });
+
+      for (let round = 0; round < 2; ++round) {
+        await bar.getByRole('menuitem', { name: 'Ansicht', exact: true }).click();
+        await page.getByRole('menuitem', { name: 'Schritt für Schritt…' }).click();
+        const pane = page.getByRole('dialog', { name: 'Schritt für Schritt' });
+        await pane.waitFor();
+        // The drawing is laid out anew beside or above the pane.
+        await page.waitForFunction(() => {
+          const area = document.getElementById('paintArea').getBoundingClientRect();
+          const canvas = document.getElementById('PB_Baum');
+          return canvas.clientWidth === Math.round(area.width);
+        });
+        const box = await pane.boundingBox();
+        inside(box, viewport, 'the step window');
+        const root = await nodeAt(page, Term, 0);
+        assert.ok(!contains(box, root), `the root at ${JSON.stringify(root)} is not covered`);
+        inside({ x: root.x, y: root.y, width: 0, height: 0 }, viewport, 'the root');
+        const area = await page.locator('#paintArea').boundingBox();
+        if (viewport.width > 700) {
+          assert.ok(box.x >= area.x + area.width - 1, 'a pane beside the drawing');
+        } else {
+          assert.ok(box.width >= viewport.width - 1 && box.y >= area.y + area.height - 1,
+            'a sheet of the whole width below the drawing');
+        }
+        await pane.getByRole('button', { name: 'Schließen' }).click();
+        await pane.waitFor({ state: 'hidden' });
+      }
+      assert.deepEqual(zelkor.errors, []);
+    } finally {
+      await zelkor.close();
+    }
+  });
+}
+
+test('the term field: no correction, no capitals, a large enough text on touch screens, and ' +
+  'a word when a paste is cut', async () => {
+  const zelkor = await openZelkor(Screens[0]);
+  const { page } = zelkor;
+  try {
+    await page.getByRole('menubar').getByRole('menuitem', { name: 'Term ---> Zelkor', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'Preorder-Notation', exact: true }).click();
+    const dialog = page.getByRole('dialog', { name: 'Term' });
+    const field = dialog.getByRole('textbox');
+    const facts = await field.evaluate((edit) => ({
+      autocapitalize: edit.getAttribute('autocapitalize'),
+      autocorrect: edit.getAttribute('autocorrect'),
+      spellcheck: edit.spellcheck,
+      inputmode: edit.inputMode,
+      fontSize: parseFloat(getComputedStyle(edit).fontSize),
+    }));
+    assert.deepEqual(facts, { autocapitalize: 'off', autocorrect: 'off', spellcheck: false,
+      inputmode: 'text', fontSize: 16 });
+
+    const paste = (text) => field.evaluate((edit, text) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      const event = new ClipboardEvent('paste', { clipboardData: data, bubbles: true,
+        cancelable: true });
+      edit.dispatchEvent(event);
+    }, text);
+    const notice = dialog.getByRole('status');
+    await paste('1+'.repeat(100));
+    assert.equal(await notice.count(), 0, 'nothing cut, nothing said');
+    await paste('1+'.repeat(128));
+    assert.equal(await notice.textContent(),
+      'Der eingefügte Text ist zu lang: nur die ersten 255 Zeichen werden übernommen.');
+    await dialog.getByRole('button', { name: 'Abbruch' }).click();
+    await page.getByRole('menubar').getByRole('menuitem', { name: 'Term ---> Zelkor', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'Preorder-Notation', exact: true }).click();
+    assert.equal(await notice.count(), 0, 'a new input starts without the word');
+  } finally {
+    await zelkor.close();
+  }
+});
+
+test('on a phone a long tooltip puts each notation on a line of its own inside the screen, and ' +
+  'the read dialog\'s prompt wraps', async () => {
+  const zelkor = await openZelkor(Screens[0]);
+  const { page } = zelkor;
+  try {
+    await page.getByRole('menubar').getByRole('menuitem', { name: 'Term ---> Zelkor', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'Inorder-Notation', exact: true }).click();
+    const dialog = page.getByRole('dialog', { name: 'Term' });
+    const prompt = dialog.getByText('Geben Sie einen arithmetischen Term in Inorder-Notation an:');
+    const promptBox = await prompt.boundingBox();
+    const dialogBox = await dialog.boundingBox();
+    assert.ok(promptBox.x >= dialogBox.x &&
+      promptBox.x + promptBox.width <= dialogBox.x + dialogBox.width, 'the prompt in its dialog');
+    assert.ok(promptBox.height > 20, 'on more than one line');
+    const term = '((1+2)*(3+4))/((5+6)*(7+8))-((9+1)*(2+3))';
+    await dialog.getByRole('textbox').fill(term);
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    const root = await nodeAt(page, term, 0);
+    await page.touchscreen.tap(root.x, root.y);
+    const tip = page.getByRole('tooltip');
+    await tip.waitFor();
+    inside(await tip.boundingBox(), Screens[0].viewport, 'the tooltip');
+    assert.match(await tip.textContent(), /^Präfix: [^\n]+\nInfix: [^\n]+\nPostfix: [^\n]+\nWert: /);
+  } finally {
+    await zelkor.close();
+  }
+});
+
+test('"Termauswertung" chosen with the mouse gives the focus back to the drawing', async () => {
+  const zelkor = await openZelkor(Screens[2]);
+  const { page } = zelkor;
+  try {
+    await page.getByRole('menubar').getByRole('menuitem', { name: 'Termauswertung', exact: true })
+      .click();
+    const dialog = page.getByRole('dialog', { name: 'Termauswertung' });
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await dialog.waitFor({ state: 'hidden' });
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'PB_Baum');
+  } finally {
+    await zelkor.close();
+  }
+});
+
+test('printing shows the tree alone, laid out anew for the page, black on white', async () => {
+  const zelkor = await openZelkor({ ...Screens[2], colorScheme: 'dark' });
+  const { page } = zelkor;
+  try {
+    await page.getByRole('menubar').getByRole('menuitem', { name: 'Term ---> Zelkor', exact: true })
+      .click();
+    await page.getByRole('menuitem', { name: 'Inorder-Notation', exact: true }).click();
+    const dialog = page.getByRole('dialog', { name: 'Term' });
+    await dialog.getByRole('textbox').fill(Term);
+    await dialog.getByRole('button', { name: 'OK' }).click();
+    await page.emulateMedia({ media: 'print' });
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const sheet = await page.evaluate(() => {
+      const svg = document.querySelector('.print-sheet svg');
+      const visible = [...document.body.children].filter((element) =>
+        getComputedStyle(element).display !== 'none').map((element) => element.className);
+      return { visible, width: svg.getAttribute('width'), height: svg.getAttribute('height'),
+        lines: svg.querySelectorAll('line[stroke="#000000"]').length,
+        background: svg.querySelector('rect').getAttribute('fill'),
+        texts: [...svg.querySelectorAll('text')].map((text) => text.textContent).join('') };
+    });
+    assert.deepEqual(sheet, { visible: ['print-sheet'], width: '718', height: '1047', lines: 6,
+      background: '#ffffff', texts: '*+12-34' });
+    // For looking: the printed page.
+    if (process.env.ZELKOR_PRINT_PDF) await page.pdf({ path: process.env.ZELKOR_PRINT_PDF });
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    await page.emulateMedia({ media: 'screen' });
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    assert.ok(await page.getByRole('img', { name: 'Zelkor' }).isVisible());
+    assert.deepEqual(zelkor.errors, []);
+  } finally {
+    await zelkor.close();
+  }
+});
