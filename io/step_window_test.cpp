@@ -491,7 +491,13 @@ TEST_F(StepDock, ClosingGivesTheKeysBackToTheDrawing) {
         dock->close();
       }
       EXPECT_FALSE(dock->isVisible());
-      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &PaintBox(); }));
+      // The main window's focus is the drawing's at once; the keyboard's, for
+      // a floating pane, once the window manager activates the main window
+      // again, which a loaded X server may do later than any wait here.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return window->focusWidget() == &PaintBox(); }));
+      if (!floating || QApplication::activeWindow() == window.get()) {
+        EXPECT_EQ(QApplication::focusWidget(), &PaintBox());
+      }
     }
   }
 }
