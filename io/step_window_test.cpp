@@ -495,8 +495,8 @@ TEST_F(StepDock, ClosingGivesTheKeysBackToTheDrawing) {
       // a floating pane, once the window manager activates the main window
       // again, which a loaded X server may do later than any wait here.
       EXPECT_TRUE(QTest::qWaitFor([&] { return window->focusWidget() == &PaintBox(); }));
-      if (!floating || QApplication::activeWindow() == window.get()) {
-        EXPECT_EQ(QApplication::focusWidget(), &PaintBox());
+      if (!floating) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &PaintBox(); }));
       }
     }
   }

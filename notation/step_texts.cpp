@@ -5,6 +5,7 @@
 
 #include "model/code_page_1252.h"
 #include "notation/readable_characters.h"
+#include "notation/json_text.h"
 
 namespace {
 
@@ -93,24 +94,6 @@ void AppendStateText(std::string& out, const ReadingSteps& steps, std::size_t st
       break;
     }
   }
-}
-
-void AppendJsonString(std::string& out, std::string_view utf8) {
-  out += '"';
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
 }
 
 void AppendJsonCharacter(std::string& out, unsigned char character) {

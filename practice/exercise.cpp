@@ -7,6 +7,7 @@
 #include "notation/term_writers.h"
 #include "practice/practice_random.h"
 #include "practice/term_generator.h"
+#include "notation/json_text.h"
 
 namespace {
 
@@ -80,24 +81,6 @@ std::string NodeSequence(const TBinBaum* tree, Notation order) {
       return std::string(PostorderText(tree).View());
   }
   return {};
-}
-
-void AppendJsonString(std::string& out, std::string_view utf8) {
-  out += '"';
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
 }
 
 void AppendMember(std::string& out, std::string_view name, std::string_view value) {
