@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "model/code_page_1252.h"
-#include "notation/readable_characters.h"
 #include "notation/json_text.h"
+#include "notation/readable_characters.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "notation/infix_text.h"
+#include "notation/json_text.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "practice/practice_random.h"
 #include "practice/term_generator.h"
-#include "notation/json_text.h"
 
 namespace {
 
