@@ -52,7 +52,7 @@ row "--print value, one term on the command line" "$work/nothing" "$zelkor" --in
 row "--print preorder,value, 1 000 000 lines" "$work/lines" "$zelkor" --inorder - --print preorder,value
 row "--print value, 50 000 000 empty lines" "$work/empty" "$zelkor" --inorder - --print value
 row "--print value, one line of 100 MB" "$work/long" "$zelkor" --inorder - --print value
-row "--worksheet, 20 000 largest terms (6 667 pages)" "$work/terms20000" \
+row "--worksheet, 20 000 largest terms" "$work/terms20000" \
   "$zelkor" --inorder - --worksheet "$work/blatt.pdf"
-row "--worksheet, 40 000 largest terms (13 334 pages)" "$work/terms40000" \
+row "--worksheet, 40 000 largest terms" "$work/terms40000" \
   "$zelkor" --inorder - --worksheet "$work/blatt.pdf"
