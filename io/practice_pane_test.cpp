@@ -9,15 +9,18 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegion>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "io/main_window.h"
 #include "io/step_window.h"
+#include "notation/notation.h"
 #include "notation/reading_steps.h"
 #include "notation/subterm_values.h"
 #include "practice/answer_text.h"
@@ -385,6 +388,52 @@ TEST_F(PracticePane, TheSeriesSurvivesAReadCommandAndANewSeriesTakesLevelAndKind
   EXPECT_EQ(pane->Code().level, 4);
   EXPECT_EQ(pane->Code().kind, ExerciseKind::Reihenfolge);
   EXPECT_EQ(Text("Fortschritt"), "Aufgabe 1 von 10 · 0 richtig · 0 in Folge");
+}
+
+}  // namespace
+
+namespace {
+
+// What the tree view draws over the tree: each mark changes the picture
+// around its node and nowhere near the others' places only by chance.
+TEST(PracticeTreeView, EachMarkIsDrawnAtItsNode) {
+  TermText text("12+3*");
+  const std::unique_ptr<TBinBaum> tree = ReaderOf(Notation::Postorder)(text);
+  TPracticeTreeView view;
+  view.resize(400, 300);
+  view.SetTree(tree.get());
+  const QImage plain = view.grab().toImage();
+  const TreeLayout layout = view.Layout();
+  ASSERT_EQ(layout.nodes.size(), 5u);
+  const struct {
+    const char* mark;
+    std::function<void(TPracticeTreeView&)> set;
+    std::vector<int> nodes;
+  } cases[] = {
+      {"highlight", [](TPracticeTreeView& v) { v.SetHighlighted({1}); }, {1, 2, 3}},
+      {"number", [](TPracticeTreeView& v) { v.SetNumber(4, 3); }, {4}},
+      {"crossed", [](TPracticeTreeView& v) { v.SetCrossed(2); }, {2}},
+      {"label", [](TPracticeTreeView& v) { v.SetLabel(1, QStringLiteral("= 3")); }, {1}},
+  };
+  for (const auto& [mark, set, nodes] : cases) {
+    SCOPED_TRACE(mark);
+    view.ClearMarks();
+    set(view);
+    const QImage marked = view.grab().toImage();
+    // A subtree's highlight frames each of its nodes.
+    QRegion near;
+    for (const int node : nodes) {
+      const TextCell cell = HitArea(layout.nodes[node].cell);
+      near += QRect(cell.left, cell.top, cell.width, cell.height).adjusted(-30, -20, 60, 20);
+    }
+    int changed = 0, changedElsewhere = 0;
+    for (int y = 0; y < plain.height(); ++y)
+      for (int x = 0; x < plain.width(); ++x)
+        if (plain.pixel(x, y) != marked.pixel(x, y))
+          ++(near.contains(QPoint(x, y)) ? changed : changedElsewhere);
+    EXPECT_GT(changed, 10);
+    EXPECT_EQ(changedElsewhere, 0);
+  }
 }
 
 }  // namespace
