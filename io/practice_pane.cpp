@@ -177,7 +177,7 @@ TreeLayout TPracticeTreeView::Layout() const {
   QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&scratch);
   TPainterPaintBox box(painter, size(), font(), fontMetrics(), TPaintColours{});
-  return LayOutTree(tree_, box);
+  return LayOutTree(tree_, box, TreeArrangement::Compact);
 }
 
 void TPracticeTreeView::paintEvent(QPaintEvent*) {
@@ -188,8 +188,10 @@ void TPracticeTreeView::paintEvent(QPaintEvent*) {
   TPainterPaintBox box(painter, size(), font(), fontMetrics(),
                        TPaintColours{background, text, text});
   box.SetLegibleOperators(true);
-  DrawTree(tree_, box);
-  const TreeLayout layout = LayOutTree(tree_, box);
+  // Every leaf a column of its own: in the pane's narrow room no node
+  // hides another, and each can be clicked.
+  DrawTree(tree_, box, TreeArrangement::Compact);
+  const TreeLayout layout = LayOutTree(tree_, box, TreeArrangement::Compact);
   const auto area = [&](int node) {
     const TextCell hit = HitArea(layout.nodes[node].cell);
     return QRect(hit.left, hit.top, hit.width, hit.height);
@@ -449,6 +451,8 @@ TPracticePane::TPracticePane(TTermDialogs& dialogs, QWidget* parent)
   summaryButtons->addStretch();
   summaryLayout->addLayout(summaryButtons);
   layout->addWidget(summary_);
+  // Without a tree the controls stay together at the top.
+  layout->addStretch();
 
   connect(codeField_, &QLineEdit::returnPressed, this, &TPracticePane::LoadCode);
   connect(load_, &QPushButton::clicked, this, &TPracticePane::LoadCode);
@@ -602,7 +606,7 @@ QString TPracticePane::MarkedAnswer(const std::string& answer, std::size_t wrong
   return QStringLiteral(
              "<pre style=\"font-size:large\"><span style=\"color:%1\">%2</span>"
              "<b><u>[%3]</u></b>%4\n%5^</pre>")
-      .arg(right.name(), before, wrong, after, QString(int(at), QLatin1Char(' ')));
+      .arg(right.name(), before, wrong, after, QString(int(at) + 1, QLatin1Char(' ')));
 }
 
 void TPracticePane::Check() {

@@ -228,7 +228,7 @@ TEST_F(PracticePane, AWholeSeriesByKeyboardWithItsSummaryAndSheet) {
   const QString marked = QString::fromStdString(Utf8Of(characters.substr(0, at))) + '[' +
                          QString::fromStdString(Utf8Of(characters.substr(at, 1))) + ']' +
                          QString::fromStdString(Utf8Of(characters.substr(at + 1))) + '\n' +
-                         QString(int(at), ' ') + '^';
+                         QString(int(at) + 1, ' ') + '^';
   EXPECT_TRUE(Feedback().contains(marked)) << Feedback().toStdString() << "\n"
                                            << marked.toStdString();
   for (const std::string& line : check.explanation)
