@@ -390,6 +390,7 @@ TPracticePane::TPracticePane(TTermDialogs& dialogs, QWidget* parent)
   answerTree_->setMinimumSize(160, 120);
 
   auto* layout = new QVBoxLayout(this);
+  layout_ = layout;
   auto* settings = new QHBoxLayout;
   auto* levelLabel = new QLabel(QStringLiteral("St&ufe:"), this);
   levelLabel->setBuddy(level_);
@@ -417,6 +418,7 @@ TPracticePane::TPracticePane(TTermDialogs& dialogs, QWidget* parent)
   layout->addWidget(task_);
   layout->addWidget(term_);
   auto* trees = new QHBoxLayout;
+  trees_ = trees;
   trees->addWidget(taskTree_, 3);
   auto* answerSide = new QVBoxLayout(answerBox_);
   answerSide->setContentsMargins(0, 0, 0, 0);
@@ -561,11 +563,19 @@ void TPracticePane::ShowExercise() {
   answer_->setReadOnly(false);
   check_button_->setEnabled(true);
   solution_->setEnabled(true);
+  solution_->show();
+  next_->show();
   next_->setEnabled(true);
   steps_->hide();
   values_->hide();
   SetFeedback(QString(), QString());
+  UpdateStretch();
   FocusTask();
+}
+
+void TPracticePane::UpdateStretch() {
+  const bool trees = taskTree_->isVisibleTo(this) || answerBox_->isVisibleTo(this);
+  layout_->setStretchFactor(trees_, trees ? 1 : 0);
 }
 
 void TPracticePane::FocusTask() {
@@ -648,6 +658,7 @@ void TPracticePane::Check() {
     answerTree_->SetHighlighted(differing);
     answerBox_->show();
   }
+  UpdateStretch();
   values_->setVisible(!check_->valueSteps.empty());
   values_->setEnabled(true);
   Finish(Outcome::Wrong);
@@ -714,10 +725,7 @@ void TPracticePane::ShowSummary() {
   summary_->show();
   // Its twin in the summary takes the access key.
   newSeries_->hide();
-  solution_->show();
-  next_->show();
-  solution_->setEnabled(false);
-  next_->setEnabled(false);
+  UpdateStretch();
   FocusTask();
 }
 
@@ -725,6 +733,7 @@ void TPracticePane::RevealValue() {
   if (!check_ || revealed_ >= check_->valueSteps.size()) return;
   const ValueStep& step = check_->valueSteps[revealed_++];
   taskTree_->show();
+  UpdateStretch();
   const int node = IndexOf(Current().tree.get(), step.node);
   taskTree_->SetLabel(node, QStringLiteral("= ") + QString::fromStdString(ValueLabel(step.value)));
   taskTree_->SetHighlighted({node});

@@ -16,6 +16,8 @@
 #include "practice/exercise_code.h"
 
 class QComboBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -131,6 +133,9 @@ class TPracticePane : public QWidget {
   void Finish(Outcome outcome);
   QString MarkedAnswer(const std::string& answer, std::size_t wrongPosition) const;
 
+  // The trees take the room left over only while one of them is shown.
+  void UpdateStretch();
+
   TTermDialogs& dialogs_;
   ExerciseCode code_;
   std::vector<Exercise> series_;
@@ -145,6 +150,8 @@ class TPracticePane : public QWidget {
   std::size_t named_ = 0;
   bool wrongClick_ = false;
 
+  QVBoxLayout* layout_ = nullptr;
+  QHBoxLayout* trees_ = nullptr;
   QSpinBox* level_;
   QComboBox* kind_;
   QLineEdit* codeField_;
