@@ -24,6 +24,7 @@
 #include "notation/reading_steps.h"
 #include "notation/subterm_values.h"
 #include "practice/answer_text.h"
+#include "testsupport/accessibility_events.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/pdf_text.h"
 #include "testsupport/recording_paint_box.h"
@@ -129,6 +130,32 @@ class PracticePane : public ::testing::Test {
   TF_Baum window{dialogs, &box};
   TPracticePane* pane = nullptr;
 };
+
+// The feedback as a screen reader hears it: its description is the plain
+// sentence, and each new one is announced without the pupil moving there.
+TEST_F(PracticePane, TheFeedbackIsSpoken) {
+  TAccessibilityEvents events;
+  Load(ExerciseCode{2, ExerciseKind::Umschreiben, 5});
+  const Exercise& exercise = pane->Current();
+  const std::string wrong = exercise.solution.substr(1) + exercise.solution.substr(0, 1);
+  const AnswerCheck check = CheckAnswer(exercise, wrong);
+  ASSERT_FALSE(check.right);
+  QLabel& feedback = Child<QLabel>("Rueckmeldung");
+  if (OnAccessibilityBus()) {
+    ASSERT_TRUE(AccessibilitySwitchedOn());
+    events.Take(QAccessible::DescriptionChanged, nullptr);
+  }
+  Type(wrong);
+  Key(Qt::Key_Return);
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&feedback);
+  ASSERT_NE(spoken, nullptr);
+  const QString description = spoken->text(QAccessible::Description);
+  EXPECT_TRUE(description.startsWith("Leider falsch.")) << description.toStdString();
+  EXPECT_TRUE(description.contains(QString::fromStdString(check.explanation.front())));
+  if (OnAccessibilityBus()) {
+    EXPECT_FALSE(events.Take(QAccessible::DescriptionChanged, &feedback).empty());
+  }
+}
 
 TEST_F(PracticePane, MenuAfterAnsichtOpensAFloatableDockAtTheRight) {
   const QList<QAction*> bar = window.menuBar()->actions();
@@ -285,7 +312,7 @@ TEST_F(PracticePane, AWholeSeriesByKeyboardWithItsSummaryAndSheet) {
   EXPECT_TRUE(
       sheet.contains("Antwort: " + QString::fromStdString(series[0].solution) + " — richtig"));
   EXPECT_TRUE(sheet.contains("Antwort: " + QString::fromStdString(wrong) + " — falsch"));
-  EXPECT_TRUE(sheet.contains("Antwort: — — Lösung gezeigt"));
+  EXPECT_TRUE(sheet.contains("Antwort: keine — Lösung gezeigt"));
   for (const Exercise& exercise : series)
     EXPECT_TRUE(sheet.contains("Lösung: " + QString::fromStdString(exercise.solution)))
         << exercise.solution;

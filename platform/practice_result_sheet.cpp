@@ -24,7 +24,7 @@ QString OutcomeText(TResultOutcome outcome) {
 // The texts of one task, one a line; long ones are wrapped by the painter.
 QStringList TaskLines(int number, const TResultLine& line) {
   const Exercise& exercise = *line.exercise;
-  const QString answer = line.answer.trimmed().isEmpty() ? QStringLiteral("—") : line.answer;
+  const QString answer = line.answer.trimmed().isEmpty() ? QStringLiteral("keine") : line.answer;
   return {
       QStringLiteral("%1. %2 %3")
           .arg(number)
