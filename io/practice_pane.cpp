@@ -1,6 +1,5 @@
 #include "io/practice_pane.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -591,12 +590,10 @@ void TPracticePane::FocusTask() {
 
 void TPracticePane::SetFeedback(const QString& html, const QString& spoken) {
   feedback_->setText(html);
+  // A screen reader tells the new feedback without the pupil moving there:
+  // a new description is announced (each task starts with none, so that
+  // the same sentence twice is announced twice).
   feedback_->setAccessibleDescription(spoken);
-  // A screen reader tells the new feedback without the pupil moving there.
-  QAccessibleEvent event(feedback_, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
-  QAccessibleEvent name(feedback_, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&name);
 }
 
 QString TPracticePane::MarkedAnswer(const std::string& answer, std::size_t wrongPosition) const {
