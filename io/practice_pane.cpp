@@ -28,6 +28,7 @@
 #include "platform/practice_result_sheet.h"
 #include "platform/readable_colours.h"
 #include "practice/answer_text.h"
+#include "practice/practice_feedback.h"
 
 namespace {
 
@@ -53,42 +54,7 @@ void InOrder(const TBinBaum* node, Notation order, std::vector<const TBinBaum*>&
   if (order == Notation::Postorder) nodes.push_back(node);
 }
 
-int IndexOf(const TBinBaum* tree, const TBinBaum* wanted) {
-  std::vector<const TBinBaum*> nodes;
-  Preorder(tree, nodes);
-  const auto found = std::find(nodes.begin(), nodes.end(), wanted);
-  return found == nodes.end() ? NoNode : int(found - nodes.begin());
-}
-
-Notation OrderOf(Asked asked) {
-  switch (asked) {
-    case Asked::Preorder:
-      return Notation::Preorder;
-    case Asked::Postorder:
-      return Notation::Postorder;
-    default:
-      return Notation::Inorder;
-  }
-}
-
-// The rule a pupil breaks who names a node too early.
-QString OrderRule(Notation order) {
-  switch (order) {
-    case Notation::Preorder:
-      return QStringLiteral(
-          "Preorder: erst die Wurzel, dann ihr linker Teilbaum, dann ihr "
-          "rechter Teilbaum.");
-    case Notation::Inorder:
-      return QStringLiteral(
-          "Inorder: erst der linke Teilbaum, dann die Wurzel, dann ihr "
-          "rechter Teilbaum.");
-    case Notation::Postorder:
-      return QStringLiteral(
-          "Postorder: erst der linke Teilbaum, dann der rechte Teilbaum, "
-          "dann ihre Wurzel.");
-  }
-  return {};
-}
+int IndexOf(const TBinBaum* tree, const TBinBaum* wanted) { return PreorderPlace(tree, wanted); }
 
 const QString KindCaptions[] = {
     QStringLiteral("Umschreiben"), QStringLiteral("Ablesen"),  QStringLiteral("Auswerten"),
@@ -551,9 +517,7 @@ void TPracticePane::ShowExercise() {
   answerBox_->hide();
   order_.clear();
   if (ordering) {
-    std::vector<const TBinBaum*> nodes;
-    InOrder(exercise.tree.get(), OrderOf(exercise.asked), nodes);
-    for (const TBinBaum* node : nodes) order_.push_back(IndexOf(exercise.tree.get(), node));
+    order_ = AskedNodeOrder(exercise);
   }
   answerLabel_->setVisible(!ordering);
   answer_->setVisible(!ordering);
@@ -743,7 +707,7 @@ void TPracticePane::RevealValue() {
 void TPracticePane::ChooseNode(int node) {
   if (finished_ || records_[current_].outcome != Outcome::Open || named_ >= order_.size()) return;
   const Exercise& exercise = Current();
-  const Notation order = OrderOf(exercise.asked);
+  const Notation order = AskedNotation(exercise.asked);
   std::vector<const TBinBaum*> nodes;
   Preorder(exercise.tree.get(), nodes);
   if (node < 0 || node >= int(nodes.size())) return;
@@ -780,8 +744,9 @@ void TPracticePane::ChooseNode(int node) {
     named += AnswerCharacters(std::string(nodes[order_[k]]->NodeText().View()));
   named += AnswerCharacters(std::string(nodes[node]->NodeText().View()));
   QString html = QStringLiteral("<p><b>✘ Noch nicht dieser Knoten.</b> %1</p>")
-                     .arg(OrderRule(order).toHtmlEscaped());
-  QString spoken = QStringLiteral("Noch nicht dieser Knoten. ") + OrderRule(order);
+                     .arg(QString::fromStdString(OrderRule(order)).toHtmlEscaped());
+  QString spoken =
+      QStringLiteral("Noch nicht dieser Knoten. ") + QString::fromStdString(OrderRule(order));
   if (const std::optional<OrderMistake> mistake =
           FindOrderMistake(exercise.tree.get(), order, named)) {
     html += Lines(mistake->sentences);
