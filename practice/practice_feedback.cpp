@@ -147,3 +147,22 @@ std::string AnswerCheckJson(const Exercise& exercise, const AnswerCheck& check) 
   out += "]}";
   return out;
 }
+
+std::string PracticeTaskJson(const Exercise& exercise) {
+  std::string out = "{";
+  AppendName(out, "order");
+  out += '[';
+  if (exercise.kind == ExerciseKind::Reihenfolge) {
+    const std::vector<int> order = AskedNodeOrder(exercise);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (i > 0) out += ',';
+      out += std::to_string(order[i]);
+    }
+  }
+  out += ']';
+  AppendName(out, "rule");
+  AppendString(out, exercise.asked == Asked::Value ? std::string()
+                                                   : OrderRule(AskedNotation(exercise.asked)));
+  out += '}';
+  return out;
+}

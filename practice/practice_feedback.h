@@ -26,6 +26,11 @@ std::vector<int> AskedNodeOrder(const Exercise& exercise);
 // rechter Teilbaum."
 std::string OrderRule(Notation order);
 
+// What the pane needs of a task beyond its own JSON, one line: order (the
+// places of AskedNodeOrder, empty but for reihenfolge) and rule (OrderRule of
+// the asked notation, empty for a value).
+std::string PracticeTaskJson(const Exercise& exercise);
+
 // The check as one line of JSON (without the line end), members in this
 // order: right, explanation (the sentences), wrongPosition (0 for none),
 // rightBeginning, expectedNext (its place, -1 for none), answerTree (the

@@ -32,6 +32,11 @@ TEST(PracticeFeedback, TheNodesInTheOrderAskedByTheirPlaceInPreorder) {
     EXPECT_EQ(AskedNodeOrder(Task(asked, ExerciseKind::Reihenfolge, "")), places)
         << AskedName(asked);
   }
+  EXPECT_EQ(PracticeTaskJson(Task(Asked::Inorder, ExerciseKind::Reihenfolge, "")),
+            "{\"order\":[2,1,3,0,4],\"rule\":\"Inorder: erst der linke Teilbaum, dann die "
+            "Wurzel, dann ihr rechter Teilbaum.\"}");
+  EXPECT_EQ(PracticeTaskJson(Task(Asked::Value, ExerciseKind::Auswerten, "9")),
+            "{\"order\":[],\"rule\":\"\"}");
   const Exercise task = Task(Asked::Preorder, ExerciseKind::Reihenfolge, "");
   EXPECT_EQ(PreorderPlace(task.tree.get(), task.tree.get()), 0);
   EXPECT_EQ(PreorderPlace(task.tree.get(), nullptr), -1);
