@@ -195,10 +195,19 @@ void TPracticeTreeView::paintEvent(QPaintEvent*) {
     }
   }
   if (crossed_ >= 0 && crossed_ < int(layout.nodes.size())) {
+    // A dashed frame round the wrong node and a crossed badge beside it,
+    // which leave its text readable.
     const QRect hit = area(crossed_);
-    painter.setPen(QPen(values.overflow, 3));
-    painter.drawLine(hit.topLeft(), hit.bottomRight());
-    painter.drawLine(hit.topRight(), hit.bottomLeft());
+    painter.setPen(QPen(values.overflow, 2.5, Qt::DashLine));
+    painter.drawRect(hit);
+    const QRect badge(hit.left() - 20, hit.top() - 12, 22, 22);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(values.overflow);
+    painter.drawEllipse(badge);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ReadableOn(background, values.overflow), 2.5));
+    painter.drawLine(badge.center() + QPoint(-5, -5), badge.center() + QPoint(5, 5));
+    painter.drawLine(badge.center() + QPoint(5, -5), badge.center() + QPoint(-5, 5));
   }
   if (choosing_ && hasFocus() && selected_ >= 0 && selected_ < int(layout.nodes.size())) {
     painter.setPen(QPen(text, 1.5, Qt::DashLine));
