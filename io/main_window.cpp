@@ -16,6 +16,7 @@
 
 #include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
+#include "io/practice_pane.h"
 #include "io/reading_notice_view.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
@@ -161,6 +162,15 @@ void TF_Baum::CreateMenu() {
   steps->setToolTip(
       QStringLiteral("Zeigt, wie der zuletzt gelesene Term Schritt für Schritt gelesen wurde"));
   AddExploringItems(view);
+
+  QMenu* practice = AddSubmenu("MI_Ueben", QStringLiteral("&Üben"));
+  practice->setToolTipsVisible(true);
+  QAction* exercises =
+      AddItem(practice, "MI_Aufgaben", QStringLiteral("&Aufgaben…"), &TF_Baum::MI_AufgabenClick);
+  exercises->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+  exercises->setToolTip(QStringLiteral(
+      "Aufgaben zu Termen und Bäumen lösen, jede sofort geprüft, oder eine Reihe des Lehrers "
+      "über ihren Aufgabencode laden"));
 }
 
 void TF_Baum::AddExploringItems(QMenu* view) {
@@ -299,6 +309,33 @@ void TF_Baum::CreateStepDock() {
     activateWindow();
     PB_Baum->setFocus(Qt::OtherFocusReason);
   });
+}
+
+void TF_Baum::MI_AufgabenClick() {
+  if (!practiceDock_) CreatePracticeDock();
+  practiceDock_->show();
+  practiceDock_->raise();
+  if (practiceDock_->isFloating()) practiceDock_->activateWindow();
+  practicePane_->FocusTask();
+}
+
+void TF_Baum::CreatePracticeDock() {
+  practiceDock_ = new TPracticeDock(this);
+  practicePane_ = new TPracticePane(dialogs_, practiceDock_);
+  practiceDock_->setWidget(practicePane_);
+  // As from the step pane: the menu's shortcuts work from the floating pane.
+  for (QAction* item : findChildren<QAction*>()) {
+    if (!item->shortcut().isEmpty() && item->shortcut() != QKeySequence::Copy)
+      practicePane_->addAction(item);
+  }
+  connect(practicePane_, &TPracticePane::StepsRequested, this,
+          [this](Notation notation, const TermText& text) {
+            MI_SchrittFuerSchrittClick();
+            stepWindow_->ShowReading(notation, text);
+          });
+  addDockWidget(Qt::RightDockWidgetArea, practiceDock_);
+  const int wanted = practicePane_->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 60;
+  resizeDocks({practiceDock_}, {std::min(width() / 2, wanted)}, Qt::Horizontal);
 }
 
 void TF_Baum::SaveStepDock() {

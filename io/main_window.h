@@ -19,6 +19,8 @@ class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class TPaintBoxWidget;
+class TPracticeDock;
+class TPracticePane;
 class TStepDock;
 class TReadingNotice;
 class TStepWindow;
@@ -68,10 +70,14 @@ class TF_Baum : public QMainWindow {
   void MI_VerkleinernClick();
   void MI_OriginalgroesseClick();
   void MI_KompaktAnordnenClick();
+  void MI_AufgabenClick();
 
   // The pane "Schritt für Schritt" and its dock, once it has been opened.
   TStepWindow* StepWindow() const { return stepWindow_; }
   TStepDock* StepDock() const { return stepDock_; }
+  // The pane "Üben" and its dock, once it has been opened.
+  TPracticePane* PracticePane() const { return practicePane_; }
+  TPracticeDock* PracticeDock() const { return practiceDock_; }
   // What the last read command left out, over the drawing's bottom edge;
   // hidden by the next command.
   const TReadingNotice& Notice() const { return *notice_; }
@@ -93,6 +99,8 @@ class TF_Baum : public QMainWindow {
   // The dock of the step pane at the right, or where it stood last time.
   void CreateStepDock();
   void SaveStepDock();
+  // The dock of the pane "Üben" at the right, made at its first use.
+  void CreatePracticeDock();
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumNeedsDrawing();
   // Draws Baum in the arrangement in use; the compact one first makes the
@@ -129,6 +137,8 @@ class TF_Baum : public QMainWindow {
   bool discarded_ = false;
   TStepWindow* stepWindow_ = nullptr;
   TStepDock* stepDock_ = nullptr;
+  TPracticePane* practicePane_ = nullptr;
+  TPracticeDock* practiceDock_ = nullptr;
   std::unique_ptr<TTreeExplorer> explorer_;
   TReadingNotice* notice_;
   QAction* MI_Teilergebnisse = nullptr;

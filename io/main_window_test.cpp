@@ -90,6 +90,8 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
       "- MI_Vergroessern &Vergrößern",
       "- MI_Verkleinern Ver&kleinern",
       "- MI_Originalgroesse &Originalgröße",
+      "MI_Ueben &Üben",
+      "- MI_Aufgaben &Aufgaben…",
   };
   EXPECT_EQ(items, expected);
   EXPECT_EQ(window.menuBar()->objectName(), "MM_Baum");

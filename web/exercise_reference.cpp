@@ -5,6 +5,9 @@
 //   codes N                      N codes spread over every level and kind
 //   series CODE COUNT            the series as JSON Lines
 //   check CODE NUMBER HEXANSWER  the check of an answer (its UTF-8 in hex)
+//   practice CODE NUMBER         what the practice panel needs of a task
+//   practice-check CODE NUMBER HEXANSWER
+//                                the check as the practice panel takes it
 // Output: the answer's lines, then a line "#end" after each request.
 #include <iostream>
 #include <sstream>
@@ -12,6 +15,7 @@
 
 #include "practice/answer_check.h"
 #include "practice/exercise.h"
+#include "practice/practice_feedback.h"
 
 namespace {
 
@@ -51,6 +55,17 @@ void Answer(const std::string& line) {
     request >> code >> number >> hex;
     if (const auto series = ParseCode(code))
       std::cout << AnswerCheckText(CheckAnswer(MakeExercise(*series, number), FromHex(hex)));
+  } else if (command == "practice" || command == "practice-check") {
+    std::string code;
+    int number = 0;
+    std::string hex;
+    request >> code >> number >> hex;
+    if (const auto series = ParseCode(code)) {
+      const Exercise exercise = MakeExercise(*series, number);
+      std::cout << (command == "practice"
+                        ? PracticeTaskJson(exercise)
+                        : AnswerCheckJson(exercise, CheckAnswer(exercise, FromHex(hex))));
+    }
   }
   std::cout << "#end\n";
 }

@@ -34,6 +34,7 @@
 #include "notation/term_writers.h"
 #include "practice/answer_check.h"
 #include "practice/exercise.h"
+#include "practice/practice_feedback.h"
 
 using emscripten::val;
 
@@ -613,9 +614,28 @@ val ReadLinkFragment(const std::string& fragment) {
   return state;
 }
 
+// What the practice panel needs beyond the task, computed here as on the
+// desktop: for a task, the rule of its order and the nodes in the order
+// asked (by their place in preorder); for an answer, its check as JSON.
+// An unknown code or number gives the empty text.
+std::string PracticeTask(const std::string& code, int number) {
+  const auto series = ParseCode(code);
+  if (!series || number < 1 || number > MostExercises) return {};
+  return PracticeTaskJson(MakeExercise(*series, number));
+}
+
+std::string PracticeCheck(const std::string& code, int number, const std::string& answer) {
+  const auto series = ParseCode(code);
+  if (!series || number < 1 || number > MostExercises) return {};
+  const Exercise exercise = MakeExercise(*series, number);
+  return AnswerCheckJson(exercise, CheckAnswer(exercise, answer));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
+  emscripten::function("practiceTask", &PracticeTask);
+  emscripten::function("practiceCheck", &PracticeCheck);
   emscripten::function("exercises", &ExerciseLines);
   emscripten::function("checkAnswer", &CheckExerciseAnswer);
   emscripten::function("linkFragment", &LinkFragment);

@@ -1,0 +1,809 @@
+#include "io/practice_pane.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "drawing/tree_drawing.h"
+#include "io/term_dialogs.h"
+#include "notation/subterm_values.h"
+#include "platform/atomic_file.h"
+#include "platform/painter_paint_box.h"
+#include "platform/practice_result_sheet.h"
+#include "platform/readable_colours.h"
+#include "practice/answer_text.h"
+#include "practice/practice_feedback.h"
+
+namespace {
+
+QFont Scaled(QFont font, double factor) {
+  font.setPointSizeF(font.pointSizeF() * factor);
+  return font;
+}
+
+// The nodes of `tree` by their index in the layout, which is preorder.
+void Preorder(const TBinBaum* node, std::vector<const TBinBaum*>& nodes) {
+  if (!node) return;
+  nodes.push_back(node);
+  Preorder(GetLeft(*node), nodes);
+  Preorder(GetRight(*node), nodes);
+}
+
+void InOrder(const TBinBaum* node, Notation order, std::vector<const TBinBaum*>& nodes) {
+  if (!node) return;
+  if (order == Notation::Preorder) nodes.push_back(node);
+  InOrder(GetLeft(*node), order, nodes);
+  if (order == Notation::Inorder) nodes.push_back(node);
+  InOrder(GetRight(*node), order, nodes);
+  if (order == Notation::Postorder) nodes.push_back(node);
+}
+
+int IndexOf(const TBinBaum* tree, const TBinBaum* wanted) { return PreorderPlace(tree, wanted); }
+
+const QString KindCaptions[] = {
+    QStringLiteral("Umschreiben"), QStringLiteral("Ablesen"),  QStringLiteral("Auswerten"),
+    QStringLiteral("Reihenfolge"), QStringLiteral("Gemischt"),
+};
+
+QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+QString Lines(const std::vector<std::string>& lines) {
+  QString html;
+  for (const std::string& line : lines) html += QStringLiteral("<p>%1</p>").arg(Html(line));
+  return html;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TPracticeTreeView::TPracticeTreeView(QWidget* parent) : QWidget(parent) {
+  setFont(Scaled(QApplication::font(this), 1.6));
+  setMinimumSize(200, 160);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QSize TPracticeTreeView::sizeHint() const { return {360, 260}; }
+
+void TPracticeTreeView::SetTree(const TBinBaum* tree) {
+  tree_ = tree;
+  ClearMarks();
+  update();
+}
+
+void TPracticeTreeView::ClearMarks() {
+  std::vector<const TBinBaum*> nodes;
+  Preorder(tree_, nodes);
+  highlighted_.clear();
+  numbers_.assign(nodes.size(), 0);
+  labels_.assign(nodes.size(), QString());
+  crossed_ = NoNode;
+  selected_ = choosing_ && !nodes.empty() ? 0 : NoNode;
+  update();
+}
+
+void TPracticeTreeView::SetHighlighted(std::vector<int> nodes) {
+  highlighted_ = std::move(nodes);
+  update();
+}
+
+void TPracticeTreeView::SetNumber(int node, int number) {
+  if (node < 0 || node >= int(numbers_.size())) return;
+  numbers_[node] = number;
+  update();
+}
+
+int TPracticeTreeView::NumberOf(int node) const {
+  return node < 0 || node >= int(numbers_.size()) ? 0 : numbers_[node];
+}
+
+void TPracticeTreeView::SetCrossed(int node) {
+  crossed_ = node;
+  update();
+}
+
+void TPracticeTreeView::SetLabel(int node, const QString& label) {
+  if (node < 0 || node >= int(labels_.size())) return;
+  labels_[node] = label;
+  update();
+}
+
+QString TPracticeTreeView::LabelOf(int node) const {
+  return node < 0 || node >= int(labels_.size()) ? QString() : labels_[node];
+}
+
+void TPracticeTreeView::SetChoosing(bool choosing) {
+  choosing_ = choosing;
+  setFocusPolicy(choosing ? Qt::StrongFocus : Qt::NoFocus);
+  if (choosing && selected_ == NoNode && tree_) selected_ = 0;
+  if (!choosing) selected_ = NoNode;
+  update();
+}
+
+TreeLayout TPracticeTreeView::Layout() const {
+  // LayOutTree only measures; a one-pixel image gives it a painter to ask.
+  QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&scratch);
+  TPainterPaintBox box(painter, size(), font(), fontMetrics(), TPaintColours{});
+  return LayOutTree(tree_, box, TreeArrangement::Compact);
+}
+
+void TPracticeTreeView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  const QColor background = colours.color(QPalette::Base);
+  const QColor text = ReadableOn(colours.color(QPalette::Text), background);
+  TPainterPaintBox box(painter, size(), font(), fontMetrics(),
+                       TPaintColours{background, text, text});
+  box.SetLegibleOperators(true);
+  // Every leaf a column of its own: in the pane's narrow room no node
+  // hides another, and each can be clicked.
+  DrawTree(tree_, box, TreeArrangement::Compact);
+  const TreeLayout layout = LayOutTree(tree_, box, TreeArrangement::Compact);
+  const auto area = [&](int node) {
+    const TextCell hit = HitArea(layout.nodes[node].cell);
+    return QRect(hit.left, hit.top, hit.width, hit.height);
+  };
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor mark = ReadableOn(colours.color(QPalette::Highlight), background);
+  for (const int node : highlighted_) {
+    if (node < 0 || node >= int(layout.nodes.size())) continue;
+    // The subtree's root gets a thick frame, the rest of it a thin one.
+    const int end = layout.nodes[node].subtreeEnd;
+    for (int inner = node; inner < end; ++inner) {
+      painter.setPen(QPen(mark, inner == node ? 3 : 1.5));
+      painter.drawRoundedRect(area(inner), 4, 4);
+    }
+  }
+  QFont small = font();
+  small.setPointSizeF(font().pointSizeF() * 0.6);
+  small.setBold(true);
+  painter.setFont(small);
+  const TValueColours values = ValueColoursOn(background, text);
+  for (int node = 0; node < int(layout.nodes.size()); ++node) {
+    const QRect hit = area(node);
+    if (node < int(numbers_.size()) && numbers_[node] > 0) {
+      // A filled disc with the number: named nodes stand out without colour.
+      const QRect disc(hit.right() - 2, hit.top() - 12, 22, 22);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(mark);
+      painter.drawEllipse(disc);
+      painter.setPen(ReadableOn(background, mark));
+      painter.drawText(disc, Qt::AlignCenter, QString::number(numbers_[node]));
+      painter.setBrush(Qt::NoBrush);
+    }
+    if (node < int(labels_.size()) && !labels_[node].isEmpty()) {
+      painter.setPen(values.value);
+      painter.drawText(QPoint(hit.right() + 4, hit.bottom()), labels_[node]);
+    }
+  }
+  if (crossed_ >= 0 && crossed_ < int(layout.nodes.size())) {
+    // A dashed frame round the wrong node and a crossed badge beside it,
+    // which leave its text readable.
+    const QRect hit = area(crossed_);
+    painter.setPen(QPen(values.overflow, 2.5, Qt::DashLine));
+    painter.drawRect(hit);
+    const QRect badge(hit.left() - 20, hit.top() - 12, 22, 22);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(values.overflow);
+    painter.drawEllipse(badge);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ReadableOn(background, values.overflow), 2.5));
+    painter.drawLine(badge.center() + QPoint(-5, -5), badge.center() + QPoint(5, 5));
+    painter.drawLine(badge.center() + QPoint(5, -5), badge.center() + QPoint(-5, 5));
+  }
+  if (choosing_ && hasFocus() && selected_ >= 0 && selected_ < int(layout.nodes.size())) {
+    painter.setPen(QPen(text, 1.5, Qt::DashLine));
+    painter.drawRect(area(selected_).adjusted(-3, -3, 3, 3));
+  }
+}
+
+void TPracticeTreeView::mousePressEvent(QMouseEvent* event) {
+  if (!choosing_) return;
+  const QPoint at = event->position().toPoint();
+  const int node = NodeAt(Layout(), at.x(), at.y());
+  if (node == NoNode) return;
+  selected_ = node;
+  setFocus(Qt::MouseFocusReason);
+  emit NodeChosen(node);
+}
+
+void TPracticeTreeView::keyPressEvent(QKeyEvent* event) {
+  if (!choosing_ || !tree_) return QWidget::keyPressEvent(event);
+  const TreeLayout layout = Layout();
+  if (layout.nodes.empty()) return QWidget::keyPressEvent(event);
+  if (selected_ < 0) selected_ = 0;
+  const LaidOutNode& here = layout.nodes[selected_];
+  int next = selected_;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      if (here.parent != NoNode) next = here.parent;
+      break;
+    case Qt::Key_Down:
+      // The first child follows its parent in preorder.
+      if (selected_ + 1 < here.subtreeEnd) next = selected_ + 1;
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      std::vector<const TBinBaum*> nodes;
+      InOrder(tree_, Notation::Inorder, nodes);
+      const auto at = std::find(nodes.begin(), nodes.end(), here.node) - nodes.begin();
+      const auto to = at + (event->key() == Qt::Key_Right ? 1 : -1);
+      if (to >= 0 && to < std::ptrdiff_t(nodes.size())) next = IndexOf(tree_, nodes[to]);
+      break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      emit NodeChosen(selected_);
+      return;
+    default:
+      return QWidget::keyPressEvent(event);
+  }
+  selected_ = next;
+  update();
+}
+
+// ---------------------------------------------------------------------------
+
+TPracticePane::TPracticePane(TTermDialogs& dialogs, QWidget* parent)
+    : QWidget(parent),
+      dialogs_(dialogs),
+      level_(new QSpinBox(this)),
+      kind_(new QComboBox(this)),
+      codeField_(new QLineEdit(this)),
+      load_(new QPushButton(QStringLiteral("&Laden"), this)),
+      newSeries_(new QPushButton(QStringLiteral("Neue Auf&gaben"), this)),
+      shownCode_(new QLabel(this)),
+      progress_(new QLabel(this)),
+      task_(new QLabel(this)),
+      term_(new QLabel(this)),
+      taskTree_(new TPracticeTreeView(this)),
+      answerBox_(new QWidget(this)),
+      answerTreeCaption_(new QLabel(QStringLiteral("Baum deiner Antwort:"), answerBox_)),
+      answerTree_(new TPracticeTreeView(answerBox_)),
+      answerLabel_(new QLabel(QStringLiteral("Antw&ort:"), this)),
+      answer_(new QLineEdit(this)),
+      check_button_(new QPushButton(QStringLiteral("&Prüfen"), this)),
+      solution_(new QPushButton(QStringLiteral("Lösung ze&igen"), this)),
+      next_(new QPushButton(QStringLiteral("&Nächste Aufgabe"), this)),
+      feedback_(new QLabel(this)),
+      steps_(new QPushButton(QStringLiteral("Schritt &für Schritt"), this)),
+      values_(new QPushButton(QStringLiteral("Teilerge&bnisse zeigen"), this)),
+      summary_(new QWidget(this)),
+      summaryText_(new QLabel(summary_)),
+      again_(new QPushButton(QStringLiteral("&Nochmal"), summary_)),
+      newAfter_(new QPushButton(QStringLiteral("Neue Auf&gaben"), summary_)),
+      print_(new QPushButton(QStringLiteral("Ergebnis druc&ken…"), summary_)) {
+  setObjectName(QStringLiteral("PracticePane"));
+  setFont(QApplication::font(this));
+  const struct {
+    QWidget* widget;
+    const char* name;
+    QString tip;
+  } named[] = {
+      {level_, "Stufe", QStringLiteral("Wie schwer die neuen Aufgaben sind: 1 leicht, 5 schwer")},
+      {kind_, "Art", QStringLiteral("Welche Art von Aufgaben eine neue Reihe bringt")},
+      {codeField_, "Aufgabencode",
+       QStringLiteral("Den Aufgabencode einer Reihe eingeben, etwa von der Tafel, und mit "
+                      "Enter laden")},
+      {load_, "Laden", QStringLiteral("Die Reihe des eingegebenen Aufgabencodes laden")},
+      {newSeries_, "NeueAufgaben",
+       QStringLiteral("Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art")},
+      {shownCode_, "Code",
+       QStringLiteral("Der Aufgabencode dieser Reihe: mit ihm kommt "
+                      "dieselbe Reihe wieder")},
+      {progress_, "Fortschritt", QString()},
+      {task_, "Aufgabe", QString()},
+      {term_, "Term", QString()},
+      {taskTree_, "Aufgabenbaum",
+       QStringLiteral("In Reihenfolge-Aufgaben die Knoten anklicken oder mit den Pfeiltasten "
+                      "wählen und mit Enter nennen")},
+      {answerTree_, "Antwortbaum",
+       QStringLiteral("Der Baum, den deine Antwort ergibt; "
+                      "umrahmt: was anders ist als im Aufgabenbaum")},
+      {answer_, "Antwort", QStringLiteral("Deine Antwort; Enter prüft sie")},
+      {check_button_, "Pruefen", QStringLiteral("Die Antwort prüfen (Enter)")},
+      {solution_, "LoesungZeigen",
+       QStringLiteral("Die Lösung zeigen; die Aufgabe zählt dann als nicht gelöst")},
+      {next_, "NaechsteAufgabe", QStringLiteral("Zur nächsten Aufgabe")},
+      {feedback_, "Rueckmeldung", QString()},
+      {steps_, "SchrittFuerSchritt",
+       QStringLiteral("Zeigt, wie der Term der Aufgabe Schritt für Schritt gelesen wird")},
+      {values_, "TeilergebnisseZeigen",
+       QStringLiteral("Den Wert des nächsten Teilterms in den Baum schreiben")},
+      {summaryText_, "Zusammenfassung", QString()},
+      {again_, "Nochmal", QStringLiteral("Dieselbe Reihe noch einmal von vorn")},
+      {newAfter_, "NeueAufgabenEnde",
+       QStringLiteral("Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art")},
+      {print_, "ErgebnisDrucken",
+       QStringLiteral("Ein Blatt mit jeder Aufgabe, deiner Antwort und der Lösung drucken")},
+  };
+  for (const auto& [widget, name, tip] : named) {
+    widget->setObjectName(QLatin1String(name));
+    if (!tip.isEmpty()) widget->setToolTip(tip);
+  }
+
+  // Enter clicks the button that has the focus, as in a dialog.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+  level_->setRange(LowestLevel, HighestLevel);
+  level_->setValue(2);
+  for (const QString& caption : KindCaptions) kind_->addItem(caption);
+  kind_->setCurrentIndex(4);
+  codeField_->setMaxLength(16);
+  codeField_->setPlaceholderText(QStringLiteral("z. B. von der Tafel"));
+  for (QLabel* label : {shownCode_, task_, feedback_, summaryText_, term_}) {
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setWordWrap(label != term_ && label != shownCode_);
+  }
+  shownCode_->setTextFormat(Qt::PlainText);
+  task_->setTextFormat(Qt::PlainText);
+  term_->setTextFormat(Qt::PlainText);
+  term_->setFont(Scaled(font(), 2.0));
+  feedback_->setTextFormat(Qt::RichText);
+  feedback_->setAccessibleName(QStringLiteral("Rückmeldung"));
+  summaryText_->setTextFormat(Qt::PlainText);
+  answer_->setMaxLength(255);
+  answerTree_->setMinimumSize(160, 120);
+
+  auto* layout = new QVBoxLayout(this);
+  layout_ = layout;
+  auto* settings = new QHBoxLayout;
+  auto* levelLabel = new QLabel(QStringLiteral("St&ufe:"), this);
+  levelLabel->setBuddy(level_);
+  auto* kindLabel = new QLabel(QStringLiteral("A&rt:"), this);
+  kindLabel->setBuddy(kind_);
+  settings->addWidget(levelLabel);
+  settings->addWidget(level_);
+  settings->addWidget(kindLabel);
+  settings->addWidget(kind_);
+  settings->addWidget(newSeries_);
+  settings->addStretch();
+  layout->addLayout(settings);
+  auto* codeRow = new QHBoxLayout;
+  auto* codeLabel = new QLabel(QStringLiteral("Aufgaben&code:"), this);
+  codeLabel->setBuddy(codeField_);
+  codeRow->addWidget(codeLabel);
+  codeRow->addWidget(codeField_, 1);
+  codeRow->addWidget(load_);
+  layout->addLayout(codeRow);
+  auto* codeLine = new QHBoxLayout;
+  codeLine->addWidget(new QLabel(QStringLiteral("Diese Reihe:"), this));
+  codeLine->addWidget(shownCode_, 1);
+  layout->addLayout(codeLine);
+  layout->addWidget(progress_);
+  layout->addWidget(task_);
+  layout->addWidget(term_);
+  auto* trees = new QHBoxLayout;
+  trees_ = trees;
+  trees->addWidget(taskTree_, 3);
+  auto* answerSide = new QVBoxLayout(answerBox_);
+  answerSide->setContentsMargins(0, 0, 0, 0);
+  answerSide->addWidget(answerTreeCaption_);
+  answerSide->addWidget(answerTree_, 1);
+  trees->addWidget(answerBox_, 2);
+  layout->addLayout(trees, 1);
+  auto* answerRow = new QHBoxLayout;
+  answerLabel_->setBuddy(answer_);
+  answerRow->addWidget(answerLabel_);
+  answerRow->addWidget(answer_, 1);
+  answerRow->addWidget(check_button_);
+  layout->addLayout(answerRow);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(solution_);
+  buttons->addWidget(next_);
+  buttons->addStretch();
+  layout->addLayout(buttons);
+  layout->addWidget(feedback_);
+  auto* helpers = new QHBoxLayout;
+  helpers->addWidget(steps_);
+  helpers->addWidget(values_);
+  helpers->addStretch();
+  layout->addLayout(helpers);
+  auto* summaryLayout = new QVBoxLayout(summary_);
+  summaryLayout->setContentsMargins(0, 0, 0, 0);
+  summaryLayout->addWidget(summaryText_);
+  auto* summaryButtons = new QHBoxLayout;
+  summaryButtons->addWidget(again_);
+  summaryButtons->addWidget(newAfter_);
+  summaryButtons->addWidget(print_);
+  summaryButtons->addStretch();
+  summaryLayout->addLayout(summaryButtons);
+  layout->addWidget(summary_);
+  // Without a tree the controls stay together at the top.
+  layout->addStretch();
+
+  connect(codeField_, &QLineEdit::returnPressed, this, &TPracticePane::LoadCode);
+  connect(load_, &QPushButton::clicked, this, &TPracticePane::LoadCode);
+  connect(newSeries_, &QPushButton::clicked, this, &TPracticePane::NewSeries);
+  connect(newAfter_, &QPushButton::clicked, this, &TPracticePane::NewSeries);
+  connect(answer_, &QLineEdit::returnPressed, this, [this] {
+    // Enter checks an open task and goes on after a checked one.
+    if (records_[current_].outcome == Outcome::Open)
+      Check();
+    else
+      NextExercise();
+  });
+  connect(check_button_, &QPushButton::clicked, this, &TPracticePane::Check);
+  connect(solution_, &QPushButton::clicked, this, &TPracticePane::ShowSolution);
+  connect(next_, &QPushButton::clicked, this, &TPracticePane::NextExercise);
+  connect(values_, &QPushButton::clicked, this, &TPracticePane::RevealValue);
+  connect(steps_, &QPushButton::clicked, this, [this] {
+    const Exercise& exercise = Current();
+    emit StepsRequested(exercise.notation,
+                        TermText(NotationText(exercise.tree.get(), exercise.notation)));
+  });
+  connect(again_, &QPushButton::clicked, this, &TPracticePane::Again);
+  connect(print_, &QPushButton::clicked, this, &TPracticePane::PrintResult);
+  connect(taskTree_, &TPracticeTreeView::NodeChosen, this, &TPracticePane::ChooseNode);
+
+  NewSeries();
+}
+
+TPracticePane::~TPracticePane() = default;
+
+void TPracticePane::NewSeries() {
+  const int kind = kind_->currentIndex();
+  std::optional<ExerciseKind> chosen;
+  if (kind >= 0 && kind < 4) chosen = ExerciseKind(kind);
+  StartSeries(NewCode(level_->value(), chosen, QRandomGenerator::global()->generate64()));
+}
+
+void TPracticePane::LoadCode() {
+  const std::optional<ExerciseCode> code = ParseCode(codeField_->text().trimmed().toStdString());
+  if (!code) {
+    SetFeedback(QStringLiteral("<p><b>„%1“ ist kein Aufgabencode.</b> Ein Code hat acht "
+                               "Zeichen; vielleicht ist eines vertippt.</p>")
+                    .arg(codeField_->text().toHtmlEscaped()),
+                QStringLiteral("„%1“ ist kein Aufgabencode.").arg(codeField_->text()));
+    codeField_->setFocus();
+    codeField_->selectAll();
+    return;
+  }
+  StartSeries(*code);
+}
+
+void TPracticePane::StartSeries(const ExerciseCode& code) {
+  code_ = code;
+  series_ = MakeSeries(code, SeriesLength);
+  records_.assign(series_.size(), Record{});
+  current_ = 0;
+  streak_ = 0;
+  finished_ = false;
+  level_->setValue(code.level);
+  kind_->setCurrentIndex(code.kind ? int(*code.kind) : 4);
+  shownCode_->setText(QString::fromStdString(CodeText(code)));
+  ShowExercise();
+}
+
+void TPracticePane::Again() { StartSeries(code_); }
+
+void TPracticePane::ShowProgress() {
+  int right = 0;
+  for (const Record& record : records_) right += record.outcome == Outcome::Right;
+  progress_->setText(QStringLiteral("Aufgabe %1 von %2 · %3 richtig · %4 in Folge")
+                         .arg(current_ + 1)
+                         .arg(series_.size())
+                         .arg(right)
+                         .arg(streak_));
+}
+
+void TPracticePane::ShowExercise() {
+  const Exercise& exercise = Current();
+  check_.reset();
+  revealed_ = 0;
+  named_ = 0;
+  wrongClick_ = false;
+  summary_->hide();
+  newSeries_->show();
+  ShowProgress();
+  const bool ordering = exercise.kind == ExerciseKind::Reihenfolge;
+  const bool drawn = ordering || exercise.kind == ExerciseKind::Ablesen;
+  task_->setText(QString::fromStdString(exercise.task));
+  term_->setText(QString::fromStdString(exercise.term));
+  term_->setVisible(!drawn);
+  taskTree_->SetTree(exercise.tree.get());
+  taskTree_->setVisible(drawn);
+  taskTree_->SetChoosing(ordering);
+  answerTree_->SetTree(nullptr);
+  answerBox_->hide();
+  order_.clear();
+  if (ordering) {
+    order_ = AskedNodeOrder(exercise);
+  }
+  answerLabel_->setVisible(!ordering);
+  answer_->setVisible(!ordering);
+  check_button_->setVisible(!ordering);
+  answer_->clear();
+  answer_->setReadOnly(false);
+  check_button_->setEnabled(true);
+  solution_->setEnabled(true);
+  solution_->show();
+  next_->show();
+  next_->setEnabled(true);
+  steps_->hide();
+  values_->hide();
+  SetFeedback(QString(), QString());
+  UpdateStretch();
+  FocusTask();
+}
+
+void TPracticePane::UpdateStretch() {
+  const bool trees = taskTree_->isVisibleTo(this) || answerBox_->isVisibleTo(this);
+  layout_->setStretchFactor(trees_, trees ? 1 : 0);
+}
+
+void TPracticePane::FocusTask() {
+  if (finished_)
+    again_->setFocus(Qt::OtherFocusReason);
+  else if (Current().kind != ExerciseKind::Reihenfolge)
+    answer_->setFocus(Qt::OtherFocusReason);
+  else if (records_[current_].outcome == Outcome::Open)
+    taskTree_->setFocus(Qt::OtherFocusReason);
+  else
+    next_->setFocus(Qt::OtherFocusReason);
+}
+
+void TPracticePane::SetFeedback(const QString& html, const QString& spoken) {
+  feedback_->setText(html);
+  // A screen reader tells the new feedback without the pupil moving there:
+  // a new description is announced (each task starts with none, so that
+  // the same sentence twice is announced twice).
+  feedback_->setAccessibleDescription(spoken);
+}
+
+QString TPracticePane::MarkedAnswer(const std::string& answer, std::size_t wrongPosition) const {
+  const std::u32string characters = AnswerCharacters(answer);
+  const std::size_t at = std::min(wrongPosition - 1, characters.size());
+  const QColor right = ReadableOn(QColor(0, 128, 0), palette().color(QPalette::Window));
+  const QString before = QString::fromStdString(Utf8Of(characters.substr(0, at))).toHtmlEscaped();
+  // The wrong character is boxed, bold and underlined, with a caret under it.
+  const QString wrong =
+      at < characters.size()
+          ? QString::fromStdString(Utf8Of(characters.substr(at, 1))).toHtmlEscaped()
+          : QStringLiteral("␣");
+  const QString after =
+      at + 1 < characters.size()
+          ? QString::fromStdString(Utf8Of(characters.substr(at + 1))).toHtmlEscaped()
+          : QString();
+  return QStringLiteral(
+             "<pre style=\"font-size:large\"><span style=\"color:%1\">%2</span>"
+             "<b><u>[%3]</u></b>%4\n%5^</pre>")
+      .arg(right.name(), before, wrong, after, QString(int(at) + 1, QLatin1Char(' ')));
+}
+
+void TPracticePane::Check() {
+  if (finished_ || records_[current_].outcome != Outcome::Open) return;
+  const Exercise& exercise = Current();
+  const std::string answer = answer_->text().toStdString();
+  if (AnswerCharacters(answer).empty()) {
+    SetFeedback(QStringLiteral("<p>Schreib erst eine Antwort ins Feld.</p>"),
+                QStringLiteral("Schreib erst eine Antwort ins Feld."));
+    return;
+  }
+  check_ = CheckAnswer(exercise, answer);
+  records_[current_].answer = answer;
+  if (check_->right) {
+    SetFeedback(QStringLiteral("<p style=\"font-size:large\"><b>✔ Richtig!</b></p><p>Enter: "
+                               "nächste Aufgabe</p>"),
+                QStringLiteral("Richtig!"));
+    Finish(Outcome::Right);
+    return;
+  }
+  QString html = QStringLiteral("<p style=\"font-size:large\"><b>✘ Leider falsch.</b></p>");
+  QString spoken = QStringLiteral("Leider falsch. ");
+  if (check_->mistake && check_->mistake->wrongPosition > 0)
+    html += MarkedAnswer(answer, check_->mistake->wrongPosition);
+  html += Lines(check_->explanation);
+  for (const std::string& line : check_->explanation) spoken += QString::fromStdString(line) + ' ';
+  SetFeedback(html, spoken.trimmed());
+  taskTree_->show();
+  term_->setVisible(exercise.kind != ExerciseKind::Ablesen);
+  if (check_->mistake && check_->mistake->expectedNext) {
+    const int next = IndexOf(exercise.tree.get(), check_->mistake->expectedNext);
+    if (next != NoNode) taskTree_->SetHighlighted({next});
+  }
+  if (check_->answerTree && check_->answerTree->tree) {
+    answerTree_->SetTree(check_->answerTree->tree.get());
+    std::vector<int> differing;
+    for (const std::size_t node : check_->answerTree->differingNodes)
+      differing.push_back(int(node));
+    answerTree_->SetHighlighted(differing);
+    answerBox_->show();
+  }
+  UpdateStretch();
+  values_->setVisible(!check_->valueSteps.empty());
+  values_->setEnabled(true);
+  Finish(Outcome::Wrong);
+}
+
+void TPracticePane::Finish(Outcome outcome) {
+  records_[current_].outcome = outcome;
+  streak_ = outcome == Outcome::Right ? streak_ + 1 : 0;
+  ShowProgress();
+  answer_->setReadOnly(true);
+  check_button_->setEnabled(false);
+  solution_->setEnabled(false);
+  taskTree_->SetChoosing(false);
+  steps_->setVisible(outcome != Outcome::Right);
+  FocusTask();
+}
+
+void TPracticePane::ShowSolution() {
+  if (finished_ || records_[current_].outcome != Outcome::Open) return;
+  const Exercise& exercise = Current();
+  if (exercise.kind == ExerciseKind::Reihenfolge) {
+    for (std::size_t k = 0; k < order_.size(); ++k) taskTree_->SetNumber(order_[k], int(k) + 1);
+    taskTree_->SetCrossed(NoNode);
+  }
+  records_[current_].answer = answer_->text().toStdString();
+  const QString solution = QString::fromStdString(exercise.solution);
+  SetFeedback(QStringLiteral("<p><b>Lösung:</b> <span style=\"font-size:large\">%1</span></p>"
+                             "<p>Diese Aufgabe zählt als nicht gelöst.</p>")
+                  .arg(solution.toHtmlEscaped()),
+              QStringLiteral("Lösung: %1").arg(solution));
+  Finish(Outcome::Shown);
+}
+
+void TPracticePane::NextExercise() {
+  if (finished_) return;
+  if (records_[current_].outcome == Outcome::Open) records_[current_].outcome = Outcome::Shown;
+  if (current_ + 1 >= int(series_.size())) {
+    ShowSummary();
+    return;
+  }
+  ++current_;
+  ShowExercise();
+}
+
+void TPracticePane::ShowSummary() {
+  finished_ = true;
+  int right = 0, wrong = 0, shown = 0;
+  for (const Record& record : records_) {
+    right += record.outcome == Outcome::Right;
+    wrong += record.outcome == Outcome::Wrong;
+    shown += record.outcome == Outcome::Shown;
+  }
+  const QString text = QStringLiteral("Geschafft! %1 richtig, %2 falsch, %3 Lösungen gezeigt.")
+                           .arg(right)
+                           .arg(wrong)
+                           .arg(shown);
+  summaryText_->setText(text);
+  progress_->setText(QStringLiteral("Reihe %1 fertig").arg(shownCode_->text()));
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{task_, term_, taskTree_, answerBox_, answerLabel_, answer_,
+                                       check_button_, solution_, next_, steps_, values_})
+    widget->hide();
+  SetFeedback(QString(), text);
+  summary_->show();
+  // Its twin in the summary takes the access key.
+  newSeries_->hide();
+  UpdateStretch();
+  FocusTask();
+}
+
+void TPracticePane::RevealValue() {
+  if (!check_ || revealed_ >= check_->valueSteps.size()) return;
+  const ValueStep& step = check_->valueSteps[revealed_++];
+  taskTree_->show();
+  UpdateStretch();
+  const int node = IndexOf(Current().tree.get(), step.node);
+  taskTree_->SetLabel(node, QStringLiteral("= ") + QString::fromStdString(ValueLabel(step.value)));
+  taskTree_->SetHighlighted({node});
+  const QString line = QStringLiteral("%1 = %2").arg(
+      QString::fromStdString(step.term), QString::fromStdString(ValueLabel(step.value)));
+  SetFeedback(feedback_->text() + QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped()), line);
+  values_->setEnabled(revealed_ < check_->valueSteps.size());
+}
+
+void TPracticePane::ChooseNode(int node) {
+  if (finished_ || records_[current_].outcome != Outcome::Open || named_ >= order_.size()) return;
+  const Exercise& exercise = Current();
+  const Notation order = AskedNotation(exercise.asked);
+  std::vector<const TBinBaum*> nodes;
+  Preorder(exercise.tree.get(), nodes);
+  if (node < 0 || node >= int(nodes.size())) return;
+  if (node == order_[named_]) {
+    taskTree_->SetNumber(node, int(named_) + 1);
+    taskTree_->SetCrossed(NoNode);
+    taskTree_->SetHighlighted({});
+    records_[current_].answer += std::string(nodes[node]->NodeText().View());
+    ++named_;
+    if (named_ == order_.size()) {
+      if (wrongClick_) {
+        SetFeedback(QStringLiteral("<p><b>Fertig</b>, aber mit Fehlern: Die Aufgabe zählt als "
+                                   "falsch.</p>"),
+                    QStringLiteral("Fertig, aber mit Fehlern."));
+        Finish(Outcome::Wrong);
+      } else {
+        SetFeedback(QStringLiteral("<p style=\"font-size:large\"><b>✔ Richtig!</b></p><p>Enter: "
+                                   "nächste Aufgabe</p>"),
+                    QStringLiteral("Richtig!"));
+        Finish(Outcome::Right);
+      }
+      return;
+    }
+    SetFeedback(QStringLiteral("<p>✔ %1 richtig.</p>").arg(named_),
+                QStringLiteral("Knoten %1 richtig.").arg(named_));
+    return;
+  }
+  wrongClick_ = true;
+  taskTree_->SetCrossed(node);
+  // The sentences of the order check on what was named so far and the wrong
+  // node's character; the rule heads them, the right node is framed.
+  std::u32string named;
+  for (std::size_t k = 0; k < named_; ++k)
+    named += AnswerCharacters(std::string(nodes[order_[k]]->NodeText().View()));
+  named += AnswerCharacters(std::string(nodes[node]->NodeText().View()));
+  QString html = QStringLiteral("<p><b>✘ Noch nicht dieser Knoten.</b> %1</p>")
+                     .arg(QString::fromStdString(OrderRule(order)).toHtmlEscaped());
+  QString spoken =
+      QStringLiteral("Noch nicht dieser Knoten. ") + QString::fromStdString(OrderRule(order));
+  if (const std::optional<OrderMistake> mistake =
+          FindOrderMistake(exercise.tree.get(), order, named)) {
+    html += Lines(mistake->sentences);
+    for (const std::string& line : mistake->sentences) spoken += ' ' + QString::fromStdString(line);
+  }
+  SetFeedback(html, spoken);
+}
+
+void TPracticePane::PrintResult() {
+  const QString caption = QStringLiteral("Ergebnis drucken");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Zelkor"));
+  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  if (!dialogs_.PrintSetup(caption, printer)) return;
+  std::vector<TResultLine> lines;
+  for (std::size_t k = 0; k < series_.size(); ++k) {
+    TResultLine line;
+    line.exercise = &series_[k];
+    line.answer = QString::fromStdString(records_[k].answer);
+    line.outcome = records_[k].outcome == Outcome::Right   ? TResultOutcome::Right
+                   : records_[k].outcome == Outcome::Wrong ? TResultOutcome::Wrong
+                                                           : TResultOutcome::Shown;
+    lines.push_back(line);
+  }
+  const QString code = shownCode_->text();
+  const QString fileName = printer.outputFileName();
+  if (!fileName.isEmpty()) {
+    const TWriteResult result = WriteFileAtomically(fileName, [&](QIODevice& file) {
+      QPdfWriter pdf(&file);
+      pdf.setTitle(printer.docName());
+      pdf.setCreator(printer.docName());
+      pdf.setResolution(printer.resolution());
+      pdf.setPageLayout(printer.pageLayout());
+      return PaintResultSheet(pdf, code, lines, QDate::currentDate());
+    });
+    if (!result.written) {
+      dialogs_.ShowError(caption, QStringLiteral("Auf „%1“ lässt sich nicht drucken.\n\n%2")
+                                      .arg(QDir::toNativeSeparators(fileName), result.reason));
+    }
+    return;
+  }
+  if (!PaintResultSheet(printer, code, lines, QDate::currentDate()))
+    dialogs_.ShowError(
+        caption, QStringLiteral("Auf „%1“ lässt sich nicht drucken.").arg(printer.printerName()));
+}
+
+TPracticeDock::TPracticeDock(QWidget* parent) : QDockWidget(QStringLiteral("Üben"), parent) {
+  setObjectName(QStringLiteral("PracticeDock"));
+  setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+              QDockWidget::DockWidgetFloatable);
+}
