@@ -1,0 +1,215 @@
+#include "io/step_text_line.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
+
+#include "io/step_window.h"
+#include "notation/readable_characters.h"
+
+namespace {
+
+constexpr int Padding = 1;
+
+std::size_t Index(TStepTextLine::Look look) { return static_cast<std::size_t>(look); }
+
+}  // namespace
+
+TStepTextLine::TStepTextLine(QWidget* parent) : QWidget(parent) {
+  // Exactly as high as its lines: a row more or less would move the pane.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  for (int character = 0; character < 256; ++character)
+    visible_[character] =
+        QString::fromStdString(ReadableCharacter(static_cast<unsigned char>(character)));
+  empty_.setText(QStringLiteral("(leerer Text)"));
+  empty_.setTextFormat(Qt::PlainText);
+  Measure();
+}
+
+void TStepTextLine::Clear() {
+  text_.clear();
+  shown_ = false;
+  read_ = 0;
+  current_.reset();
+  placedWidth_ = -1;
+  updateGeometry();
+  UpdateAccessibleName();
+  update();
+}
+
+void TStepTextLine::SetText(std::string_view text) {
+  text_.assign(text);
+  shown_ = true;
+  read_ = 0;
+  current_.reset();
+  placedWidth_ = -1;
+  Place(width());
+  updateGeometry();
+  UpdateAccessibleName();
+  update();
+}
+
+void TStepTextLine::SetProgress(std::size_t read, std::optional<std::size_t> current) {
+  read_ = std::min(read, text_.size());
+  current_ = current && *current < text_.size() ? current : std::nullopt;
+  // Only the looks change: the cells stay where they are.
+  update();
+}
+
+TStepTextLine::Look TStepTextLine::LookOf(std::size_t index) const {
+  if (current_ && index == *current_) return Look::Current;
+  return index < read_ ? Look::Read : Look::Unread;
+}
+
+QRect TStepTextLine::CellOf(std::size_t index) const {
+  return index < cells_.size() ? cells_[index] : QRect();
+}
+
+int TStepTextLine::LineHeight() const {
+  int height = 0;
+  for (const QFont& font : fonts_) height = std::max(height, QFontMetrics(font).height());
+  return height + 2 * Padding;
+}
+
+void TStepTextLine::Measure() {
+  fonts_.fill(font());
+  fonts_[Index(Look::Read)].setStrikeOut(true);
+  fonts_[Index(Look::Current)].setBold(true);
+  fonts_[Index(Look::Current)].setUnderline(true);
+  const QFontMetrics plain(fonts_[Index(Look::Unread)]);
+  const QFontMetrics bold(fonts_[Index(Look::Current)]);
+  for (int character = 0; character < 256; ++character) {
+    widths_[character] = std::max(plain.horizontalAdvance(visible_[character]),
+                                  bold.horizontalAdvance(visible_[character])) +
+                         2 * Padding;
+  }
+  for (auto& look : glyphs_)
+    for (auto& glyphs : look) glyphs.reset();
+  placedWidth_ = -1;
+}
+
+void TStepTextLine::Place(int width) {
+  if (placedWidth_ == width) return;
+  placedWidth_ = width;
+  cells_.clear();
+  cells_.reserve(text_.size());
+  const int line = LineHeight();
+  int x = 0;
+  int y = 0;
+  for (const char character : text_) {
+    const int cell = widths_[static_cast<unsigned char>(character)];
+    // A term has no spaces to break at, and a long one must not make the
+    // pane wider than the screen: it may break after any character.
+    if (x > 0 && x + cell > width) {
+      x = 0;
+      y += line;
+    }
+    cells_.emplace_back(x, y, cell, line);
+    x += cell;
+  }
+}
+
+int TStepTextLine::heightForWidth(int width) const {
+  if (!shown_) return LineHeight();
+  if (text_.empty()) return LineHeight();
+  const int line = LineHeight();
+  int x = 0;
+  int lines = 1;
+  for (const char character : text_) {
+    const int cell = widths_[static_cast<unsigned char>(character)];
+    if (x > 0 && x + cell > width) {
+      x = 0;
+      ++lines;
+    }
+    x += cell;
+  }
+  return lines * line;
+}
+
+QSize TStepTextLine::sizeHint() const {
+  int width = 0;
+  for (const char character : text_) width += widths_[static_cast<unsigned char>(character)];
+  if (shown_ && text_.empty())
+    width = QFontMetrics(fonts_[Index(Look::Unread)]).horizontalAdvance(empty_.text());
+  // As wide as the whole line where it fits; the layout narrows it, and the
+  // line then breaks.
+  width = std::min(width, 40 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('M')));
+  return {width, heightForWidth(width)};
+}
+
+QSize TStepTextLine::minimumSizeHint() const {
+  int widest = 0;
+  for (const char character : text_)
+    widest = std::max(widest, widths_[static_cast<unsigned char>(character)]);
+  return {widest, LineHeight()};
+}
+
+QStaticText& TStepTextLine::Glyphs(unsigned char character, Look look) {
+  std::optional<QStaticText>& glyphs = glyphs_[Index(look)][character];
+  if (!glyphs) {
+    glyphs.emplace(visible_[character]);
+    glyphs->setTextFormat(Qt::PlainText);
+    glyphs->prepare(QTransform(), fonts_[Index(look)]);
+  }
+  return *glyphs;
+}
+
+void TStepTextLine::paintEvent(QPaintEvent* event) {
+  if (!shown_) return;
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  const QColor muted = ReadColour(colours);
+  if (text_.empty()) {
+    painter.setPen(muted);
+    painter.setFont(fonts_[Index(Look::Unread)]);
+    painter.drawStaticText(QPoint(Padding, Padding), empty_);
+    return;
+  }
+  Place(width());
+  const QColor colourOf[] = {colours.color(QPalette::WindowText), muted,
+                             colours.color(QPalette::HighlightedText)};
+  const int ascentRoom = Padding;
+  Look drawn = Look::Unread;
+  painter.setFont(fonts_[Index(drawn)]);
+  painter.setPen(colourOf[Index(drawn)]);
+  for (std::size_t i = 0; i < text_.size(); ++i) {
+    const QRect& cell = cells_[i];
+    if (!event->rect().intersects(cell)) continue;
+    const Look look = LookOf(i);
+    if (look != drawn) {
+      drawn = look;
+      painter.setFont(fonts_[Index(look)]);
+      painter.setPen(colourOf[Index(look)]);
+    }
+    if (look == Look::Current) painter.fillRect(cell, colours.color(QPalette::Highlight));
+    const unsigned char character = static_cast<unsigned char>(text_[i]);
+    QStaticText& glyphs = Glyphs(character, look);
+    const int left = cell.left() + (cell.width() - qRound(glyphs.size().width())) / 2;
+    painter.drawStaticText(QPoint(left, cell.top() + ascentRoom), glyphs);
+  }
+}
+
+void TStepTextLine::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Place(event->size().width());
+}
+
+void TStepTextLine::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    Measure();
+    Place(width());
+    updateGeometry();
+  }
+}
+
+void TStepTextLine::UpdateAccessibleName() {
+  // A screen reader reads the text as it was typed, in the glyphs the
+  // sentences use for the characters that cannot be seen.
+  QString name;
+  for (const char character : text_) name += visible_[static_cast<unsigned char>(character)];
+  if (shown_ && text_.empty()) name = empty_.text();
+  setAccessibleName(name);
+}
