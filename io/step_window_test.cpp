@@ -698,3 +698,23 @@ TEST_F(StepWindow, TreesFollowTheArrangementInUse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The state's texts are measured once in a font: a larger font makes a
+// larger state at once.
+TEST_F(StepWindow, TheStateFollowsANewFont) {
+  Read("MI_Inorder", "(1+2)*(3-4)");
+  TStepWindow& steps = Open();
+  steps.GoTo(4);
+  TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(state, nullptr);
+  const QSize before = state->sizeHint();
+  QFont larger = state->font();
+  larger.setPointSizeF(larger.pointSizeF() * 2);
+  state->setFont(larger);
+  EXPECT_GT(state->sizeHint().width(), before.width() * 3 / 2);
+  EXPECT_GT(state->sizeHint().height(), before.height() * 3 / 2);
+}
+
+}  // namespace
