@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -99,6 +100,25 @@ class TStateTexts {
     return *widths.insert(text, Metrics(bold).horizontalAdvance(text));
   }
   TTextTable& Trees() { return trees_; }
+  // `text` laid out once for writing in the view's font or in bold; the
+  // painter must have that font when it writes it.
+  const QStaticText& Glyphs(const QString& text, bool bold = false) {
+    QHash<QString, QStaticText>& glyphs = glyphs_[bold ? 1 : 0];
+    auto known = glyphs.find(text);
+    if (known == glyphs.end()) {
+      known = glyphs.insert(text, QStaticText(text));
+      known->setTextFormat(Qt::PlainText);
+      known->prepare(QTransform(), bold ? bold_ : font_);
+    }
+    return *known;
+  }
+  // Writes `text` centred in `cell` across, and down too unless `top`.
+  void WriteCentred(QPainter& painter, const QRect& cell, const QString& text, bool bold,
+                    bool top = false) {
+    const int x = cell.left() + (cell.width() - Width(text, bold)) / 2;
+    const int y = top ? cell.top() : cell.top() + (cell.height() - Metrics(bold).height()) / 2;
+    painter.drawStaticText(QPoint(x, y), Glyphs(text, bold));
+  }
 
  private:
   static QFont Bold(QFont font) {
@@ -112,6 +132,7 @@ class TStateTexts {
   QFontMetrics boldMetrics_;
   TTextTable trees_;
   mutable QHash<QString, int> widths_[2];
+  QHash<QString, QStaticText> glyphs_[2];
 };
 
 namespace {
@@ -219,12 +240,11 @@ class TStateRenderer {
   // A caption on a line of its own; `marked` draws it as the one to watch.
   void Caption(const QString& text, bool marked = false) {
     NewRow();
-    const QFontMetrics& metrics = texts_.Metrics(true);
     if (painter_) {
       painter_->save();
       painter_->setFont(marked ? bold_ : view_.font());
       painter_->setPen(view_.palette().color(QPalette::WindowText));
-      painter_->drawText(QPoint(x_, y_ + metrics.ascent()), text);
+      painter_->drawStaticText(QPoint(x_, y_), texts_.Glyphs(text, marked));
       painter_->restore();
     }
     Extend(x_ + texts_.Width(text, true), y_ + lineHeight_);
@@ -238,7 +258,7 @@ class TStateRenderer {
     if (painter_) {
       painter_->save();
       painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-      painter_->drawText(QPoint(x_, y_ + metrics_.ascent()), text);
+      painter_->drawStaticText(QPoint(x_, y_), texts_.Glyphs(text));
       painter_->restore();
     }
     Extend(x_ + texts_.Width(text), y_ + lineHeight_);
@@ -253,14 +273,14 @@ class TStateRenderer {
     int width = 0;
     for (int i = 0; i < lines.size(); ++i) {
       const bool first = i == 0;
-      const QFontMetrics& metrics = texts_.Metrics(first && bold);
       width = std::max(width, texts_.Width(lines[i], first && bold));
       if (painter_) {
         painter_->save();
         painter_->setFont(first && bold ? bold_ : view_.font());
         painter_->setPen(view_.palette().color(first && !muted ? QPalette::WindowText
                                                                : QPalette::PlaceholderText));
-        painter_->drawText(QPoint(x_, y_ + Inner + i * lineHeight_ + metrics.ascent()), lines[i]);
+        painter_->drawStaticText(QPoint(x_, y_ + Inner + i * lineHeight_),
+                                 texts_.Glyphs(lines[i], first && bold));
         painter_->restore();
       }
     }
@@ -307,7 +327,7 @@ class TStateRenderer {
       if (height == 0) {
         painter_->save();
         painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        painter_->drawText(frame, Qt::AlignCenter, QStringLiteral("leer"));
+        texts_.WriteCentred(*painter_, frame, QStringLiteral("leer"), false);
         painter_->restore();
       } else {
         const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
@@ -317,8 +337,9 @@ class TStateRenderer {
       if (!label.isEmpty()) {
         painter_->save();
         painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        painter_->drawText(QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
-                           Qt::AlignHCenter | Qt::AlignTop, label);
+        texts_.WriteCentred(*painter_,
+                            QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
+                            label, false, true);
         painter_->restore();
       }
     }
@@ -337,12 +358,13 @@ class TStateRenderer {
       painter_->drawRoundedRect(frame, 4, 4);
       painter_->setFont(bold_);
       painter_->setPen(view_.palette().color(QPalette::Text));
-      painter_->drawText(frame, Qt::AlignCenter, text);
+      texts_.WriteCentred(*painter_, frame, text, true);
       if (!label.isEmpty()) {
         painter_->setFont(view_.font());
         painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        painter_->drawText(QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
-                           Qt::AlignHCenter | Qt::AlignTop, label);
+        texts_.WriteCentred(*painter_,
+                            QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
+                            label, false, true);
       }
       painter_->restore();
     }

@@ -78,16 +78,21 @@ void TStepTextLine::Measure() {
   fonts_[Index(Look::Read)].setStrikeOut(true);
   fonts_[Index(Look::Current)].setBold(true);
   fonts_[Index(Look::Current)].setUnderline(true);
-  const QFontMetrics plain(fonts_[Index(Look::Unread)]);
-  const QFontMetrics bold(fonts_[Index(Look::Current)]);
-  for (int character = 0; character < 256; ++character) {
-    widths_[character] = std::max(plain.horizontalAdvance(visible_[character]),
-                                  bold.horizontalAdvance(visible_[character])) +
-                         2 * Padding;
-  }
+  widths_.fill(-1);
   for (auto& look : glyphs_)
     for (auto& glyphs : look) glyphs.reset();
   placedWidth_ = -1;
+}
+
+int TStepTextLine::CellWidth(unsigned char character) const {
+  int& width = widths_[character];
+  if (width < 0) {
+    width = std::max(
+                QFontMetrics(fonts_[Index(Look::Unread)]).horizontalAdvance(visible_[character]),
+                QFontMetrics(fonts_[Index(Look::Current)]).horizontalAdvance(visible_[character])) +
+            2 * Padding;
+  }
+  return width;
 }
 
 void TStepTextLine::Place(int width) {
@@ -99,7 +104,7 @@ void TStepTextLine::Place(int width) {
   int x = 0;
   int y = 0;
   for (const char character : text_) {
-    const int cell = widths_[static_cast<unsigned char>(character)];
+    const int cell = CellWidth(static_cast<unsigned char>(character));
     // A term has no spaces to break at, and a long one must not make the
     // pane wider than the screen: it may break after any character.
     if (x > 0 && x + cell > width) {
@@ -118,7 +123,7 @@ int TStepTextLine::heightForWidth(int width) const {
   int x = 0;
   int lines = 1;
   for (const char character : text_) {
-    const int cell = widths_[static_cast<unsigned char>(character)];
+    const int cell = CellWidth(static_cast<unsigned char>(character));
     if (x > 0 && x + cell > width) {
       x = 0;
       ++lines;
@@ -130,7 +135,7 @@ int TStepTextLine::heightForWidth(int width) const {
 
 QSize TStepTextLine::sizeHint() const {
   int width = 0;
-  for (const char character : text_) width += widths_[static_cast<unsigned char>(character)];
+  for (const char character : text_) width += CellWidth(static_cast<unsigned char>(character));
   if (shown_ && text_.empty())
     width = QFontMetrics(fonts_[Index(Look::Unread)]).horizontalAdvance(empty_.text());
   // As wide as the whole line where it fits; the layout narrows it, and the
@@ -142,7 +147,7 @@ QSize TStepTextLine::sizeHint() const {
 QSize TStepTextLine::minimumSizeHint() const {
   int widest = 0;
   for (const char character : text_)
-    widest = std::max(widest, widths_[static_cast<unsigned char>(character)]);
+    widest = std::max(widest, CellWidth(static_cast<unsigned char>(character)));
   return {widest, LineHeight()};
 }
 

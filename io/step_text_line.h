@@ -49,8 +49,10 @@ class TStepTextLine : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Each cell's width from the font; each distinct byte measured once.
+  // Forgets the widths of the cells: the font changed.
   void Measure();
+  // The width of a cell of `character`, measured at its first use in a font.
+  int CellWidth(unsigned char character) const;
   // Each cell's place for the widget's width.
   void Place(int width);
   int LineHeight() const;
@@ -64,7 +66,7 @@ class TStepTextLine : public QWidget {
   // One font for each look.
   std::array<QFont, 3> fonts_;
   std::array<QString, 256> visible_;
-  std::array<int, 256> widths_{};
+  mutable std::array<int, 256> widths_{};
   std::array<std::array<std::optional<QStaticText>, 256>, 3> glyphs_;
   std::vector<QRect> cells_;
   int placedWidth_ = -1;
