@@ -1,6 +1,7 @@
 #include "io/step_text_line.h"
 
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -52,10 +53,19 @@ void TStepTextLine::SetText(std::string_view text) {
 }
 
 void TStepTextLine::SetProgress(std::size_t read, std::optional<std::size_t> current) {
+  const std::size_t before = read_;
+  const std::optional<std::size_t> was = current_;
   read_ = std::min(read, text_.size());
   current_ = current && *current < text_.size() ? current : std::nullopt;
-  // Only the looks change: the cells stay where they are.
-  update();
+  // Only the looks change, of the cells between the old and the new end of
+  // what is read and of the old and the new current one: the cells stay
+  // where they are.
+  QRect changed;
+  for (std::size_t i = std::min(before, read_); i < std::max(before, read_); ++i)
+    changed |= CellOf(i);
+  if (was) changed |= CellOf(*was);
+  if (current_) changed |= CellOf(*current_);
+  if (!changed.isEmpty()) update(changed);
 }
 
 TStepTextLine::Look TStepTextLine::LookOf(std::size_t index) const {
@@ -98,6 +108,7 @@ int TStepTextLine::CellWidth(unsigned char character) const {
 void TStepTextLine::Place(int width) {
   if (placedWidth_ == width) return;
   placedWidth_ = width;
+  pictured_.clear();
   cells_.clear();
   cells_.reserve(text_.size());
   const int line = LineHeight();
@@ -161,28 +172,24 @@ QStaticText& TStepTextLine::Glyphs(unsigned char character, Look look) {
   return *glyphs;
 }
 
-void TStepTextLine::paintEvent(QPaintEvent* event) {
-  if (!shown_) return;
-  QPainter painter(this);
+void TStepTextLine::DrawCells(QPainter& painter, const QRect& area, bool changedOnly) {
   const QPalette& colours = palette();
-  const QColor muted = ReadColour(colours);
-  if (text_.empty()) {
-    painter.setPen(muted);
-    painter.setFont(fonts_[Index(Look::Unread)]);
-    painter.drawStaticText(QPoint(Padding, Padding), empty_);
-    return;
-  }
-  Place(width());
-  const QColor colourOf[] = {colours.color(QPalette::WindowText), muted,
+  const QColor colourOf[] = {colours.color(QPalette::WindowText), ReadColour(colours),
                              colours.color(QPalette::HighlightedText)};
-  const int ascentRoom = Padding;
-  Look drawn = Look::Unread;
-  painter.setFont(fonts_[Index(drawn)]);
-  painter.setPen(colourOf[Index(drawn)]);
+  std::optional<Look> drawn;
   for (std::size_t i = 0; i < text_.size(); ++i) {
     const QRect& cell = cells_[i];
-    if (!event->rect().intersects(cell)) continue;
     const Look look = LookOf(i);
+    if (changedOnly) {
+      if (pictured_[i] == look) continue;
+      pictured_[i] = look;
+      // The cell is cleared to the parent's background, as at the start.
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.fillRect(cell, Qt::transparent);
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else if (!area.intersects(cell)) {
+      continue;
+    }
     if (look != drawn) {
       drawn = look;
       painter.setFont(fonts_[Index(look)]);
@@ -192,8 +199,44 @@ void TStepTextLine::paintEvent(QPaintEvent* event) {
     const unsigned char character = static_cast<unsigned char>(text_[i]);
     QStaticText& glyphs = Glyphs(character, look);
     const int left = cell.left() + (cell.width() - qRound(glyphs.size().width())) / 2;
-    painter.drawStaticText(QPoint(left, cell.top() + ascentRoom), glyphs);
+    painter.drawStaticText(QPoint(left, cell.top() + Padding), glyphs);
   }
+}
+
+void TStepTextLine::paintEvent(QPaintEvent* event) {
+  if (!shown_) return;
+  QPainter painter(this);
+  if (text_.empty()) {
+    painter.setPen(ReadColour(palette()));
+    painter.setFont(fonts_[Index(Look::Unread)]);
+    painter.drawStaticText(QPoint(Padding, Padding), empty_);
+    return;
+  }
+  Place(width());
+  // Texts stay texts where the line is painted elsewhere than on the screen.
+  if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+    DrawCells(painter, event->rect(), false);
+    return;
+  }
+  // On the screen the line is kept as painted, and a step draws anew only
+  // the two or three cells whose look it changes.
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio ||
+      pictureColours_ != palette().cacheKey() || pictured_.size() != text_.size()) {
+    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::transparent);
+    pictureColours_ = palette().cacheKey();
+    pictured_.assign(text_.size(), std::nullopt);
+  }
+  {
+    QPainter cells(&picture_);
+    DrawCells(cells, rect(), true);
+  }
+  const QRect area = event->rect();
+  painter.drawImage(area, picture_,
+                    QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void TStepTextLine::resizeEvent(QResizeEvent* event) {

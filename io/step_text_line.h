@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
@@ -57,6 +58,9 @@ class TStepTextLine : public QWidget {
   void Place(int width);
   int LineHeight() const;
   QStaticText& Glyphs(unsigned char character, Look look);
+  // Draws the cells in `area`, or with `changedOnly` those whose look is
+  // not the one `pictured_` has, onto `picture_`.
+  void DrawCells(QPainter& painter, const QRect& area, bool changedOnly);
   void UpdateAccessibleName();
 
   std::string text_;
@@ -71,4 +75,8 @@ class TStepTextLine : public QWidget {
   std::vector<QRect> cells_;
   int placedWidth_ = -1;
   QStaticText empty_;
+  // The line as last painted on the screen, and each cell's look in it.
+  QImage picture_;
+  qint64 pictureColours_ = 0;
+  std::vector<std::optional<Look>> pictured_;
 };

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -715,6 +716,60 @@ TEST_F(StepWindow, TheStateFollowsANewFont) {
   state->setFont(larger);
   EXPECT_GT(state->sizeHint().width(), before.width() * 3 / 2);
   EXPECT_GT(state->sizeHint().height(), before.height() * 3 / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// What the term line shows after each step, kept from the step before, is
+// what a line drawn afresh at that step shows; and each step asks for the
+// cells it changes to be painted again: the old and the new current one and
+// those read since.
+TEST_F(StepWindow, EachStepRepaintsTheCellsItChanges) {
+  Read("MI_Inorder", "(1+2)*(3-4)");
+  TStepWindow& steps = Open();
+  TStepTextLine* line = steps.findChild<TStepTextLine*>("Text");
+  ASSERT_NE(line, nullptr);
+  QApplication::processEvents();
+  struct TPaints : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+    QRegion region;
+  } paints;
+  line->installEventFilter(&paints);
+  const ReadingSteps& model = *steps.Steps();
+  std::size_t read = 0;
+  std::optional<std::size_t> current;
+  for (std::size_t step = 1; step < model.Count(); ++step) {
+    SCOPED_TRACE(step);
+    (void)line->grab();
+    paints.region = QRegion();
+    QTest::keyClick(&steps, Qt::Key_Right);
+    QApplication::processEvents();
+    const std::optional<std::size_t> was = current;
+    const std::size_t before = read;
+    current = model.Taken(step);
+    if (current) read = *current + 1;
+    if (was) {
+      EXPECT_TRUE(paints.region.contains(line->CellOf(*was)));
+    }
+    if (current) {
+      EXPECT_TRUE(paints.region.contains(line->CellOf(*current)));
+    }
+    for (std::size_t i = before; i < read; ++i)
+      EXPECT_TRUE(paints.region.contains(line->CellOf(i)));
+
+    TStepTextLine fresh(&steps);
+    fresh.setFont(line->font());
+    fresh.resize(line->size());
+    fresh.SetText(model.Text());
+    fresh.SetProgress(read, current);
+    EXPECT_EQ(line->grab().toImage(), fresh.grab().toImage());
+  }
+  line->removeEventFilter(&paints);
 }
 
 }  // namespace
