@@ -1,5 +1,7 @@
 #include "io/step_text_line.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -16,9 +18,21 @@ constexpr int Padding = 1;
 
 std::size_t Index(TStepTextLine::Look look) { return static_cast<std::size_t>(look); }
 
+// A screen reader takes the line for a text, as it took the label it was.
+QAccessibleInterface* LineAccessible(const QString& key, QObject* object) {
+  if (key == QLatin1String("TStepTextLine") && object && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+  return nullptr;
+}
+
 }  // namespace
 
 TStepTextLine::TStepTextLine(QWidget* parent) : QWidget(parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(LineAccessible);
+    return true;
+  }();
+  (void)installed;
   // Exactly as high as its lines: a row more or less would move the pane.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   for (int character = 0; character < 256; ++character)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -298,7 +299,11 @@ TEST_F(StepWindow, TheTextLineShowsAndSaysEveryCharacter) {
     SCOPED_TRACE(said.toStdString());
     Read("MI_Inorder", text);
     QApplication::processEvents();
-    EXPECT_EQ(line->accessibleName(), said);
+    QAccessibleInterface* spoken =
+        QAccessible::queryAccessibleInterface(const_cast<TStepTextLine*>(line));
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+    EXPECT_EQ(spoken->text(QAccessible::Name), said);
     const std::vector<DrawnText> drawn = DrawnLine(steps);
     if (text.empty()) {
       ASSERT_EQ(drawn.size(), 1u);
