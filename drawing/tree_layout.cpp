@@ -106,6 +106,43 @@ TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox,
   return std::move(recorder.layout);
 }
 
+namespace {
+
+// Draws each step of the walk, and records it.
+class TDrawingRecorder {
+ public:
+  explicit TDrawingRecorder(TPaintBox& paintBox) : paintBox_(paintBox) {}
+
+  void LineTo(int x, int y) {
+    paintBox_.LineTo(x, y);
+    recorder.LineTo(x, y);
+  }
+  void TextOut(const PlacedText& text) {
+    paintBox_.TextOut(text.left, text.y, text.text);
+    recorder.TextOut(text);
+  }
+  void MoveTo(int x, int y) {
+    paintBox_.MoveTo(x, y);
+    recorder.MoveTo(x, y);
+  }
+
+  TLayoutRecorder recorder;
+
+ private:
+  TPaintBox& paintBox_;
+};
+
+}  // namespace
+
+void DrawTree(const TBinBaum* tree, TPaintBox& paintBox, TreeArrangement arrangement,
+              TreeLayout& layout) {
+  paintBox.Refresh();
+  TDrawingRecorder drawer(paintBox);
+  WalkTree(tree, paintBox, drawer, arrangement);
+  drawer.recorder.EndSubtrees();
+  layout = std::move(drawer.recorder.layout);
+}
+
 TextCell HitArea(const TextCell& cell) {
   const Span across = HitSpan(cell.left, cell.width);
   const Span down = HitSpan(cell.top, cell.height);

@@ -68,6 +68,13 @@ TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox);
 // The same for the drawing in `arrangement`.
 TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox, TreeArrangement arrangement);
 
+// Draws `tree` exactly as DrawTree(tree, paintBox, arrangement) does, the
+// same calls in the same order, and records in `layout` what LayOutTree
+// would return for it, in the same walk: a window that draws a tree and then
+// needs its layout walks and measures it once.
+void DrawTree(const TBinBaum* tree, TPaintBox& paintBox, TreeArrangement arrangement,
+              TreeLayout& layout);
+
 // A point this close to a text cell still hits it: texts are small, and a
 // pointer a pixel or two beside a digit means that digit.
 inline constexpr int HitMargin = 3;

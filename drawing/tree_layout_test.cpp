@@ -150,6 +150,42 @@ TEST(TreeLayout, AgreesWithTheDrawingCallByCall) {
   }
 }
 
+// Drawing and laying out in one walk makes DrawTree's calls and LayOutTree's
+// layout, in either arrangement.
+TEST(TreeLayout, DrawingWithTheLayoutMakesBoth) {
+  const auto trees = RandomTrees();
+  for (const TreeArrangement arrangement : {TreeArrangement::Halving, TreeArrangement::Compact}) {
+    for (const Surface& surface : surfaces) {
+      for (const auto& tree : trees) {
+        SCOPED_TRACE(std::to_string(surface.width) + "x" + std::to_string(surface.height) + " " +
+                     Shape(tree.get()));
+        TRecordingPaintBox alone(surface.width, surface.height);
+        DrawTree(tree.get(), alone, arrangement);
+        TRecordingPaintBox both(surface.width, surface.height);
+        TreeLayout layout;
+        layout.nodes.resize(3);
+        DrawTree(tree.get(), both, arrangement, layout);
+        ASSERT_EQ(both.Calls(), alone.Calls());
+        const TreeLayout expected = LayOutTree(tree.get(), alone, arrangement);
+        ASSERT_EQ(layout.nodes.size(), expected.nodes.size());
+        for (std::size_t i = 0; i < layout.nodes.size(); ++i) {
+          SCOPED_TRACE(i);
+          const LaidOutNode& got = layout.nodes[i];
+          const LaidOutNode& want = expected.nodes[i];
+          EXPECT_EQ(got.node, want.node);
+          EXPECT_EQ(got.depth, want.depth);
+          EXPECT_EQ(got.x, want.x);
+          EXPECT_EQ(got.y, want.y);
+          EXPECT_EQ(got.cell, want.cell);
+          EXPECT_EQ(got.parent, want.parent);
+          EXPECT_EQ(got.edge, want.edge);
+          EXPECT_EQ(got.subtreeEnd, want.subtreeEnd);
+        }
+      }
+    }
+  }
+}
+
 // Preorder ranges: a node's subtree is the nodes after it down to the first
 // one no deeper than it, each child's parent is the node it hangs from.
 TEST(TreeLayout, SubtreesAreRangesInPreorder) {

@@ -251,8 +251,7 @@ void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
   lastReading_ = Reading{notation, text};
   TermText unread = text;
   Baum = ReaderOf(notation)(unread);
-  DrawBaum();
-  explorer_->SetTree(Baum.get());
+  DrawBaum(true);
   EnablePictureItems();
   ShowLastReading();
   notice_->ShowLines(ReadingNotice(ReadSteps(notation, text)));
@@ -393,8 +392,7 @@ void TF_Baum::MI_NeuClick() {
   lastReading_.reset();
   discarded_ = true;
   ShowLastReading();
-  DrawBaum();
-  explorer_->SetTree(Baum.get());
+  DrawBaum(true);
   EnablePictureItems();
 }
 
@@ -447,15 +445,31 @@ void TF_Baum::UseButtonFaceColour() {
 void TF_Baum::PB_BaumNeedsDrawing() {
   // A new size, palette or screen leaves the paint box blank; without this
   // the window would lose its tree until the next read command.
-  DrawBaum();
-  explorer_->TreeRedrawn();
+  DrawBaum(false);
 }
 
-void TF_Baum::DrawBaum() {
+void TF_Baum::DrawBaum(bool newTree) {
   const bool compact = arrangement_ == TreeArrangement::Compact;
   const SurfaceSize need = compact ? CompactSurface(Baum.get(), paintTarget_) : SurfaceSize{};
   PB_Baum->SetMinimumSurface(QSize(need.width, need.height));
-  DrawTree(Baum.get(), paintTarget_, arrangement_);
+  // A test's recording paint box draws elsewhere: the explorer then lays
+  // the tree out on the window's paint box itself.
+  if (&paintTarget_ != static_cast<TPaintBox*>(PB_Baum)) {
+    DrawTree(Baum.get(), paintTarget_, arrangement_);
+    if (newTree) {
+      explorer_->SetTree(Baum.get());
+    } else {
+      explorer_->TreeRedrawn();
+    }
+    return;
+  }
+  TreeLayout drawn;
+  DrawTree(Baum.get(), paintTarget_, arrangement_, drawn);
+  if (newTree) {
+    explorer_->SetTree(Baum.get(), std::move(drawn));
+  } else {
+    explorer_->TreeRedrawn(std::move(drawn));
+  }
 }
 
 void TF_Baum::MI_KompaktAnordnenClick() {
@@ -463,8 +477,7 @@ void TF_Baum::MI_KompaktAnordnenClick() {
       MI_KompaktAnordnen->isChecked() ? TreeArrangement::Compact : TreeArrangement::Halving;
   explorer_->SetArrangement(arrangement_);
   if (stepWindow_) stepWindow_->SetArrangement(arrangement_);
-  DrawBaum();
-  explorer_->TreeRedrawn();
+  DrawBaum(false);
 }
 
 void TF_Baum::EnablePictureItems() {

@@ -104,8 +104,10 @@ class TF_Baum : public QMainWindow {
   void ShowTerm(const QString& prompt, Writer writer);
   void PB_BaumNeedsDrawing();
   // Draws Baum in the arrangement in use; the compact one first makes the
-  // surface as large as the tree needs.
-  void DrawBaum();
+  // surface as large as the tree needs. On the window's own paint box the
+  // drawing records its layout too, which the explorer takes as that of a
+  // new tree or of the same one drawn anew.
+  void DrawBaum(bool newTree);
   // The window's colour is the button face of whatever palette it inherits.
   void UseButtonFaceColour();
   // "Teilergebnisse" and the zoom, below what `view` holds.

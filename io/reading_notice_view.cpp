@@ -81,7 +81,10 @@ void TReadingNotice::ShowLines(const std::vector<std::string>& lines) {
 }
 
 bool TReadingNotice::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &over_ && event->type() == QEvent::Resize) Place();
+  // A hidden notice is placed when it is shown: laying it out costs a start
+  // of the window as much as a tenth of what the window does before it is
+  // seen.
+  if (watched == &over_ && event->type() == QEvent::Resize && !isHidden()) Place();
   return QFrame::eventFilter(watched, event);
 }
 

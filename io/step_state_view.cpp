@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -75,16 +77,77 @@ QString StandIn(const TermText& text) {
   return readable == ToUnicode(text) ? QString() : readable;
 }
 
+}  // namespace
+
+// The widths of the texts the view writes, in its font and in bold, each
+// measured once, and the table its trees' texts are measured and shaped in.
+class TStateTexts {
+ public:
+  explicit TStateTexts(const QFont& font)
+      : font_(font),
+        bold_(Bold(font)),
+        metrics_(font),
+        boldMetrics_(bold_),
+        trees_(font, metrics_) {}
+
+  const QFont& Font() const { return font_; }
+  const QFont& BoldFont() const { return bold_; }
+  const QFontMetrics& Metrics(bool bold = false) const { return bold ? boldMetrics_ : metrics_; }
+  int Width(const QString& text, bool bold = false) const {
+    QHash<QString, int>& widths = widths_[bold ? 1 : 0];
+    const auto known = widths.constFind(text);
+    if (known != widths.constEnd()) return *known;
+    return *widths.insert(text, Metrics(bold).horizontalAdvance(text));
+  }
+  TTextTable& Trees() { return trees_; }
+  // `text` laid out once for writing in the view's font or in bold; the
+  // painter must have that font when it writes it.
+  const QStaticText& Glyphs(const QString& text, bool bold = false) {
+    QHash<QString, QStaticText>& glyphs = glyphs_[bold ? 1 : 0];
+    auto known = glyphs.find(text);
+    if (known == glyphs.end()) {
+      known = glyphs.insert(text, QStaticText(text));
+      known->setTextFormat(Qt::PlainText);
+      known->prepare(QTransform(), bold ? bold_ : font_);
+    }
+    return *known;
+  }
+  // Writes `text` centred in `cell` across, and down too unless `top`.
+  void WriteCentred(QPainter& painter, const QRect& cell, const QString& text, bool bold,
+                    bool top = false) {
+    const int x = cell.left() + (cell.width() - Width(text, bold)) / 2;
+    const int y = top ? cell.top() : cell.top() + (cell.height() - Metrics(bold).height()) / 2;
+    painter.drawStaticText(QPoint(x, y), Glyphs(text, bold));
+  }
+
+ private:
+  static QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
+  }
+
+  QFont font_;
+  QFont bold_;
+  QFontMetrics metrics_;
+  QFontMetrics boldMetrics_;
+  TTextTable trees_;
+  mutable QHash<QString, int> widths_[2];
+  QHash<QString, QStaticText> glyphs_[2];
+};
+
+namespace {
+
 // Forwards the drawing, with stand-ins for the characters that cannot be
 // seen, and draws one node, the n-th drawn, as the marked place of the next
 // character.
 class TMarkingPaintBox : public TPaintBox {
  public:
-  TMarkingPaintBox(TPainterPaintBox& box, QPainter& painter, const QFontMetrics& metrics,
-                   int marked, QColor fill, QColor text, QColor background, QColor muted)
+  TMarkingPaintBox(TPainterPaintBox& box, QPainter& painter, const TStateTexts& texts, int marked,
+                   QColor fill, QColor text, QColor background, QColor muted)
       : box_(box),
         painter_(painter),
-        metrics_(metrics),
+        texts_(texts),
+        metrics_(texts.Metrics()),
         marked_(marked),
         fill_(fill),
         text_(text),
@@ -96,7 +159,7 @@ class TMarkingPaintBox : public TPaintBox {
   int Height() const override { return box_.Height(); }
   int TextWidth(const TermText& text) const override {
     const QString standIn = StandIn(text);
-    return standIn.isEmpty() ? box_.TextWidth(text) : metrics_.horizontalAdvance(standIn);
+    return standIn.isEmpty() ? box_.TextWidth(text) : texts_.Width(standIn);
   }
   int TextHeight(const TermText& text) const override { return box_.TextHeight(text); }
   void TextOut(int x, int y, const TermText& text) override {
@@ -106,7 +169,7 @@ class TMarkingPaintBox : public TPaintBox {
         box_.TextOut(x, y, text);
         return;
       }
-      painter_.fillRect(x, y, metrics_.horizontalAdvance(standIn), metrics_.height(), background_);
+      painter_.fillRect(x, y, texts_.Width(standIn), metrics_.height(), background_);
       painter_.save();
       painter_.setPen(muted_);
       painter_.drawText(x, y + metrics_.ascent(), standIn);
@@ -128,6 +191,7 @@ class TMarkingPaintBox : public TPaintBox {
  private:
   TPainterPaintBox& box_;
   QPainter& painter_;
+  const TStateTexts& texts_;
   const QFontMetrics& metrics_;
   int marked_;
   int drawn_ = 0;
@@ -141,46 +205,49 @@ class TMarkingPaintBox : public TPaintBox {
 // draws nothing: the size a tree needs before it is drawn.
 class TMeasuringPaintBox : public TPaintBox {
  public:
-  explicit TMeasuringPaintBox(const QFontMetrics& metrics) : metrics_(metrics) {}
+  explicit TMeasuringPaintBox(const TStateTexts& texts) : texts_(texts) {}
 
   void Refresh() override {}
   int Width() const override { return 0; }
   int Height() const override { return 0; }
   int TextWidth(const TermText& text) const override {
     const QString standIn = StandIn(text);
-    return metrics_.horizontalAdvance(standIn.isEmpty() ? ToUnicode(text) : standIn);
+    return texts_.Width(standIn.isEmpty() ? ToUnicode(text) : standIn);
   }
-  int TextHeight(const TermText&) const override { return metrics_.height(); }
+  int TextHeight(const TermText&) const override { return texts_.Metrics().height(); }
   void TextOut(int, int, const TermText&) override {}
   void MoveTo(int, int) override {}
   void LineTo(int, int) override {}
 
  private:
-  const QFontMetrics& metrics_;
+  const TStateTexts& texts_;
 };
 
 // Lays out and paints the state from left to right and top to bottom.
 class TStateRenderer {
  public:
-  TStateRenderer(const QWidget& view, QPainter* painter, TreeArrangement arrangement)
-      : view_(view), painter_(painter), metrics_(view.font()), arrangement_(arrangement) {
+  TStateRenderer(const QWidget& view, TStateTexts& texts, QPainter* painter,
+                 TreeArrangement arrangement)
+      : view_(view),
+        texts_(texts),
+        painter_(painter),
+        metrics_(texts.Metrics()),
+        bold_(texts.BoldFont()),
+        arrangement_(arrangement) {
     lineHeight_ = metrics_.height();
-    bold_ = view.font();
-    bold_.setBold(true);
   }
 
   // A caption on a line of its own; `marked` draws it as the one to watch.
   void Caption(const QString& text, bool marked = false) {
     NewRow();
-    const QFontMetrics metrics(bold_);
     if (painter_) {
       painter_->save();
       painter_->setFont(marked ? bold_ : view_.font());
       painter_->setPen(view_.palette().color(QPalette::WindowText));
-      painter_->drawText(QPoint(x_, y_ + metrics.ascent()), text);
+      painter_->drawStaticText(QPoint(x_, y_), texts_.Glyphs(text, marked));
       painter_->restore();
     }
-    Extend(x_ + metrics.horizontalAdvance(text), y_ + lineHeight_);
+    Extend(x_ + texts_.Width(text, true), y_ + lineHeight_);
     y_ += lineHeight_ + 2;
     rowHeight_ = 0;
   }
@@ -191,10 +258,10 @@ class TStateRenderer {
     if (painter_) {
       painter_->save();
       painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-      painter_->drawText(QPoint(x_, y_ + metrics_.ascent()), text);
+      painter_->drawStaticText(QPoint(x_, y_), texts_.Glyphs(text));
       painter_->restore();
     }
-    Extend(x_ + metrics_.horizontalAdvance(text), y_ + lineHeight_);
+    Extend(x_ + texts_.Width(text), y_ + lineHeight_);
     y_ += lineHeight_ + 2;
     rowHeight_ = 0;
   }
@@ -203,18 +270,17 @@ class TStateRenderer {
   // frames beside them: the first in bold when `bold` and muted when
   // `muted`, the others muted.
   void Words(const QStringList& lines, bool bold, bool muted = false) {
-    const QFontMetrics boldMetrics(bold_);
     int width = 0;
     for (int i = 0; i < lines.size(); ++i) {
       const bool first = i == 0;
-      const QFontMetrics& metrics = first && bold ? boldMetrics : metrics_;
-      width = std::max(width, metrics.horizontalAdvance(lines[i]));
+      width = std::max(width, texts_.Width(lines[i], first && bold));
       if (painter_) {
         painter_->save();
         painter_->setFont(first && bold ? bold_ : view_.font());
         painter_->setPen(view_.palette().color(first && !muted ? QPalette::WindowText
                                                                : QPalette::PlaceholderText));
-        painter_->drawText(QPoint(x_, y_ + Inner + i * lineHeight_ + metrics.ascent()), lines[i]);
+        painter_->drawStaticText(QPoint(x_, y_ + Inner + i * lineHeight_),
+                                 texts_.Glyphs(lines[i], first && bold));
         painter_->restore();
       }
     }
@@ -223,11 +289,9 @@ class TStateRenderer {
 
   // The width Words() takes.
   int WordsWidth(const QStringList& lines, bool bold) const {
-    const QFontMetrics boldMetrics(bold_);
     int width = 0;
     for (int i = 0; i < lines.size(); ++i)
-      width =
-          std::max(width, (i == 0 && bold ? boldMetrics : metrics_).horizontalAdvance(lines[i]));
+      width = std::max(width, texts_.Width(lines[i], i == 0 && bold));
     return width;
   }
 
@@ -240,10 +304,8 @@ class TStateRenderer {
     return std::max(TreeSize(tree).width() + 2 * Inner, LabelWidth(label)) + Gap;
   }
   int OperatorWidth(unsigned char character, const QString& label = {}) const {
-    const QFontMetrics metrics(bold_);
-    return std::max(
-               std::max(metrics.horizontalAdvance(Readable(character)), lineHeight_) + 2 * Inner,
-               LabelWidth(label)) +
+    return std::max(std::max(texts_.Width(Readable(character), true), lineHeight_) + 2 * Inner,
+                    LabelWidth(label)) +
            Gap;
   }
   static constexpr int Gap = 10;
@@ -265,7 +327,7 @@ class TStateRenderer {
       if (height == 0) {
         painter_->save();
         painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        painter_->drawText(frame, Qt::AlignCenter, QStringLiteral("leer"));
+        texts_.WriteCentred(*painter_, frame, QStringLiteral("leer"), false);
         painter_->restore();
       } else {
         const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
@@ -275,8 +337,9 @@ class TStateRenderer {
       if (!label.isEmpty()) {
         painter_->save();
         painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        painter_->drawText(QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
-                           Qt::AlignHCenter | Qt::AlignTop, label);
+        texts_.WriteCentred(*painter_,
+                            QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
+                            label, false, true);
         painter_->restore();
       }
     }
@@ -295,12 +358,13 @@ class TStateRenderer {
       painter_->drawRoundedRect(frame, 4, 4);
       painter_->setFont(bold_);
       painter_->setPen(view_.palette().color(QPalette::Text));
-      painter_->drawText(frame, Qt::AlignCenter, text);
+      texts_.WriteCentred(*painter_, frame, text, true);
       if (!label.isEmpty()) {
         painter_->setFont(view_.font());
         painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        painter_->drawText(QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
-                           Qt::AlignHCenter | Qt::AlignTop, label);
+        texts_.WriteCentred(*painter_,
+                            QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
+                            label, false, true);
       }
       painter_->restore();
     }
@@ -343,22 +407,22 @@ class TStateRenderer {
   static constexpr int Inner = 4;
 
   int LabelWidth(const QString& label) const {
-    return label.isEmpty() ? 0 : metrics_.horizontalAdvance(label) + 2 * Inner;
+    return label.isEmpty() ? 0 : texts_.Width(label) + 2 * Inner;
   }
 
   QSize TreeSize(const TBinBaum* tree) const {
     const int height = TreeHeight(tree);
     if (height > 0 && arrangement_ == TreeArrangement::Compact) {
       // As large as the tree needs for no text to cover another.
-      const SurfaceSize need = CompactSurface(tree, TMeasuringPaintBox(metrics_));
+      const SurfaceSize need = CompactSurface(tree, TMeasuringPaintBox(texts_));
       return {need.width, need.height};
     }
-    if (height == 0) return {metrics_.horizontalAdvance(QStringLiteral("leer")), lineHeight_};
+    if (height == 0) return {texts_.Width(QStringLiteral("leer")), lineHeight_};
     // Each level halves the spread, and the deepest siblings stand
     // width / 2^height apart: one 'M' keeps them apart, up to a limit that
     // keeps the stacks of a term of twenty characters, or its result alone,
     // in the window; deeper trees overlap there as in the main window.
-    const int unit = metrics_.horizontalAdvance(QLatin1Char('M'));
+    const int unit = texts_.Width(QStringLiteral("M"));
     const int spread = unit * (1 << std::min(height, 8));
     const int width = height == 1 ? 2 * unit : std::min(spread, (alone_ ? 40 : 24) * unit);
     // Two lines a level: DrawTree gives each level an equal band and starts
@@ -371,12 +435,13 @@ class TStateRenderer {
     painter_->translate(origin);
     painter_->setClipRect(QRect(QPoint(0, 0), size));
     const QPalette& palette = view_.palette();
-    TPainterPaintBox box(*painter_, size, view_.font(), metrics_,
+    TPainterPaintBox box(*painter_, size, texts_.Font(), metrics_,
                          {palette.color(QPalette::Base), palette.color(QPalette::Text),
-                          palette.color(QPalette::Text)});
+                          palette.color(QPalette::Text)},
+                         &texts_.Trees());
     int index = 0;
     const int marked = marker ? PreorderIndex(tree, marker, index) : -1;
-    TMarkingPaintBox marking(box, *painter_, metrics_, marked, palette.color(QPalette::Highlight),
+    TMarkingPaintBox marking(box, *painter_, texts_, marked, palette.color(QPalette::Highlight),
                              palette.color(QPalette::HighlightedText),
                              palette.color(QPalette::Base),
                              palette.color(QPalette::PlaceholderText));
@@ -402,9 +467,10 @@ class TStateRenderer {
   }
 
   const QWidget& view_;
+  TStateTexts& texts_;
   QPainter* painter_;
-  QFontMetrics metrics_;
-  QFont bold_;
+  const QFontMetrics& metrics_;
+  const QFont& bold_;
   int lineHeight_;
   int left_ = Margin;
   int x_ = Margin;
@@ -434,6 +500,8 @@ TStepStateView::TStepStateView(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
 }
 
+TStepStateView::~TStepStateView() = default;
+
 void TStepStateView::SetStep(const ReadingSteps* steps, std::size_t step) {
   steps_ = steps;
   step_ = step;
@@ -449,6 +517,7 @@ QSize TStepStateView::sizeHint() const { return size_; }
 
 void TStepStateView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) texts_.reset();
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) Relayout();
 }
 
@@ -467,7 +536,8 @@ void TStepStateView::paintEvent(QPaintEvent*) {
 }
 
 QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
-  TStateRenderer out(*this, painter, arrangement_);
+  if (!texts_) texts_ = std::make_unique<TStateTexts>(font());
+  TStateRenderer out(*this, *texts_, painter, arrangement_);
   if (!steps_) return out.Size();
   const ReadingSteps& steps = *steps_;
   const bool last = step_ + 1 == steps.Count();

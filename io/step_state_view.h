@@ -2,10 +2,12 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <memory>
 
 #include "drawing/tree_drawing.h"
 
 class ReadingSteps;
+class TStateTexts;
 
 // Draws the reader's state after one step: the inorder reader's operand and
 // operator stacks of every open parenthesis level, the postorder reader's
@@ -18,6 +20,7 @@ class TStepStateView : public QWidget {
 
  public:
   explicit TStepStateView(QWidget* parent = nullptr);
+  ~TStepStateView() override;
 
   // Shows `step` of `steps`, which must outlive the view or be replaced
   // first; null shows nothing.
@@ -45,4 +48,7 @@ class TStepStateView : public QWidget {
   TreeArrangement arrangement_ = TreeArrangement::Halving;
   QSize size_;
   QRect focus_;
+  // The texts measured and shaped in the view's font, made again when that
+  // changes: a step draws mostly what the step before drew.
+  mutable std::unique_ptr<TStateTexts> texts_;
 };

@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include "io/step_state_view.h"
-#include "notation/readable_characters.h"
+#include "io/step_text_line.h"
 #include "notation/reading_steps.h"
 #include "notation/step_texts.h"
 
@@ -33,11 +33,6 @@ QString NotationName(Notation notation) {
       return QStringLiteral("Postorder-Notation");
   }
   return {};
-}
-
-// A term character as it can be seen, the same glyph the sentences use.
-QString Visible(unsigned char character) {
-  return QString::fromStdString(ReadableCharacter(character)).toHtmlEscaped();
 }
 
 // Lets the window's step keys through a spin box, whose edit field would
@@ -118,7 +113,7 @@ QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent)
 TStepWindow::TStepWindow(QWidget* parent)
     : QWidget(parent),
       notation_(new QLabel(this)),
-      text_(new QLabel(this)),
+      text_(new TStepTextLine(this)),
       counter_(new QLabel(this)),
       sentence_(new QLabel(this)),
       state_(new TStepStateView),
@@ -143,8 +138,6 @@ TStepWindow::TStepWindow(QWidget* parent)
 
   notation_->setObjectName(QStringLiteral("Notation"));
   text_->setObjectName(QStringLiteral("Text"));
-  text_->setTextFormat(Qt::RichText);
-  text_->setWordWrap(true);
   text_->setToolTip(QStringLiteral(
       "Grau und durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; "
       "normal: noch nicht gelesen"));
@@ -274,6 +267,7 @@ void TStepWindow::ShowReading(Notation notation, const TermText& text) {
   state_->SetStep(nullptr, 0);
   steps_ = std::make_unique<ReadingSteps>(ReadSteps(notation, text));
   notation_->setText(NotationName(notation));
+  text_->SetText(steps_->Text());
   step_ = 0;
   ShowStep();
 }
@@ -290,7 +284,7 @@ void TStepWindow::ShowNothing(const QString& sentence) {
   steps_.reset();
   step_ = 0;
   notation_->setText(QString());
-  text_->setText(QString());
+  text_->Clear();
   counter_->setText(QStringLiteral("Keine Schritte"));
   sentence_->setText(sentence);
   UpdateButtons();
@@ -332,7 +326,8 @@ void TStepWindow::hideEvent(QHideEvent* event) {
 
 void TStepWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange && steps_) ShowStep();
+  // The text line takes the new colours when it is painted next.
+  if (event->type() == QEvent::PaletteChange) text_->update();
 }
 
 void TStepWindow::SetInterval() {
@@ -349,33 +344,9 @@ void TStepWindow::ShowStep() {
     if (const auto taken = steps.Taken(step)) read = *taken + 1;
   const std::optional<std::size_t> current = steps.Taken(step_);
 
-  const QPalette& colours = palette();
-  const QString muted = ReadColour(colours).name();
-  const QString mark = colours.color(QPalette::Highlight).name();
-  const QString marked = colours.color(QPalette::HighlightedText).name();
-  QString html;
-  const std::string_view text = steps.Text();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // A term has no spaces to break at, and a long one must not make the
-    // window wider than the screen: it may break after any character.
-    if (i > 0) html += QChar(0x200B);
-    const QString character = Visible(static_cast<unsigned char>(text[i]));
-    if (current && i == *current) {
-      html += QStringLiteral(
-                  "<span style=\"font-weight:bold; text-decoration:underline; "
-                  "background-color:%1; color:%2\">%3</span>")
-                  .arg(mark, marked, character);
-    } else if (i < read) {
-      html += QStringLiteral("<span style=\"color:%1; text-decoration:line-through\">%2</span>")
-                  .arg(muted, character);
-    } else {
-      html += character;
-    }
-  }
-  if (text.empty()) {
-    html = QStringLiteral("<span style=\"color:%1\">(leerer Text)</span>").arg(muted);
-  }
-  text_->setText(html);
+  // The line was laid out when the reading was shown: a step only changes
+  // how its characters look.
+  text_->SetProgress(read, current);
   // Step 0 is the reader before it takes anything.
   counter_->setText(QStringLiteral("Schritt %1 von %2").arg(step_).arg(steps.Count() - 1));
   sentence_->setText(QString::fromUtf8(steps.Sentence(step_)));

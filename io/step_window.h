@@ -19,6 +19,7 @@ class QScrollArea;
 class QSpinBox;
 class ReadingSteps;
 class TStepStateView;
+class TStepTextLine;
 
 // The pane "Schritt für Schritt": replays the reading of one text by its
 // real reader, one step at a time, with the text, the reader's sentence and
@@ -56,7 +57,7 @@ class TStepWindow : public QWidget {
   // A closed window stops playing: nobody watches it, and it opens again
   // at the step it was closed at.
   void hideEvent(QHideEvent* event) override;
-  // The text line's colours are the palette's at the time it was set.
+  // The text line is drawn in the new palette.
   void changeEvent(QEvent* event) override;
 
  private:
@@ -68,7 +69,7 @@ class TStepWindow : public QWidget {
   std::size_t step_ = 0;
 
   QLabel* notation_;
-  QLabel* text_;
+  TStepTextLine* text_;
   QLabel* counter_;
   QLabel* sentence_;
   TStepStateView* state_;

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -13,10 +18,14 @@
 #include <QSpinBox>
 #include <QTest>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "io/main_window.h"
 #include "io/step_state_view.h"
+#include "io/step_text_line.h"
 #include "io/tree_explorer.h"
 #include "notation/reading_steps.h"
 #include "notation/step_texts.h"
@@ -27,6 +36,92 @@
 #include "testsupport/scripted_dialogs.h"
 
 namespace {
+
+// One text the term line drew, as it was drawn.
+struct DrawnText {
+  QString text;
+  QColor colour;
+  bool bold;
+  bool underlined;
+  bool struckOut;
+  // The colour of the cell filled under it, if one was.
+  std::optional<QColor> fill;
+};
+
+// A paint device that keeps what is drawn on it: each text with its pen and
+// font, and each filled rectangle, which belongs to the text drawn next.
+class TRecordingEngine : public QPaintEngine {
+ public:
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  void updateState(const QPaintEngineState&) override {}
+  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+  Type type() const override { return User; }
+  void drawRects(const QRect*, int count) override { Fill(count); }
+  // Lines and outlines are no text: kept out of the record.
+  void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+  void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+  void drawPath(const QPainterPath&) override {}
+  void drawRects(const QRectF*, int count) override { Fill(count); }
+  void drawTextItem(const QPointF&, const QTextItem& item) override {
+    const QFont font = item.font();
+    texts.push_back({item.text(), painter()->pen().color(), font.bold(), font.underline(),
+                     font.strikeOut(), fill});
+    fill.reset();
+  }
+  std::vector<DrawnText> texts;
+
+ private:
+  void Fill(int count) {
+    if (count > 0 && painter()->brush().style() == Qt::SolidPattern)
+      fill = painter()->brush().color();
+  }
+  std::optional<QColor> fill;
+};
+
+class TRecordingDevice : public QPaintDevice {
+ public:
+  explicit TRecordingDevice(QSize size) : size_(size) {}
+  QPaintEngine* paintEngine() const override { return &engine; }
+  mutable TRecordingEngine engine;
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth:
+        return size_.width();
+      case PdmHeight:
+        return size_.height();
+      case PdmDepth:
+        return 32;
+      case PdmDevicePixelRatio:
+        return 1;
+      case PdmDpiX:
+      case PdmDpiY:
+      case PdmPhysicalDpiX:
+      case PdmPhysicalDpiY:
+        return 96;
+      case PdmNumColors:
+        return INT_MAX;
+      case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+      default:
+        return 0;
+    }
+  }
+
+ private:
+  QSize size_;
+};
+
+// What the pane's term line draws now.
+std::vector<DrawnText> DrawnLine(const TStepWindow& steps) {
+  const TStepTextLine* line = steps.findChild<TStepTextLine*>("Text");
+  if (!line) return {};
+  TRecordingDevice device(line->size());
+  const_cast<TStepTextLine*>(line)->render(&device);
+  return device.engine.texts;
+}
 
 // The main window with scripted dialogs and its step pane, opened from the
 // menu; the pane is a dock of the window, which is shown for it.
@@ -81,15 +176,22 @@ void ExpectShowsStep(const TStepWindow& steps, std::size_t step) {
   ASSERT_NE(state, nullptr);
   EXPECT_EQ(state->accessibleDescription(), QString::fromStdString(StepText(model, step)))
       << "a screen reader hears the drawn state";
-  const QLabel* text = steps.findChild<QLabel*>("Text");
-  ASSERT_NE(text, nullptr);
-  const qsizetype bold = text->text().indexOf("font-weight:bold");
-  if (const auto taken = model.Taken(step)) {
-    ASSERT_GE(bold, 0);
-    const QString character = ToUnicode(TermText(model.Text().substr(*taken, 1)));
-    EXPECT_EQ(text->text().mid(text->text().indexOf('>', bold) + 1, character.size()), character);
-  } else {
-    EXPECT_LT(bold, 0) << "no character is taken in this step";
+  // The line draws every character once: the one taken bold, underlined
+  // and on the highlight, those before it grey and struck through.
+  const std::vector<DrawnText> drawn = DrawnLine(steps);
+  ASSERT_EQ(drawn.size(), model.Text().size());
+  std::size_t read = 0;
+  for (std::size_t s = 0; s <= step; ++s)
+    if (const auto taken = model.Taken(s)) read = *taken + 1;
+  const QColor highlight = steps.palette().color(QPalette::Highlight);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(drawn[i].text, ToUnicode(TermText(model.Text().substr(i, 1))));
+    const bool current = model.Taken(step) == i;
+    EXPECT_EQ(drawn[i].bold, current);
+    EXPECT_EQ(drawn[i].underlined, current);
+    EXPECT_EQ(drawn[i].fill == highlight, current);
+    EXPECT_EQ(drawn[i].struckOut, !current && i < read);
   }
 }
 
@@ -174,6 +276,54 @@ TEST_F(StepWindow, ALongTextBreaksInsteadOfWideningTheWindow) {
   EXPECT_EQ(steps.width(), width);
 }
 
+// Every character of any text is drawn inside the line, which is as high as
+// its lines need, and a screen reader hears the text as it is drawn.
+TEST_F(StepWindow, TheTextLineShowsAndSaysEveryCharacter) {
+  const struct {
+    std::string text;
+    QString said;
+  } cases[] = {
+      {"", "(leerer Text)"},
+      {"1+2", "1+2"},
+      {std::string("1\x01+\0", 4), QString::fromUtf8("1\u2401+\u2400")},
+      {std::string(255, '1'), QString(255, '1')},
+      {std::string(127, '(') + "1" + std::string(127, ')'),
+       QString(127, '(') + "1" + QString(127, ')')},
+  };
+  // Room for the longest line and all else the pane shows.
+  window.resize(1904, 1009);
+  TStepWindow& steps = Open();
+  const TStepTextLine* line = steps.findChild<TStepTextLine*>("Text");
+  ASSERT_NE(line, nullptr);
+  for (const auto& [text, said] : cases) {
+    SCOPED_TRACE(said.toStdString());
+    Read("MI_Inorder", text);
+    QApplication::processEvents();
+    QAccessibleInterface* spoken =
+        QAccessible::queryAccessibleInterface(const_cast<TStepTextLine*>(line));
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+    EXPECT_EQ(spoken->text(QAccessible::Name), said);
+    const std::vector<DrawnText> drawn = DrawnLine(steps);
+    if (text.empty()) {
+      ASSERT_EQ(drawn.size(), 1u);
+      EXPECT_EQ(drawn[0].text, said);
+      EXPECT_EQ(drawn[0].colour, ReadColour(steps.palette()));
+      continue;
+    }
+    QString all;
+    for (const DrawnText& shown : drawn) all += shown.text;
+    EXPECT_EQ(all, said);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      ASSERT_TRUE(line->rect().contains(line->CellOf(i)))
+          << i << " of a line " << line->height() << " high";
+      if (i > 0) {
+        ASSERT_FALSE(line->CellOf(i).intersects(line->CellOf(i - 1))) << i;
+      }
+    }
+  }
+}
+
 TEST_F(StepWindow, TheTextLineFollowsANewPalette) {
   Read("MI_Inorder", "1+2");
   TStepWindow& steps = Open();
@@ -181,7 +331,9 @@ TEST_F(StepWindow, TheTextLineFollowsANewPalette) {
   QPalette dark = steps.palette();
   dark.setColor(QPalette::Highlight, QColor(0x12, 0x34, 0x56));
   steps.setPalette(dark);
-  EXPECT_TRUE(Shown(steps, "Text").contains("#123456"));
+  const std::vector<DrawnText> drawn = DrawnLine(steps);
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].fill, QColor(0x12, 0x34, 0x56)) << "the character read is on the highlight";
 }
 
 // A read character is grey as well as struck through, in a light and a dark
@@ -216,10 +368,11 @@ TEST_F(StepWindow, ReadCharactersAreGrey) {
     const QColor grey = ReadColour(steps.palette());
     EXPECT_GE(contrast(grey, background), 4.5) << "readable";
     EXPECT_GE(contrast(grey, text), 2.0) << "told apart from the unread characters";
-    const QString shown = Shown(steps, "Text");
-    EXPECT_EQ(
-        shown.count(QStringLiteral("color:%1; text-decoration:line-through").arg(grey.name())), 2)
-        << shown.toStdString();
+    const std::vector<DrawnText> drawn = DrawnLine(steps);
+    EXPECT_EQ(std::count_if(
+                  drawn.begin(), drawn.end(),
+                  [&](const DrawnText& shown) { return shown.colour == grey && shown.struckOut; }),
+              2);
   }
 }
 
@@ -554,6 +707,80 @@ TEST_F(StepWindow, TreesFollowTheArrangementInUse) {
   ChooseMenuItem(window, "MI_KompaktAnordnen");
   EXPECT_EQ(state->sizeHint(), halving);
   EXPECT_EQ(state->grab().toImage(), halvingPicture);
+}
+
+}  // namespace
+
+namespace {
+
+// The state's texts are measured once in a font: a larger font makes a
+// larger state at once.
+TEST_F(StepWindow, TheStateFollowsANewFont) {
+  Read("MI_Inorder", "(1+2)*(3-4)");
+  TStepWindow& steps = Open();
+  steps.GoTo(4);
+  TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(state, nullptr);
+  const QSize before = state->sizeHint();
+  QFont larger = state->font();
+  larger.setPointSizeF(larger.pointSizeF() * 2);
+  state->setFont(larger);
+  EXPECT_GT(state->sizeHint().width(), before.width() * 3 / 2);
+  EXPECT_GT(state->sizeHint().height(), before.height() * 3 / 2);
+}
+
+}  // namespace
+
+namespace {
+
+// What the term line shows after each step, kept from the step before, is
+// what a line drawn afresh at that step shows; and each step asks for the
+// cells it changes to be painted again: the old and the new current one and
+// those read since.
+TEST_F(StepWindow, EachStepRepaintsTheCellsItChanges) {
+  Read("MI_Inorder", "(1+2)*(3-4)");
+  TStepWindow& steps = Open();
+  TStepTextLine* line = steps.findChild<TStepTextLine*>("Text");
+  ASSERT_NE(line, nullptr);
+  QApplication::processEvents();
+  struct TPaints : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+    QRegion region;
+  } paints;
+  line->installEventFilter(&paints);
+  const ReadingSteps& model = *steps.Steps();
+  std::size_t read = 0;
+  std::optional<std::size_t> current;
+  for (std::size_t step = 1; step < model.Count(); ++step) {
+    SCOPED_TRACE(step);
+    (void)line->grab();
+    paints.region = QRegion();
+    QTest::keyClick(&steps, Qt::Key_Right);
+    QApplication::processEvents();
+    const std::optional<std::size_t> was = current;
+    const std::size_t before = read;
+    current = model.Taken(step);
+    if (current) read = *current + 1;
+    if (was) {
+      EXPECT_TRUE(paints.region.contains(line->CellOf(*was)));
+    }
+    if (current) {
+      EXPECT_TRUE(paints.region.contains(line->CellOf(*current)));
+    }
+    for (std::size_t i = before; i < read; ++i)
+      EXPECT_TRUE(paints.region.contains(line->CellOf(i)));
+
+    TStepTextLine fresh(&steps);
+    fresh.setFont(line->font());
+    fresh.resize(line->size());
+    fresh.SetText(model.Text());
+    fresh.SetProgress(read, current);
+    EXPECT_EQ(line->grab().toImage(), fresh.grab().toImage());
+  }
+  line->removeEventFilter(&paints);
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ TTreeExplorer::TTreeExplorer(TPaintBoxWidget& paintBox) : paintBox_(paintBox) {
 TTreeExplorer::~TTreeExplorer() { paintBox_.SetOverlay(nullptr); }
 
 void TTreeExplorer::SetTree(const TBinBaum* tree) {
+  SetTree(tree, LayOutTree(tree, paintBox_, arrangement_));
+}
+
+void TTreeExplorer::SetTree(const TBinBaum* tree, TreeLayout drawn) {
   // The paint box shows the new drawing itself; only marks over the old one
   // ask for more of the window to be painted.
   const bool marked = hovered_ != NoNode || selected_ != NoNode || showValues_;
@@ -53,15 +57,17 @@ void TTreeExplorer::SetTree(const TBinBaum* tree) {
   selected_ = NoNode;
   values_ = ValuesInPreorder(tree_);
   // Until the pointer moves, a new tree is shown exactly as drawn.
-  layout_ = LayOutTree(tree_, paintBox_, arrangement_);
+  layout_ = std::move(drawn);
   if (marked) paintBox_.viewport()->update();
   emit TreeChanged();
 }
 
 void TTreeExplorer::SetArrangement(TreeArrangement arrangement) { arrangement_ = arrangement; }
 
-void TTreeExplorer::TreeRedrawn() {
-  layout_ = LayOutTree(tree_, paintBox_, arrangement_);
+void TTreeExplorer::TreeRedrawn() { TreeRedrawn(LayOutTree(tree_, paintBox_, arrangement_)); }
+
+void TTreeExplorer::TreeRedrawn(TreeLayout drawn) {
+  layout_ = std::move(drawn);
   FindHovered();
   paintBox_.viewport()->update();
 }

@@ -34,8 +34,12 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   // tree. Forgets the pointed-at and the selected node. The tree must stay
   // alive until the next SetTree.
   void SetTree(const TBinBaum* tree);
+  // The same, with `drawn` the layout the drawing on the explorer's paint
+  // box recorded, which spares walking the tree again.
+  void SetTree(const TBinBaum* tree, TreeLayout drawn);
   // The same tree has been drawn anew on a surface of another size.
   void TreeRedrawn();
+  void TreeRedrawn(TreeLayout drawn);
 
   // The arrangement the tree is drawn in, which the layout follows.
   void SetArrangement(TreeArrangement arrangement);
