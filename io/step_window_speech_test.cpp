@@ -83,7 +83,8 @@ TEST_F(StepWindowSpeaks, EachStepAnnouncesItsSentenceAndState) {
   steps->Forward();
   EXPECT_EQ(events.Take(QAccessible::NameChanged, state),
             std::vector<QString>{"Operandenstapel: 1, 2 oben"});
-  QTest::keyClick(steps, Qt::Key_End);
+  // A jump says only where it lands.
+  steps->GoTo(steps->StepCount() - 1);
   EXPECT_EQ(events.Take(QAccessible::NameChanged, sentence),
             std::vector<QString>{Sentence(steps->StepCount() - 1)});
 }
