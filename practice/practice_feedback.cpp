@@ -1,8 +1,9 @@
 #include "practice/practice_feedback.h"
 
-#include <cstdio>
 #include <string_view>
 
+#include "model/code_page_1252.h"
+#include "notation/json_text.h"
 #include "notation/subterm_values.h"
 #include "notation/term_writers.h"
 
@@ -15,40 +16,6 @@ void Walk(const TBinBaum* node, Notation order, std::vector<const TBinBaum*>& no
   if (order == Notation::Inorder) nodes.push_back(node);
   Walk(GetRight(*node), order, nodes);
   if (order == Notation::Postorder) nodes.push_back(node);
-}
-
-void AppendString(std::string& out, std::string_view utf8) {
-  out += '"';
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
-// A node's text is a byte of code page 1252; above ASCII it is written as
-// the character of the same number, so that the line stays UTF-8.
-std::string Utf8OfBytes(std::string_view bytes) {
-  std::string out;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (byte >> 6));
-      out += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return out;
 }
 
 void AppendName(std::string& out, std::string_view name) {
@@ -108,21 +75,20 @@ std::string AnswerCheckJson(const Exercise& exercise, const AnswerCheck& check) 
   out += '[';
   for (std::size_t i = 0; i < check.explanation.size(); ++i) {
     if (i > 0) out += ',';
-    AppendString(out, check.explanation[i]);
+    AppendJsonString(out, check.explanation[i]);
   }
   out += ']';
   AppendName(out, "wrongPosition");
   out += std::to_string(check.mistake ? check.mistake->wrongPosition : 0);
   AppendName(out, "rightBeginning");
-  AppendString(out, check.mistake ? check.mistake->rightBeginning : std::string());
+  AppendJsonString(out, check.mistake ? check.mistake->rightBeginning : std::string());
   AppendName(out, "expectedNext");
   out += std::to_string(check.mistake && check.mistake->expectedNext
                             ? PreorderPlace(exercise.tree.get(), check.mistake->expectedNext)
                             : -1);
   AppendName(out, "answerTree");
-  AppendString(out, check.answerTree
-                        ? Utf8OfBytes(PreorderText(check.answerTree->tree.get()).View())
-                        : std::string());
+  AppendJsonString(out, check.answerTree ? ToUtf8(PreorderText(check.answerTree->tree.get()).View())
+                                         : std::string());
   AppendName(out, "differingNodes");
   out += '[';
   if (check.answerTree) {
@@ -139,9 +105,9 @@ std::string AnswerCheckJson(const Exercise& exercise, const AnswerCheck& check) 
     if (i > 0) out += ',';
     out += "{\"node\":" + std::to_string(PreorderPlace(exercise.tree.get(), step.node));
     out += ",\"term\":";
-    AppendString(out, step.term);
+    AppendJsonString(out, step.term);
     out += ",\"label\":";
-    AppendString(out, ValueLabel(step.value));
+    AppendJsonString(out, ValueLabel(step.value));
     out += '}';
   }
   out += "]}";
@@ -161,8 +127,8 @@ std::string PracticeTaskJson(const Exercise& exercise) {
   }
   out += ']';
   AppendName(out, "rule");
-  AppendString(out, exercise.asked == Asked::Value ? std::string()
-                                                   : OrderRule(AskedNotation(exercise.asked)));
+  AppendJsonString(out, exercise.asked == Asked::Value ? std::string()
+                                                       : OrderRule(AskedNotation(exercise.asked)));
   out += '}';
   return out;
 }
