@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QScreen>
 #include <QSettings>
@@ -17,6 +16,7 @@
 #include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
 #include "io/practice_pane.h"
+#include "io/printing.h"
 #include "io/reading_notice_view.h"
 #include "io/step_window.h"
 #include "io/term_dialogs.h"
@@ -560,26 +560,7 @@ void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
   options.title = title.trimmed();
   // Printing into a file writes a file like any other: completely or not at
   // all, with the reason when not.
-  const QString fileName = printer.outputFileName();
-  if (!fileName.isEmpty()) {
-    const TWriteResult result = WriteFileAtomically(fileName, [&](QIODevice& file) {
-      QPdfWriter pdf(&file);
-      pdf.setTitle(printer.docName());
-      pdf.setCreator(printer.docName());
-      pdf.setResolution(printer.resolution());
-      pdf.setPageLayout(printer.pageLayout());
-      return PaintSheets(pdf, trees, options);
-    });
-    if (!result.written) {
-      dialogs_.ShowError(caption, QStringLiteral("Auf „%1“ lässt sich nicht drucken.\n\n%2")
-                                      .arg(QDir::toNativeSeparators(fileName), result.reason));
-    }
-    return;
-  }
-  if (!PaintSheets(printer, trees, options)) {
-    const QString target = printer.outputFileName().isEmpty()
-                               ? printer.printerName()
-                               : QDir::toNativeSeparators(printer.outputFileName());
-    dialogs_.ShowError(caption, QStringLiteral("Auf „%1“ lässt sich nicht drucken.").arg(target));
-  }
+  const QString error = PrintPages(
+      printer, [&](QPagedPaintDevice& pages) { return PaintSheets(pages, trees, options); });
+  if (!error.isEmpty()) dialogs_.ShowError(caption, error);
 }

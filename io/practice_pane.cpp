@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -21,9 +20,9 @@
 #include <algorithm>
 
 #include "drawing/tree_drawing.h"
+#include "io/printing.h"
 #include "io/term_dialogs.h"
 #include "notation/subterm_values.h"
-#include "platform/atomic_file.h"
 #include "platform/painter_paint_box.h"
 #include "platform/practice_result_sheet.h"
 #include "platform/readable_colours.h"
@@ -781,25 +780,10 @@ void TPracticePane::PrintResult() {
     lines.push_back(line);
   }
   const QString code = shownCode_->text();
-  const QString fileName = printer.outputFileName();
-  if (!fileName.isEmpty()) {
-    const TWriteResult result = WriteFileAtomically(fileName, [&](QIODevice& file) {
-      QPdfWriter pdf(&file);
-      pdf.setTitle(printer.docName());
-      pdf.setCreator(printer.docName());
-      pdf.setResolution(printer.resolution());
-      pdf.setPageLayout(printer.pageLayout());
-      return PaintResultSheet(pdf, code, lines, QDate::currentDate());
-    });
-    if (!result.written) {
-      dialogs_.ShowError(caption, QStringLiteral("Auf „%1“ lässt sich nicht drucken.\n\n%2")
-                                      .arg(QDir::toNativeSeparators(fileName), result.reason));
-    }
-    return;
-  }
-  if (!PaintResultSheet(printer, code, lines, QDate::currentDate()))
-    dialogs_.ShowError(
-        caption, QStringLiteral("Auf „%1“ lässt sich nicht drucken.").arg(printer.printerName()));
+  const QString error = PrintPages(printer, [&](QPagedPaintDevice& pages) {
+    return PaintResultSheet(pages, code, lines, QDate::currentDate());
+  });
+  if (!error.isEmpty()) dialogs_.ShowError(caption, error);
 }
 
 TPracticeDock::TPracticeDock(QWidget* parent) : QDockWidget(QStringLiteral("Üben"), parent) {
