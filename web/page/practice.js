@@ -2,7 +2,13 @@
 // tasks, the verdicts and their explanations all come from the core (the
 // same code gives the same series as on the desktop); this module only
 // shows them and keeps the score.
+import { CanvasPaintBox, TextMetrics, paintColours } from './paint_box.js';
+
 const SeriesLength = 10;
+const NotationOf = { preorder: 'Preorder', inorder: 'Inorder', postorder: 'Postorder' };
+// The drawn tree's surface in CSS pixels.
+const TreeWidth = 380;
+const TreeHeight = 220;
 
 export class PracticePane {
   constructor(zelkor) {
@@ -17,6 +23,9 @@ export class PracticePane {
     this.exercise = element('practiceExercise');
     this.task = element('practiceTask');
     this.term = element('practiceTerm');
+    this.tree = element('practiceTree');
+    this.session = new zelkor.Session();
+    this.metrics = new TextMetrics();
     this.answer = element('practiceAnswer');
     this.checkButton = element('practiceCheck');
     this.solutionButton = element('practiceSolution');
@@ -134,11 +143,29 @@ export class PracticePane {
     this.showProgress();
     this.task.textContent = task.task;
     this.term.textContent = task.term;
+    // A task about a drawn tree shows the tree, not its term, which would
+    // give the answer away; the session's own drawing draws it.
+    const drawn = task.kind === 'ablesen' || task.kind === 'reihenfolge';
+    this.term.hidden = drawn;
+    this.tree.hidden = !drawn;
+    if (drawn) this.drawTree(task);
     this.answer.value = '';
     this.answer.readOnly = false;
     this.checkButton.disabled = false;
     this.solutionButton.disabled = false;
     this.setFeedback([]);
+  }
+
+  drawTree(task) {
+    this.session.read(this.zelkor.Notation[NotationOf[task.notation]], task.term);
+    const ratio = window.devicePixelRatio || 1;
+    this.tree.width = Math.round(TreeWidth * ratio);
+    this.tree.height = Math.round(TreeHeight * ratio);
+    this.tree.style.width = `${TreeWidth}px`;
+    this.tree.style.height = `${TreeHeight}px`;
+    this.session.draw(new CanvasPaintBox(this.tree, TreeWidth, TreeHeight, ratio, this.metrics,
+      paintColours(document.getElementById('paintArea'))));
+    this.tree.setAttribute('aria-label', `Aufgabenbaum: ${this.session.spokenTree()}`);
   }
 
   focusTask() {

@@ -55,6 +55,18 @@ const progress = () => page.locator('#practiceProgress').textContent();
 const feedback = () => pane.getByRole('status', { name: 'Rückmeldung' });
 const answerField = () => pane.getByRole('textbox', { name: 'Antwort:' });
 
+// The canvas's pixels that differ from its corner's.
+function inkOf(canvas) {
+  return canvas.evaluate((element) => {
+    const { data } = element.getContext('2d').getImageData(0, 0, element.width, element.height);
+    let ink = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2]) ++ink;
+    }
+    return ink;
+  });
+}
+
 async function violations() {
   await page.evaluate(axeSource);
   return page.evaluate(async () => {
@@ -78,6 +90,7 @@ test('the menu opens the pane with a new series of ten tasks', async () => {
 
 test('a loaded code shows the same series as the native program, task by task', async () => {
   const codes = native(['codes 3'])[0].split('\n').filter((line) => line !== '');
+  let drawn = 0;
   for (const code of codes) {
     const expected = tasksOf(native([`series ${code} 10`])[0]);
     await load(code.toLowerCase());
@@ -87,13 +100,24 @@ test('a loaded code shows the same series as the native program, task by task', 
       assert.equal(await progress(), `Aufgabe ${i + 1} von 10 · 0 richtig · 0 in Folge`);
       assert.equal(await page.locator('#practiceTask').textContent(), expected[i].task,
         `${code} ${i + 1}`);
-      assert.equal(await page.locator('#practiceTerm').textContent(), expected[i].term);
+      if (['ablesen', 'reihenfolge'].includes(expected[i].kind)) {
+        // The tree is drawn, and its term, the answer in another notation,
+        // not shown.
+        assert.equal(await page.locator('#practiceTerm').isVisible(), false);
+        assert.ok(await inkOf(page.getByRole('img', { name: /^Aufgabenbaum/ })) > 20,
+          `${code} ${i + 1} drawn`);
+        ++drawn;
+      } else {
+        assert.equal(await page.locator('#practiceTerm').textContent(), expected[i].term);
+        assert.equal(await page.locator('#practiceTree').isVisible(), false);
+      }
       await pane.getByRole('button', { name: 'Nächste Aufgabe' }).click();
     }
     assert.equal(await progress(), `Reihe ${code} fertig`);
     assert.match(await feedback().textContent(),
       /^Geschafft! 0 richtig, 0 falsch, 10 Lösungen gezeigt\.$/);
   }
+  assert.ok(drawn > 0);
 });
 
 test('a right answer, then a wrong one with the core\'s explanation and its mark', async () => {
