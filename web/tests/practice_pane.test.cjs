@@ -201,3 +201,24 @@ test('on a phone the pane is a sheet of the full width with targets a finger can
       await phone.close();
     }
   });
+
+test('the pane stands beside the step window, not over it, wide and narrow', async () => {
+  for (const viewport of [{ width: 1200, height: 700 }, { width: 390, height: 740 }]) {
+    const both = await openZelkor({ viewport });
+    try {
+      await both.page.evaluate(() => {
+        document.getElementById('MI_SchrittFuerSchritt').click();
+        document.getElementById('MI_Aufgaben').click();
+      });
+      const steps = await both.page.locator('#stepWindow').boundingBox();
+      const practice = await both.page.getByRole('region', { name: 'Üben' }).boundingBox();
+      const apart = steps.x + steps.width <= practice.x + 1 || practice.x + practice.width <= steps.x + 1 ||
+        steps.y + steps.height <= practice.y + 1 || practice.y + practice.height <= steps.y + 1;
+      assert.ok(apart, `${viewport.width}: ${JSON.stringify({ steps, practice })}`);
+      const drawing = await both.page.locator('#PB_Baum').boundingBox();
+      assert.ok(drawing.width > 0 && drawing.height > 0);
+    } finally {
+      await both.close();
+    }
+  }
+});
