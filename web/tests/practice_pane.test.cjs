@@ -67,9 +67,9 @@ function inkOf(canvas) {
   });
 }
 
-async function violations() {
-  await page.evaluate(axeSource);
-  return page.evaluate(async () => {
+async function violations(on = page) {
+  await on.evaluate(axeSource);
+  return on.evaluate(async () => {
     const results = await window.axe.run(document, { resultTypes: ['violations'] });
     return results.violations.map((rule) => `${rule.id}: ` +
       rule.nodes.map((node) => node.target.join(' ')).join('; '));
@@ -220,5 +220,20 @@ test('the pane stands beside the step window, not over it, wide and narrow', asy
     } finally {
       await both.close();
     }
+  }
+});
+
+test('axe-core finds nothing in the dark theme with a drawn task answered wrongly', async () => {
+  const code = native(['codes 2'])[0].trim().split('\n')[1];
+  const task = tasksOf(native([`series ${code} 1`])[0])[0];
+  const dark = await openZelkor({ colorScheme: 'dark', fragment: `aufgaben=${code}` });
+  try {
+    const answer = dark.page.getByRole('textbox', { name: 'Antwort:' });
+    await answer.fill(`${task.solution}9`);
+    await answer.press('Enter');
+    await dark.page.getByText('✘ Leider falsch.').waitFor();
+    assert.deepEqual(await violations(dark.page), []);
+  } finally {
+    await dark.close();
   }
 });
