@@ -631,9 +631,20 @@ std::string PracticeCheck(const std::string& code, int number, const std::string
   return AnswerCheckJson(exercise, CheckAnswer(exercise, answer));
 }
 
+// A new series' code for the pane's "Neue Aufgaben": `kind` 0 to 3 names a
+// kind, anything else mixes them; the page draws the two halves of the
+// entropy from crypto.getRandomValues.
+std::string NewExerciseCode(int level, int kind, std::uint32_t high, std::uint32_t low) {
+  std::optional<ExerciseKind> chosen;
+  if (kind >= 0 && kind < 4) chosen = static_cast<ExerciseKind>(kind);
+  const int clamped = std::clamp(level, LowestLevel, HighestLevel);
+  return CodeText(NewCode(clamped, chosen, (std::uint64_t{high} << 32) | low));
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
+  emscripten::function("newExerciseCode", &NewExerciseCode);
   emscripten::function("practiceTask", &PracticeTask);
   emscripten::function("practiceCheck", &PracticeCheck);
   emscripten::function("exercises", &ExerciseLines);

@@ -8,6 +8,7 @@ import { StepWindow } from './steps.js';
 import { MenuBar } from './menu.js';
 import { ReadingNotice } from './notice.js';
 import { TreeList } from './tree_list.js';
+import { PracticePane } from './practice.js';
 import { Pictures } from './pictures.js';
 import { PaintZoom } from './zoom.js';
 import { say } from './status.js';
@@ -92,9 +93,9 @@ function updateZoomItems() {
 // The last confirmed reading, for the address: the notation's name and the
 // text as typed.
 let reading = null;
-// A practice series a link named; kept in the address for the practice
-// pane, which the page does not have yet.
-let exercises = '';
+// The practice pane's running series goes into the address while it is
+// open, so that a link opens the same series.
+const practicePane = new PracticePane(zelkor);
 
 function read(notation, text) {
   session.read(zelkor.Notation[notation], text);
@@ -120,7 +121,7 @@ function updateAddress() {
     step: stepWindow.isOpen() ? stepWindow.step : -1,
     values: explorer.showValues,
     zoomLevel: zoom.state().level,
-    exercises,
+    exercises: practicePane.linkCode(),
   });
 }
 
@@ -192,6 +193,7 @@ const commands = {
     item.setAttribute('aria-checked', String(show));
     treeList.setShown(show);
   },
+  MI_Aufgaben: () => practicePane.open(),
   MI_Vergroessern: () => zoom.zoomIn(),
   MI_Verkleinern: () => zoom.zoomOut(),
   MI_Originalgroesse: () => zoom.reset(),
@@ -208,6 +210,7 @@ for (const [id, command] of Object.entries(commands)) {
 }
 zoom.changed = updateAddress;
 stepWindow.changed = updateAddress;
+practicePane.changed = updateAddress;
 
 canvas.tabIndex = 0;
 new MenuBar(document.getElementById('menubar'), commands, canvas);
@@ -268,7 +271,7 @@ layOut();
 // A link's state, as the commands would have made it.
 const linked = stateFromAddress(zelkor);
 if (linked) {
-  exercises = linked.exercises;
+  if (linked.exercises) practicePane.open(linked.exercises);
   if (linked.notation >= 0) {
     read(['Preorder', 'Inorder', 'Postorder'][linked.notation], linked.term);
   }

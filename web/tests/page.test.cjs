@@ -93,7 +93,7 @@ describe('the page', () => {
     const bar = page.getByRole('menubar');
     const names = await bar.locator(':scope > li > [role="menuitem"]').allTextContents();
     assert.deepEqual(names, ['Datei', 'Term ---> Zelkor', 'Zelkor ---> Term', 'Termauswertung',
-      'Ansicht']);
+      'Ansicht', 'Üben']);
     await choose(page, 'Term ---> Zelkor');
     const items = await page.getByRole('menu', { name: 'Term ---> Zelkor' })
       .getByRole('menuitem').allTextContents();
@@ -218,6 +218,8 @@ describe('the page', () => {
     // Termauswertung is a command on the bar itself.
     await page.keyboard.press('F10');
     await page.keyboard.press('End');
+    assert.equal(await focusedName(), 'Üben');
+    await page.keyboard.press('ArrowLeft');
     await page.keyboard.press('ArrowLeft');
     assert.equal(await focusedName(), 'Termauswertung');
     await page.keyboard.press('Enter');
