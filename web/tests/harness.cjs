@@ -1,6 +1,8 @@
 // Serves the built page from 127.0.0.1 and opens it in Debian's headless
 // Chromium through playwright-core, which downloads no browser of its own.
 'use strict';
+const assert = require('node:assert/strict');
+const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
@@ -128,4 +130,22 @@ function nodeAt(page, term, index) {
   }, { term, index });
 }
 
-module.exports = { openZelkor, pageRoot, serve, launch, nodeAt };
+// Each request's lines from the native reference program of the Aufgaben
+// (web/exercise_reference.cpp), to compare the page's core with.
+function nativeExercises(requests) {
+  const result = spawnSync(process.env.ZELKOR_EXERCISE_REFERENCE, [], {
+    input: `${requests.join('\n')}\n`,
+    encoding: 'utf8',
+    maxBuffer: 1 << 28,
+  });
+  assert.equal(result.status, 0, result.stderr);
+  const answers = result.stdout.split('#end\n');
+  answers.pop();
+  assert.equal(answers.length, requests.length);
+  return answers;
+}
+
+// A text as hex, as the reference program takes an answer.
+const hex = (text) => Buffer.from(text, 'utf8').toString('hex');
+
+module.exports = { openZelkor, pageRoot, serve, launch, nodeAt, nativeExercises, hex };

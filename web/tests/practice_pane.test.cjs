@@ -5,26 +5,11 @@
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { spawnSync } = require('node:child_process');
 const { test, before, after } = require('node:test');
-const { openZelkor } = require('./harness.cjs');
+const { openZelkor, nativeExercises: native, hex } = require('./harness.cjs');
 
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-function native(requests) {
-  const result = spawnSync(process.env.ZELKOR_EXERCISE_REFERENCE, [], {
-    input: `${requests.join('\n')}\n`,
-    encoding: 'utf8',
-    maxBuffer: 1 << 28,
-  });
-  assert.equal(result.status, 0, result.stderr);
-  const answers = result.stdout.split('#end\n');
-  answers.pop();
-  assert.equal(answers.length, requests.length);
-  return answers;
-}
-
-const hex = (text) => Buffer.from(text, 'utf8').toString('hex');
 const tasksOf = (lines) => lines.trim().split('\n').map((line) => JSON.parse(line));
 
 let zelkor;
