@@ -19,53 +19,9 @@
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "testsupport/pdf_text.h"
+#include "testsupport/program_run.h"
 
 namespace {
-
-struct TRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-QProcessEnvironment NoDisplay() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    environment.remove(QLatin1String(name));
-#ifdef ZELKOR_LSAN_SUPPRESSIONS
-  environment.insert(
-      QStringLiteral("LSAN_OPTIONS"),
-      QStringLiteral("suppressions=" ZELKOR_LSAN_SUPPRESSIONS ":print_suppressions=0"));
-#endif
-  return environment;
-}
-
-// Arguments are given as UTF-8, as a shell in a UTF-8 locale passes them.
-QStringList Arguments(const std::vector<std::string>& arguments) {
-  QStringList list;
-  for (const std::string& argument : arguments) list << QString::fromStdString(argument);
-  return list;
-}
-
-TRun RunZelkor(const std::vector<std::string>& arguments, const std::string& input = "",
-               const QProcessEnvironment& environment = NoDisplay()) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(ZELKOR_PROGRAM), Arguments(arguments));
-  if (!process.waitForStarted()) return {};
-  process.write(input.data(), static_cast<qint64>(input.size()));
-  process.closeWriteChannel();
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    process.waitForFinished();
-    return {};
-  }
-  TRun run;
-  run.out = process.readAllStandardOutput().toStdString();
-  run.err = process.readAllStandardError().toStdString();
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  return run;
-}
 
 std::string Repeat(std::string_view piece, int times) {
   std::string text;

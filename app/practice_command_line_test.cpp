@@ -14,46 +14,9 @@
 #include "practice/answer_check.h"
 #include "practice/exercise.h"
 #include "testsupport/pdf_text.h"
+#include "testsupport/program_run.h"
 
 namespace {
-
-struct TRun {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
-QProcessEnvironment NoDisplay() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    environment.remove(QLatin1String(name));
-#ifdef ZELKOR_LSAN_SUPPRESSIONS
-  environment.insert(
-      QStringLiteral("LSAN_OPTIONS"),
-      QStringLiteral("suppressions=" ZELKOR_LSAN_SUPPRESSIONS ":print_suppressions=0"));
-#endif
-  return environment;
-}
-
-TRun RunZelkor(const std::vector<std::string>& arguments, const QString& outputFile = {}) {
-  QProcess process;
-  process.setProcessEnvironment(NoDisplay());
-  if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
-  QStringList list;
-  for (const std::string& argument : arguments) list << QString::fromStdString(argument);
-  process.start(QStringLiteral(ZELKOR_PROGRAM), list);
-  process.closeWriteChannel();
-  if (!process.waitForFinished(60000)) {
-    process.kill();
-    process.waitForFinished();
-    return {};
-  }
-  TRun run;
-  run.out = process.readAllStandardOutput().toStdString();
-  run.err = process.readAllStandardError().toStdString();
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  return run;
-}
 
 std::vector<std::string> Lines(const std::string& out) {
   std::vector<std::string> lines;
@@ -309,7 +272,7 @@ TEST(PracticeCommandLine, StandardOutputThatCannotBeWrittenFailsTheCall) {
        {std::vector<std::string>{"--exercises", "3"},
         std::vector<std::string>{"--code", "222227UK", "--number", "1", "--answer", "x"}}) {
     SCOPED_TRACE(testing::PrintToString(arguments));
-    const TRun run = RunZelkor(arguments, QStringLiteral("/dev/full"));
+    const TRun run = RunZelkor(arguments, "", NoDisplay(), QStringLiteral("/dev/full"));
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("Standardausgabe"), std::string::npos) << run.err;
   }
