@@ -17,17 +17,11 @@
 
 namespace {
 
-constexpr qreal PdfMarginMillimetres = 20;
-// A drawn tree as the worksheets of terms draw theirs: laid out on a paint
-// box as wide as the window's, scaled to the page width, node texts at the
-// sheet's 11 pt with legible operators, three lines of node text a level,
-// never lower than 25 mm nor higher than the window's 443 pixels.
+// A drawn tree as the worksheets of terms draw theirs (TSheetParts::
+// PaperTree): laid out on a paint box as wide as the window's, scaled to the
+// page width, never higher than the window's 443 pixels.
 constexpr int TreeBoxWidth = 736;
 constexpr int HighestTreeBox = 443;
-constexpr qreal MinimumTreeMillimetres = 25;
-constexpr qreal NodePoints = 11;
-constexpr qreal PointsPerInch = 72;
-constexpr int LinesPerLevel = 3;
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -59,16 +53,8 @@ class TExerciseSheetPainter {
         options_(options),
         page_(0, 0, device.width(), device.height()),
         term_(parts_.TextFont()),
-        nodeFont_(QStringLiteral("Arial")) {
+        tree_(parts_.PaperTree(page_.width(), TreeBoxWidth, HighestTreeBox)) {
     term_.setPointSizeF(14);
-    scale_ = page_.width() / TreeBoxWidth;
-    // The font is made large enough in the tree's pixels to come out at the
-    // sheet's text size once they are scaled onto the page.
-    const qreal nodeHeight = NodePoints / PointsPerInch * device.logicalDpiY();
-    nodeFont_.setPixelSize(std::max(1, int(std::ceil(nodeHeight / scale_))));
-    levelHeight_ = LinesPerLevel * QFontMetrics(nodeFont_).height();
-    lowestTree_ =
-        std::min(int(std::ceil(MinimumTreeMillimetres * Millimetre() / scale_)), HighestTreeBox);
   }
 
   void Paint() {
@@ -111,7 +97,7 @@ class TExerciseSheetPainter {
 
   QSize TreeBox(const Exercise& exercise) const {
     const int levels = std::max(TreeHeight(exercise.tree.get()), 1);
-    return {TreeBoxWidth, std::clamp(levels * levelHeight_, lowestTree_, HighestTreeBox)};
+    return {TreeBoxWidth, std::clamp(levels * tree_.levelHeight, tree_.lowestBox, HighestTreeBox)};
   }
 
   QString Sentence(const Exercise& exercise) const {
@@ -128,7 +114,8 @@ class TExerciseSheetPainter {
   qreal TermHeight() const { return QFontMetricsF(term_, &device_).lineSpacing(); }
 
   qreal TaskHeight(const Exercise& exercise) const {
-    const qreal shown = DrawsTree(exercise) ? TreeBox(exercise).height() * scale_ : TermHeight();
+    const qreal shown =
+        DrawsTree(exercise) ? TreeBox(exercise).height() * tree_.scale : TermHeight();
     return SentenceHeight(exercise) + Gap() + shown + Gap() + AnswerHeight() + TaskGap();
   }
 
@@ -168,14 +155,14 @@ class TExerciseSheetPainter {
       const QSize box = TreeBox(exercise);
       painter_.save();
       painter_.translate(0, y_);
-      painter_.scale(scale_, scale_);
+      painter_.scale(tree_.scale, tree_.scale);
       TPictureStyle style = DocumentPictureStyle(1);
       style.margin = 0;
-      style.font = nodeFont_;
+      style.font = tree_.nodeFont;
       style.legibleOperators = true;
       PaintTree(painter_, exercise.tree.get(), box, style);
       painter_.restore();
-      y_ += box.height() * scale_;
+      y_ += box.height() * tree_.scale;
     } else {
       painter_.setFont(term_);
       const QFontMetricsF metrics(term_, &device_);
@@ -213,10 +200,7 @@ class TExerciseSheetPainter {
   const TExerciseSheetOptions& options_;
   QRectF page_;
   QFont term_;
-  QFont nodeFont_;
-  int levelHeight_ = 0;
-  int lowestTree_ = 0;
-  qreal scale_ = 1;
+  TPaperTree tree_;
   qreal y_ = 0;
 };
 
@@ -239,8 +223,8 @@ TWriteResult WriteExerciseSheetsPdf(const TFileName& fileName, std::span<const E
                                    : QStringLiteral("Zelkor – Aufgaben"));
     pdf.setCreator(QStringLiteral("Zelkor"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres,
-                                            PdfMarginMillimetres, PdfMarginMillimetres),
+                                  QMarginsF(SheetPdfMarginMillimetres, SheetPdfMarginMillimetres,
+                                            SheetPdfMarginMillimetres, SheetPdfMarginMillimetres),
                                   QPageLayout::Millimeter));
     return PaintExerciseSheets(pdf, exercises, options);
   });

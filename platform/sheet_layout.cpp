@@ -26,15 +26,6 @@
 
 namespace {
 
-constexpr qreal PdfMarginMillimetres = 20;
-constexpr qreal MinimumTreeMillimetres = 25;
-// Node texts on paper, whatever the page width: the size of the sheet's text.
-constexpr qreal NodePoints = 11;
-constexpr qreal PointsPerInch = 72;
-// Each level of a tree gets three lines of node text: one for the text, two
-// for the edges, so that a tree is never squashed flat.
-constexpr int LinesPerLevel = 3;
-
 struct TAnswerRow {
   QString label;
   QString text;
@@ -70,20 +61,12 @@ class TSheetPainter {
         numbered_(exerciseCount > 1),
         page_(0, 0, device.width(), device.height()),
         layoutSize_(options.treeSize.isEmpty() ? QSize(736, 443) : options.treeSize),
-        nodeFont_(QStringLiteral("Arial")) {
+        tree_(parts_.PaperTree(page_.width(), layoutSize_.width(), layoutSize_.height())) {
     const qreal mm = parts_.Millimetre();
     rowHeight_ = std::max(parts_.LineSpacing() * 1.7, 8 * mm);
     labelWidth_ =
         QFontMetricsF(parts_.BoldFont(), &device_).horizontalAdvance(QStringLiteral("Postfix:")) +
         4 * mm;
-    scale_ = page_.width() / layoutSize_.width();
-    // The tree's pixels are scaled onto the page; its font is made large
-    // enough in those pixels to come out at the sheet's text size.
-    const qreal nodeHeight = NodePoints / PointsPerInch * device.logicalDpiY();
-    nodeFont_.setPixelSize(std::max(1, int(std::ceil(nodeHeight / scale_))));
-    levelHeight_ = LinesPerLevel * QFontMetrics(nodeFont_).height();
-    lowestTree_ =
-        std::min(int(std::ceil(MinimumTreeMillimetres * mm / scale_)), layoutSize_.height());
   }
 
   TExerciseLayout LayOut(const TBinBaum* tree) const {
@@ -94,14 +77,14 @@ class TSheetPainter {
       exercise.lines[i] = Wrapped(exercise.rows[i].text);
       rest += exercise.lines[i].size() * rowHeight_;
     }
-    int boxHeight =
-        std::clamp(std::max(TreeHeight(tree), 1) * levelHeight_, lowestTree_, layoutSize_.height());
+    int boxHeight = std::clamp(std::max(TreeHeight(tree), 1) * tree_.levelHeight, tree_.lowestBox,
+                               layoutSize_.height());
     // An exercise never needs more than a page: its tree gives way first.
     const qreal room = Bottom() - FirstTop();
-    if (boxHeight * scale_ + rest > room)
-      boxHeight = std::max(lowestTree_, int((room - rest) / scale_));
+    if (boxHeight * tree_.scale + rest > room)
+      boxHeight = std::max(tree_.lowestBox, int((room - rest) / tree_.scale));
     exercise.treeBox = QSize(layoutSize_.width(), boxHeight);
-    exercise.height = rest + boxHeight * scale_;
+    exercise.height = rest + boxHeight * tree_.scale;
     return exercise;
   }
 
@@ -161,7 +144,7 @@ class TSheetPainter {
       y_ += TitleHeight();
     }
     Tree(tree, exercise.treeBox);
-    y_ += exercise.treeBox.height() * scale_ + TreeGap();
+    y_ += exercise.treeBox.height() * tree_.scale + TreeGap();
     for (std::size_t i = 0; i < exercise.rows.size(); ++i)
       Row(exercise.rows[i].label, exercise.lines[i]);
     ++onPage_;
@@ -199,11 +182,11 @@ class TSheetPainter {
   void Tree(const TBinBaum* tree, QSize box) {
     TPictureStyle style = DocumentPictureStyle(1);
     style.margin = 0;
-    style.font = nodeFont_;
+    style.font = tree_.nodeFont;
     style.legibleOperators = true;
     painter_.save();
     painter_.translate(0, y_);
-    painter_.scale(scale_, scale_);
+    painter_.scale(tree_.scale, tree_.scale);
     PaintTree(painter_, tree, box, style);
     painter_.restore();
   }
@@ -237,12 +220,9 @@ class TSheetPainter {
   bool numbered_;
   QRectF page_;
   QSize layoutSize_;
-  QFont nodeFont_;
+  TPaperTree tree_;
   qreal rowHeight_ = 0;
   qreal labelWidth_ = 0;
-  qreal scale_ = 1;
-  int levelHeight_ = 0;
-  int lowestTree_ = 0;
   qreal y_ = 0;
   int onPage_ = 0;
 };
@@ -312,8 +292,8 @@ TWriteResult WriteSheetsPdf(const TFileName& fileName, const TSheetExercises& ex
     pdf.setTitle(options.title.isEmpty() ? QStringLiteral("Zelkor") : options.title);
     pdf.setCreator(QStringLiteral("Zelkor"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(PdfMarginMillimetres, PdfMarginMillimetres,
-                                            PdfMarginMillimetres, PdfMarginMillimetres),
+                                  QMarginsF(SheetPdfMarginMillimetres, SheetPdfMarginMillimetres,
+                                            SheetPdfMarginMillimetres, SheetPdfMarginMillimetres),
                                   QPageLayout::Millimeter));
     return PaintSheets(pdf, exercises, options);
   });

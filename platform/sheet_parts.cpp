@@ -1,14 +1,22 @@
 #include "platform/sheet_parts.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr qreal MillimetresPerInch = 25.4;
 constexpr qreal TextPoints = 11;
 constexpr qreal TitlePoints = 14;
+constexpr qreal PointsPerInch = 72;
+// A tree's node texts on paper are as large as the sheet's text; a level
+// is three of their lines high, and a tree never lower than this.
+constexpr int LinesPerLevel = 3;
+constexpr qreal LowestTreeMillimetres = 25;
 
 }  // namespace
 
@@ -115,4 +123,16 @@ void TSheetParts::PaintPageNumber(QPainter& painter, const QRectF& page, int num
   painter.setFont(text_);
   painter.drawText(QPointF(page.left() + (page.width() - width) / 2, page.bottom() - descent_),
                    text);
+}
+
+TPaperTree TSheetParts::PaperTree(qreal pageWidth, int layoutWidth, int highest) const {
+  TPaperTree tree;
+  tree.scale = pageWidth / layoutWidth;
+  const qreal nodeHeight = TextPoints / PointsPerInch * device_.logicalDpiY();
+  tree.nodeFont = QFont(QStringLiteral("Arial"));
+  tree.nodeFont.setPixelSize(std::max(1, int(std::ceil(nodeHeight / tree.scale))));
+  tree.levelHeight = LinesPerLevel * QFontMetrics(tree.nodeFont).height();
+  tree.lowestBox =
+      std::min(int(std::ceil(LowestTreeMillimetres * millimetre_ / tree.scale)), highest);
+  return tree;
 }

@@ -16,6 +16,21 @@ class QPainter;
 // 11 pt. Each Paint… function draws from the top `y` across `width` and
 // returns the `y` below what it drew; its …Height function says that height
 // beforehand, for laying out a page before painting it.
+// The margin of a sheet's PDF pages on every side.
+inline constexpr qreal SheetPdfMarginMillimetres = 20;
+
+// How a tree laid out on a paint box `layoutWidth` pixels wide is drawn
+// across a page: the scale of its pixels onto the page, the node font that
+// comes out at the sheet's text size once scaled, the height of a level
+// (three lines of node text: one for the text, two for the edges, so that a
+// tree is never squashed flat) and the lowest box, 25 mm or `highest`.
+struct TPaperTree {
+  qreal scale = 1;
+  QFont nodeFont;
+  int levelHeight = 0;
+  int lowestBox = 0;
+};
+
 class TSheetParts {
  public:
   explicit TSheetParts(const QPaintDevice& device);
@@ -48,6 +63,8 @@ class TSheetParts {
   // FooterHeight reserves there.
   qreal FooterHeight() const;
   void PaintPageNumber(QPainter& painter, const QRectF& page, int number, int count) const;
+
+  TPaperTree PaperTree(qreal pageWidth, int layoutWidth, int highest) const;
 
  private:
   QFont TitleFont() const;
