@@ -12,3 +12,8 @@ using TermReader = std::unique_ptr<TBinBaum> (*)(TermText&);
 
 // ReadPreorder, ReadInorder or ReadPostorder.
 TermReader ReaderOf(Notation notation);
+
+using TermWriter = TermText (*)(const TBinBaum*);
+
+// PreorderText, InorderText or PostorderText.
+TermWriter WriterOf(Notation notation);

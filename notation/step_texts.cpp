@@ -1,7 +1,6 @@
 #include "notation/step_texts.h"
 
 #include <array>
-#include <cstdio>
 
 #include "model/code_page_1252.h"
 #include "notation/json_text.h"

@@ -1,11 +1,8 @@
 #include "practice/exercise.h"
 
-#include <cstdio>
-
 #include "notation/infix_text.h"
 #include "notation/json_text.h"
 #include "notation/term_evaluator.h"
-#include "notation/term_writers.h"
 #include "practice/practice_random.h"
 #include "practice/term_generator.h"
 
@@ -72,15 +69,7 @@ std::string TaskSentence(ExerciseKind kind, Notation given, Asked asked) {
 }
 
 std::string NodeSequence(const TBinBaum* tree, Notation order) {
-  switch (order) {
-    case Notation::Preorder:
-      return std::string(PreorderText(tree).View());
-    case Notation::Inorder:
-      return std::string(InorderText(tree).View());
-    case Notation::Postorder:
-      return std::string(PostorderText(tree).View());
-  }
-  return {};
+  return std::string(WriterOf(order)(tree).View());
 }
 
 void AppendMember(std::string& out, std::string_view name, std::string_view value) {

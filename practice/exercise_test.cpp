@@ -184,15 +184,7 @@ TEST(Exercise, ValueTasksAtLevelFiveLeaveSixteenBitsOrDivideByZero) {
 Notation NotationOf(Asked asked) { return static_cast<Notation>(static_cast<int>(asked)); }
 
 std::string WriterText(const TBinBaum* tree, Notation notation) {
-  switch (notation) {
-    case Notation::Preorder:
-      return std::string(PreorderText(tree).View());
-    case Notation::Inorder:
-      return std::string(InorderText(tree).View());
-    case Notation::Postorder:
-      return std::string(PostorderText(tree).View());
-  }
-  return {};
+  return std::string(WriterOf(notation)(tree).View());
 }
 
 // The term reads back into the task's tree, and the solution is what the
