@@ -6,6 +6,12 @@ set -euo pipefail
 
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime  # Qt wants one of its own, mode 0700
+# A loaded machine may hand over the display before the server takes
+# connections, and openbox gives up at once on a display it cannot open.
+for _ in $(seq 100); do
+  xprop -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
 openbox --sm-disable >"$runtime/openbox.log" 2>&1 &
 openbox=$!
 trap 'kill "$openbox" 2>/dev/null || true; wait "$openbox" 2>/dev/null || true; rm -rf "$runtime"' EXIT
