@@ -144,7 +144,7 @@ int ShowWindow(char* argv[], const TCommandLine& commandLine) {
   // The id comes from the build (CMakeLists.txt) and names the desktop entry,
   // so the desktop finds its icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZELKOR_APP_ID));
-  InstallGermanTranslation(application);
+  SetProgramLanguage(application, zelkor::CurrentLanguage());
 
   TStandardDialogs dialogs;
   TF_Baum F_Baum(dialogs);
@@ -161,6 +161,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("Zelkor"));
   // The project's version in CMakeLists.txt.
   QCoreApplication::setApplicationVersion(QStringLiteral(ZELKOR_VERSION));
+
+  // The language comes first, so that even a usage error speaks it.
+  zelkor::SetLanguage(StartLanguage(nullptr));
 
   // The arguments are read before any application object exists, since they
   // decide which one is needed and on which platform.

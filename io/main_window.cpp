@@ -27,6 +27,7 @@
 #include "notation/reading_steps.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "platform/application.h"
 #include "platform/number_text.h"
 #include "platform/paint_box_widget.h"
 #include "platform/readable_colours.h"
@@ -43,13 +44,6 @@ const QString TermCaption = QStringLiteral("Term");
 // Where the docks stand, kept from one run to the next.
 const QString DockStateKey = QStringLiteral("mainWindow/dockState");
 constexpr int DockStateVersion = 1;
-
-// The program's settings; the tests give the application other names and a
-// folder of their own.
-QString SettingsOrganisation() {
-  const QString name = QCoreApplication::organizationName();
-  return name.isEmpty() ? QStringLiteral("Zelkor") : name;
-}
 
 struct TPictureFilter {
   QString filter;

@@ -1,7 +1,8 @@
-# The Debian packages each of the two top-level commands needs.
+# The Debian packages each of the two top-level commands needs. python3
+# reads the catalogue of texts into the build (tools/catalogue_table.py).
 # shellcheck disable=SC2034
 RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-              qt6-translations-l10n fonts-liberation2 fontconfig)
+              qt6-translations-l10n fonts-liberation2 fontconfig python3)
 
 # The browser version: emscripten for the page (it needs acorn), node for
 # the build and the tests, the font served with the page, fonttools to cut
@@ -18,10 +19,11 @@ command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 # (tools/on-x-desktop.sh). chromium runs the web page's browser tests. A D-Bus
 # session (dbus, dbus-x11) with the AT-SPI bus (at-spi2-core), read through
 # python3-pyatspi, is what a screen reader sees (tools/on-atspi-bus.sh).
+# qt6-l10n-tools (lupdate) checks the catalogue against the code.
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" clang libgtest-dev libbenchmark-dev clang-format
                poppler-utils dpkg-dev file lintian appstream desktop-file-utils
                xvfb xauth openbox x11-utils "${WEB_PACKAGES[@]}" chromium
-               dbus dbus-x11 at-spi2-core python3-pyatspi)
+               dbus dbus-x11 at-spi2-core python3-pyatspi qt6-l10n-tools)
 
 # The sanitizer and libFuzzer runtime of the clang that is installed, whatever
 # its version (libclang-rt-14-dev for Debian 12's clang 14).
