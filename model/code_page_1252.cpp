@@ -5,8 +5,10 @@
 
 namespace {
 
-// 0x80-0x9F; the undefined bytes map to themselves.
-constexpr std::array<char16_t, 32> HighControls = {
+// The characters of the bytes 0x80-0x9F, where code page 1252 departs from
+// Latin-1 (whose C1 controls these are); the five undefined bytes map to
+// themselves.
+constexpr std::array<char16_t, 32> CharactersOf80To9F = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
@@ -74,15 +76,15 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 char32_t CodePage1252ToUnicode(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return HighControls[byte - 0x80];
+  if (byte >= 0x80 && byte <= 0x9F) return CharactersOf80To9F[byte - 0x80];
   return byte;
 }
 
 std::optional<unsigned char> UnicodeToCodePage1252(char32_t character) {
   if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
     return static_cast<unsigned char>(character);
-  for (std::size_t i = 0; i < HighControls.size(); ++i)
-    if (HighControls[i] == character) return static_cast<unsigned char>(0x80 + i);
+  for (std::size_t i = 0; i < CharactersOf80To9F.size(); ++i)
+    if (CharactersOf80To9F[i] == character) return static_cast<unsigned char>(0x80 + i);
   return std::nullopt;
 }
 
