@@ -25,6 +25,7 @@
 #include "notation/reading_notice.h"
 #include "notation/reading_steps.h"
 #include "platform/application.h"
+#include "testsupport/accessibility_events.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/language_check.h"
 #include "testsupport/recording_paint_box.h"
@@ -332,6 +333,27 @@ TEST_F(Languages, TheStepPanesSentenceWithoutAReadingFollowsTheSwitch) {
     EXPECT_TRUE(VisibleTexts(*window.StepWindow()).contains(german));
     ChooseMenuItem(window, "MI_Neu");
   }
+}
+
+// A screen reader that keeps the drawing's name hears it anew.
+TEST_F(Languages, AScreenReaderHearsTheTreesNameInTheNewLanguage) {
+  if (!OnAccessibilityBus())
+    GTEST_SKIP() << "no accessibility bus: run on X under tools/on-atspi-bus.sh";
+  ASSERT_TRUE(AccessibilitySwitchedOn());
+  TAccessibilityEvents events;
+  TScriptedDialogs dialogs;
+  TF_Baum window{dialogs};
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QWidget* box = window.findChild<QWidget*>("PB_Baum");
+  ASSERT_NE(box, nullptr);
+  events.Take(QAccessible::NameChanged, box);
+  ChooseMenuItem(window, "MI_SpracheEnglish");
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(events.Take(QAccessible::NameChanged, box), std::vector<QString>{"Term tree"});
+  ChooseMenuItem(window, "MI_SpracheDeutsch");
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(events.Take(QAccessible::NameChanged, box), std::vector<QString>{"Termbaum"});
 }
 
 // The real dialogs, as the user meets them, in each language. Qt's own file
