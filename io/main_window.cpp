@@ -1,10 +1,12 @@
 #include "io/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -39,22 +41,31 @@ namespace {
 constexpr QPoint RestoredPosition(200, 99);
 constexpr QSize RestoredClientSize(736, 443);
 
-const QString TermCaption = QStringLiteral("Term");
-
 // Where the docks stand, kept from one run to the next.
 const QString DockStateKey = QStringLiteral("mainWindow/dockState");
 constexpr int DockStateVersion = 1;
 
 struct TPictureFilter {
-  QString filter;
+  const char* filter;  // translated in TF_Baum's context
   TPictureFormat format;
   const char* extension;
 };
 
 const TPictureFilter PictureFilters[] = {
-    {QStringLiteral("PNG-Bild (*.png)"), TPictureFormat::Png, "png"},
-    {QStringLiteral("SVG-Grafik (*.svg)"), TPictureFormat::Svg, "svg"},
-    {QStringLiteral("PDF-Dokument (*.pdf)"), TPictureFormat::Pdf, "pdf"},
+    {QT_TRANSLATE_NOOP("TF_Baum", "PNG-Bild (*.png)"), TPictureFormat::Png, "png"},
+    {QT_TRANSLATE_NOOP("TF_Baum", "SVG-Grafik (*.svg)"), TPictureFormat::Svg, "svg"},
+    {QT_TRANSLATE_NOOP("TF_Baum", "PDF-Dokument (*.pdf)"), TPictureFormat::Pdf, "pdf"},
+};
+
+// The languages of "Sprache", each named in its own language.
+struct TLanguageItem {
+  const char* name;
+  zelkor::Language language;
+};
+
+const TLanguageItem LanguageItems[] = {
+    {"MI_SpracheDeutsch", zelkor::Language::German},
+    {"MI_SpracheEnglish", zelkor::Language::English},
 };
 
 }  // namespace
@@ -83,151 +94,208 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   new TTreeAccessibility(*PB_Baum, *explorer_);
 
   CreateMenu();
+  Retranslate();
   move(RestoredPosition);
   resize(RestoredClientSize.width(), RestoredClientSize.height() + MM_Baum->sizeHint().height());
 }
 
 TF_Baum::~TF_Baum() { dialogs_.SetOwner(nullptr); }
 
+// The menu's structure: names, commands, shortcuts. Its words are set by
+// Retranslate, in the language in use.
 void TF_Baum::CreateMenu() {
   MM_Baum->setObjectName(QStringLiteral("MM_Baum"));
   // The menu keeps the desktop's menu font; Arial is the drawing's font.
   MM_Baum->setFont(QApplication::font(MM_Baum));
 
-  QMenu* file = AddSubmenu("MI_Datei", QStringLiteral("&Datei"));
-  AddItem(file, "MI_Neu", QStringLiteral("&Neu"), &TF_Baum::MI_NeuClick);
+  QMenu* file = AddSubmenu("MI_Datei");
+  AddItem(file, "MI_Neu", &TF_Baum::MI_NeuClick);
   const struct {
     const char* name;
-    QString caption;
     QKeySequence keys;
-    QString tip;
     void (TF_Baum::*handler)();
   } pictureItems[] = {
-      {"MI_BildSpeichern", QStringLiteral("Bild &speichern unter…"), QKeySequence::Save,
-       QStringLiteral("Den Baum als PNG-, SVG- oder PDF-Datei speichern"),
-       &TF_Baum::MI_BildSpeichernClick},
-      {"MI_BildKopieren", QStringLiteral("Bild &kopieren"), QKeySequence::Copy,
-       QStringLiteral("Den Baum als Bild in die Zwischenablage kopieren"),
-       &TF_Baum::MI_BildKopierenClick},
-      {"MI_Drucken", QStringLiteral("&Drucken…"), QKeySequence::Print,
-       QStringLiteral("Den Baum mit den drei Notationen und dem Wert drucken"),
-       &TF_Baum::MI_DruckenClick},
-      {"MI_ArbeitsblattDrucken", QStringLiteral("&Arbeitsblatt drucken…"), QKeySequence(),
-       QStringLiteral("Den Baum mit leeren Zeilen für die Notationen und den Wert drucken"),
-       &TF_Baum::MI_ArbeitsblattDruckenClick},
+      {"MI_BildSpeichern", QKeySequence::Save, &TF_Baum::MI_BildSpeichernClick},
+      {"MI_BildKopieren", QKeySequence::Copy, &TF_Baum::MI_BildKopierenClick},
+      {"MI_Drucken", QKeySequence::Print, &TF_Baum::MI_DruckenClick},
+      {"MI_ArbeitsblattDrucken", QKeySequence(), &TF_Baum::MI_ArbeitsblattDruckenClick},
   };
-  for (const auto& [name, caption, keys, tip, handler] : pictureItems) {
-    QAction* item = AddItem(file, name, caption, handler);
+  for (const auto& [name, keys, handler] : pictureItems) {
+    QAction* item = AddItem(file, name, handler);
     item->setShortcut(keys);
-    item->setToolTip(tip);
     pictureItems_.push_back(item);
   }
   file->setToolTipsVisible(true);
   EnablePictureItems();
   file->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Datei1"));
-  AddItem(file, "MI_Beenden", QStringLiteral("&Beenden"), &TF_Baum::MI_BeendenClick);
+  AddItem(file, "MI_Beenden", &TF_Baum::MI_BeendenClick);
 
-  QMenu* input = AddSubmenu("MI_Termeingabe", QStringLiteral("Term ---> Zelkor"));
-  AddItem(input, "MI_PreOrder", QStringLiteral("P&reorder-Notation"), &TF_Baum::MI_PreOrderClick);
-  AddItem(input, "MI_Inorder", QStringLiteral("&Inorder-Notation"), &TF_Baum::MI_InorderClick);
-  AddItem(input, "MI_PostOrder", QStringLiteral("P&ostorder-Notation"),
-          &TF_Baum::MI_PostOrderClick);
+  QMenu* input = AddSubmenu("MI_Termeingabe");
+  AddItem(input, "MI_PreOrder", &TF_Baum::MI_PreOrderClick);
+  AddItem(input, "MI_Inorder", &TF_Baum::MI_InorderClick);
+  AddItem(input, "MI_PostOrder", &TF_Baum::MI_PostOrderClick);
 
-  QMenu* output = AddSubmenu("MI_Termausgabe", QStringLiteral("Zelkor ---> Term"));
-  AddItem(output, "PreorderNotation1", QStringLiteral("P&reorder-Notation"),
-          &TF_Baum::PreorderNotation1Click);
-  AddItem(output, "InorderNotation1", QStringLiteral("&Inorder-Notation"),
-          &TF_Baum::InorderNotation1Click);
-  AddItem(output, "PostorderNotation1", QStringLiteral("P&ostorder-Notation"),
-          &TF_Baum::PostorderNotation1Click);
-  AddItem(output, "InfixMitKlammern1", QStringLiteral("Infix mit &Klammern"),
-          &TF_Baum::InfixMitKlammern1Click);
+  QMenu* output = AddSubmenu("MI_Termausgabe");
+  AddItem(output, "PreorderNotation1", &TF_Baum::PreorderNotation1Click);
+  AddItem(output, "InorderNotation1", &TF_Baum::InorderNotation1Click);
+  AddItem(output, "PostorderNotation1", &TF_Baum::PostorderNotation1Click);
+  AddItem(output, "InfixMitKlammern1", &TF_Baum::InfixMitKlammern1Click);
 
   // A command on the menu bar itself, without a submenu.
-  QAction* evaluate = MM_Baum->addAction(QStringLiteral("Termauswertung"));
+  QAction* evaluate = MM_Baum->addAction(QString());
   evaluate->setObjectName(QStringLiteral("ZelkorTermauswertung1"));
   connect(evaluate, &QAction::triggered, notice_, &QWidget::hide);
   connect(evaluate, &QAction::triggered, this, &TF_Baum::ZelkorTermauswertung1Click);
 
-  QMenu* view = AddSubmenu("MI_Ansicht", QStringLiteral("&Ansicht"));
-  QAction* steps = AddItem(view, "MI_SchrittFuerSchritt", QStringLiteral("&Schritt für Schritt…"),
-                           &TF_Baum::MI_SchrittFuerSchrittClick);
+  QMenu* view = AddSubmenu("MI_Ansicht");
+  QAction* steps = AddItem(view, "MI_SchrittFuerSchritt", &TF_Baum::MI_SchrittFuerSchrittClick);
   steps->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  steps->setToolTip(
-      QStringLiteral("Zeigt, wie der zuletzt gelesene Term Schritt für Schritt gelesen wurde"));
   AddExploringItems(view);
+  AddLanguageItems(view);
 
-  QMenu* practice = AddSubmenu("MI_Ueben", QStringLiteral("&Üben"));
+  QMenu* practice = AddSubmenu("MI_Ueben");
   practice->setToolTipsVisible(true);
-  QAction* exercises =
-      AddItem(practice, "MI_Aufgaben", QStringLiteral("&Aufgaben…"), &TF_Baum::MI_AufgabenClick);
+  QAction* exercises = AddItem(practice, "MI_Aufgaben", &TF_Baum::MI_AufgabenClick);
   exercises->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-  exercises->setToolTip(QStringLiteral(
-      "Aufgaben zu Termen und Bäumen lösen, jede sofort geprüft, oder eine Reihe des Lehrers "
-      "über ihren Aufgabencode laden"));
 }
 
 void TF_Baum::AddExploringItems(QMenu* view) {
   view->setToolTipsVisible(true);
   view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht1"));
-  MI_Teilergebnisse = AddItem(view, "MI_Teilergebnisse", QStringLiteral("&Teilergebnisse"),
-                              &TF_Baum::MI_TeilergebnisseClick);
+  MI_Teilergebnisse = AddItem(view, "MI_Teilergebnisse", &TF_Baum::MI_TeilergebnisseClick);
   MI_Teilergebnisse->setCheckable(true);
-  MI_Teilergebnisse->setToolTip(
-      QStringLiteral("Den 16-Bit-Wert jedes Operators neben ihn schreiben; „!“ in Rot: "
-                     "übergelaufen, „÷0“ in Violett: eine Division durch 0, die 32767 ergibt"));
-  MI_KompaktAnordnen = AddItem(view, "MI_KompaktAnordnen", QStringLiteral("&Kompakt anordnen"),
-                               &TF_Baum::MI_KompaktAnordnenClick);
+  MI_KompaktAnordnen = AddItem(view, "MI_KompaktAnordnen", &TF_Baum::MI_KompaktAnordnenClick);
   MI_KompaktAnordnen->setCheckable(true);
-  MI_KompaktAnordnen->setToolTip(QStringLiteral(
-      "Jedes Blatt in eine eigene Spalte, jeden Knoten mittig über seine Kinder: kein Text "
-      "verdeckt einen anderen"));
   view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht2"));
-  MI_Vergroessern = AddItem(view, "MI_Vergroessern", QStringLiteral("&Vergrößern"),
-                            &TF_Baum::MI_VergroessernClick);
+  MI_Vergroessern = AddItem(view, "MI_Vergroessern", &TF_Baum::MI_VergroessernClick);
   MI_Vergroessern->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  MI_Verkleinern = AddItem(view, "MI_Verkleinern", QStringLiteral("Ver&kleinern"),
-                           &TF_Baum::MI_VerkleinernClick);
+  MI_Verkleinern = AddItem(view, "MI_Verkleinern", &TF_Baum::MI_VerkleinernClick);
   MI_Verkleinern->setShortcut(QKeySequence::ZoomOut);
-  MI_Verkleinern->setToolTip(QStringLiteral("Den Baum auf einer kleineren Fläche zeichnen"));
-  MI_Originalgroesse = AddItem(view, "MI_Originalgroesse", QStringLiteral("&Originalgröße"),
-                               &TF_Baum::MI_OriginalgroesseClick);
+  MI_Originalgroesse = AddItem(view, "MI_Originalgroesse", &TF_Baum::MI_OriginalgroesseClick);
   MI_Originalgroesse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-  MI_Originalgroesse->setToolTip(QStringLiteral("Den Baum wieder in der Fenstergröße zeichnen"));
+}
+
+void TF_Baum::AddLanguageItems(QMenu* view) {
+  view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht3"));
+  QMenu* languages = view->addMenu(QString());
+  languages->setObjectName(QStringLiteral("MI_Sprache"));
+  languages->menuAction()->setObjectName(QStringLiteral("MI_Sprache"));
+  auto* group = new QActionGroup(languages);
+  group->setExclusive(true);
+  for (const TLanguageItem& entry : LanguageItems) {
+    QAction* item = languages->addAction(QString());
+    item->setObjectName(QLatin1String(entry.name));
+    item->setCheckable(true);
+    group->addAction(item);
+    // Not a command on the tree: the notice stays, in the new language.
+    connect(item, &QAction::triggered, this, [language = entry.language] {
+      SetProgramLanguage(*QCoreApplication::instance(), language);
+      RememberLanguage(language);
+    });
+  }
+}
+
+void TF_Baum::Retranslate() {
+  const struct {
+    const char* name;
+    QString caption;
+    QString tip;  // empty: the caption says enough
+  } items[] = {
+      {"MI_Datei", tr("&Datei"), {}},
+      {"MI_Neu", tr("&Neu"), {}},
+      {"MI_BildSpeichern", tr("Bild &speichern unter…"),
+       tr("Den Baum als PNG-, SVG- oder PDF-Datei speichern")},
+      {"MI_BildKopieren", tr("Bild &kopieren"),
+       tr("Den Baum als Bild in die Zwischenablage kopieren")},
+      {"MI_Drucken", tr("&Drucken…"), tr("Den Baum mit den drei Notationen und dem Wert drucken")},
+      {"MI_ArbeitsblattDrucken", tr("&Arbeitsblatt drucken…"),
+       tr("Den Baum mit leeren Zeilen für die Notationen und den Wert drucken")},
+      {"MI_Beenden", tr("&Beenden"), {}},
+      {"MI_Termeingabe", tr("Term ---> Zelkor"), {}},
+      {"MI_PreOrder", tr("P&reorder-Notation"), {}},
+      {"MI_Inorder", tr("&Inorder-Notation"), {}},
+      {"MI_PostOrder", tr("P&ostorder-Notation"), {}},
+      {"MI_Termausgabe", tr("Zelkor ---> Term"), {}},
+      {"PreorderNotation1", tr("P&reorder-Notation"), {}},
+      {"InorderNotation1", tr("&Inorder-Notation"), {}},
+      {"PostorderNotation1", tr("P&ostorder-Notation"), {}},
+      {"InfixMitKlammern1", tr("Infix mit &Klammern"), {}},
+      {"ZelkorTermauswertung1", tr("Termauswertung"), {}},
+      {"MI_Ansicht", tr("&Ansicht"), {}},
+      {"MI_SchrittFuerSchritt", tr("&Schritt für Schritt…"),
+       tr("Zeigt, wie der zuletzt gelesene Term Schritt für Schritt gelesen wurde")},
+      {"MI_Teilergebnisse", tr("&Teilergebnisse"),
+       tr("Den 16-Bit-Wert jedes Operators neben ihn schreiben; „!“ in Rot: übergelaufen, „÷0“ "
+          "in Violett: eine Division durch 0, die 32767 ergibt")},
+      {"MI_KompaktAnordnen", tr("&Kompakt anordnen"),
+       tr("Jedes Blatt in eine eigene Spalte, jeden Knoten mittig über seine Kinder: kein Text "
+          "verdeckt einen anderen")},
+      {"MI_Vergroessern", tr("&Vergrößern"), {}},
+      {"MI_Verkleinern", tr("Ver&kleinern"), tr("Den Baum auf einer kleineren Fläche zeichnen")},
+      {"MI_Originalgroesse", tr("&Originalgröße"),
+       tr("Den Baum wieder in der Fenstergröße zeichnen")},
+      // "S" is "Schritt für Schritt"'s.
+      {"MI_Sprache", tr("S&prache"),
+       tr("Die Sprache der Menüs, Dialoge und Texte; gilt sofort und beim nächsten Start")},
+      //: The language's own name, the same in every language.
+      {"MI_SpracheDeutsch", tr("&Deutsch"), {}},
+      //: The language's own name, the same in every language.
+      {"MI_SpracheEnglish", tr("&English"), {}},
+      {"MI_Ueben", tr("&Üben"), {}},
+      {"MI_Aufgaben", tr("&Aufgaben…"),
+       tr("Aufgaben zu Termen und Bäumen lösen, jede sofort geprüft, oder eine Reihe des Lehrers "
+          "über ihren Aufgabencode laden")},
+  };
+  for (const auto& [name, caption, tip] : items) {
+    QAction* item = findChild<QAction*>(QLatin1String(name));
+    item->setText(caption);
+    if (!tip.isEmpty()) item->setToolTip(tip);
+  }
+  for (const TLanguageItem& entry : LanguageItems)
+    findChild<QAction*>(QLatin1String(entry.name))
+        ->setChecked(entry.language == zelkor::CurrentLanguage());
   UpdateZoomItems();
+
+  // What the window shows of the last command follows the language too.
+  if (stepWindow_ && !lastReading_) ShowLastReading();
+  if (lastReading_ && !notice_->isHidden())
+    notice_->ShowLines(ReadingNotice(ReadSteps(lastReading_->notation, lastReading_->text)));
+}
+
+void TF_Baum::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QMainWindow::changeEvent(event);
 }
 
 void TF_Baum::UpdateZoomItems() {
   if (!MI_Vergroessern) return;
   MI_Vergroessern->setEnabled(PB_Baum->CanZoomIn());
-  QString zoomInTip = QStringLiteral("Den Baum auf einer größeren Fläche zeichnen");
+  QString zoomInTip = tr("Den Baum auf einer größeren Fläche zeichnen");
   if (PB_Baum->AtSurfaceCap()) {
     // A disabled item without a reason looks broken.
-    zoomInTip = QStringLiteral(
-                    "Größer geht es nicht: Die Zeichenfläche ist schon %1 Bildpunkte breit, so "
-                    "breit, wie Zelkor sie höchstens anlegt (%2 Bildpunkte je Seite, %3 "
-                    "Millionen insgesamt).")
+    zoomInTip = tr("Größer geht es nicht: Die Zeichenfläche ist schon %1 Bildpunkte breit, so "
+                   "breit, wie Zelkor sie höchstens anlegt (%2 Bildpunkte je Seite, %3 "
+                   "Millionen insgesamt).")
                     .arg(qRound(PB_Baum->Width() * PB_Baum->devicePixelRatioF()))
                     .arg(TPaintBoxWidget::MaxSurfaceSide)
                     .arg(TPaintBoxWidget::MaxSurfacePixels / 1000000);
   } else if (!PB_Baum->CanZoomIn()) {
-    zoomInTip = QStringLiteral("Größer geht es nicht: Das ist schon die größte Stufe.");
+    zoomInTip = tr("Größer geht es nicht: Das ist schon die größte Stufe.");
   }
   MI_Vergroessern->setToolTip(zoomInTip);
   MI_Verkleinern->setEnabled(PB_Baum->CanZoomOut());
   MI_Originalgroesse->setEnabled(PB_Baum->CanZoomOut());
 }
 
-QMenu* TF_Baum::AddSubmenu(const char* name, const QString& caption) {
-  QMenu* menu = MM_Baum->addMenu(caption);
+QMenu* TF_Baum::AddSubmenu(const char* name) {
+  QMenu* menu = MM_Baum->addMenu(QString());
   menu->setObjectName(QLatin1String(name));
   menu->menuAction()->setObjectName(QLatin1String(name));
   return menu;
 }
 
-QAction* TF_Baum::AddItem(QMenu* menu, const char* name, const QString& caption,
-                          void (TF_Baum::*handler)()) {
-  QAction* item = menu->addAction(caption);
+QAction* TF_Baum::AddItem(QMenu* menu, const char* name, void (TF_Baum::*handler)()) {
+  QAction* item = menu->addAction(QString());
   item->setObjectName(QLatin1String(name));
   // Every command ends the last reading's notice, before it runs.
   connect(item, &QAction::triggered, notice_, &QWidget::hide);
@@ -238,7 +306,7 @@ QAction* TF_Baum::AddItem(QMenu* menu, const char* name, const QString& caption,
 void TF_Baum::AskForTerm(const QString& prompt, Notation notation) {
   // The dialog never shows the previous term.
   TermText text;
-  if (dialogs_.InputQuery(TermCaption, prompt, text)) ReadTerm(notation, text);
+  if (dialogs_.InputQuery(tr("Term"), prompt, text)) ReadTerm(notation, text);
 }
 
 void TF_Baum::ReadTerm(Notation notation, const TermText& text) {
@@ -256,11 +324,11 @@ void TF_Baum::ShowLastReading() {
   if (lastReading_) {
     stepWindow_->ShowReading(lastReading_->notation, lastReading_->text);
   } else if (discarded_) {
-    stepWindow_->ShowNothing(QStringLiteral(
-        "Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt dieses "
-        "Fenster, wie er gelesen wird."));
+    stepWindow_->ShowNothing(
+        tr("Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt dieses "
+           "Fenster, wie er gelesen wird."));
   } else {
-    stepWindow_->ShowNothing(QStringLiteral(
+    stepWindow_->ShowNothing(tr(
         "Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses Fenster, wie er "
         "gelesen wird."));
   }
@@ -338,46 +406,44 @@ void TF_Baum::SaveStepDock() {
 }
 
 void TF_Baum::ShowTerm(const QString& prompt, Writer writer) {
-  dialogs_.InputBox(TermCaption, prompt, writer(Baum.get()));
+  dialogs_.InputBox(tr("Term"), prompt, writer(Baum.get()));
 }
 
 void TF_Baum::MI_PreOrderClick() {
-  AskForTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Preorder-Notation an:"),
+  AskForTerm(tr("Geben Sie einen arithmetischen Term in Preorder-Notation an:"),
              Notation::Preorder);
 }
 
 void TF_Baum::MI_InorderClick() {
-  AskForTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Inorder-Notation an:"),
-             Notation::Inorder);
+  AskForTerm(tr("Geben Sie einen arithmetischen Term in Inorder-Notation an:"), Notation::Inorder);
 }
 
 void TF_Baum::MI_PostOrderClick() {
-  AskForTerm(QStringLiteral("Geben Sie einen arithmetischen Term in Postorder-Notation an:"),
+  AskForTerm(tr("Geben Sie einen arithmetischen Term in Postorder-Notation an:"),
              Notation::Postorder);
 }
 
 void TF_Baum::PreorderNotation1Click() {
-  ShowTerm(QStringLiteral("Der zugehörige Präfixterm lautet:"), PreorderText);
+  ShowTerm(tr("Der zugehörige Präfixterm lautet:"), PreorderText);
 }
 
 void TF_Baum::InorderNotation1Click() {
-  ShowTerm(QStringLiteral("Der zugehörige Infixterm lautet:"), InorderText);
+  ShowTerm(tr("Der zugehörige Infixterm lautet:"), InorderText);
 }
 
 void TF_Baum::PostorderNotation1Click() {
-  ShowTerm(QStringLiteral("Der zugehörige Postfixterm lautet:"), PostorderText);
+  ShowTerm(tr("Der zugehörige Postfixterm lautet:"), PostorderText);
 }
 
 void TF_Baum::InfixMitKlammern1Click() {
   // Not a TermText: the parentheses can make it longer than 255 characters,
   // and it is shown whole.
-  dialogs_.ShowText(TermCaption, QStringLiteral("Der zugehörige Infixterm mit Klammern lautet:"),
+  dialogs_.ShowText(tr("Term"), tr("Der zugehörige Infixterm mit Klammern lautet:"),
                     InfixText(Baum.get()));
 }
 
 void TF_Baum::ZelkorTermauswertung1Click() {
-  dialogs_.InputBox(QStringLiteral("Termauswertung"),
-                    QStringLiteral("Die Auswertung des Zelkors ergibt:"),
+  dialogs_.InputBox(tr("Termauswertung"), tr("Die Auswertung des Zelkors ergibt:"),
                     IntToStr(Evaluate(Baum.get())));
 }
 
@@ -496,28 +562,29 @@ TPictureStyle TF_Baum::PictureStyle() const {
 
 void TF_Baum::MI_BildSpeichernClick() {
   if (!Baum) return;
-  const QString caption = QStringLiteral("Bild speichern unter");
+  const QString caption = tr("Bild speichern unter");
+  // The filters in the language in use; the one chosen last is kept by its
+  // place, which a switch of the language leaves as it is.
   QStringList filters;
-  for (const TPictureFilter& filter : PictureFilters) filters << filter.filter;
-  if (pictureFilter_.isEmpty()) pictureFilter_ = filters.constFirst();
-  QString fileName = dialogs_.SaveFileName(caption, filters, pictureFilter_);
+  for (const TPictureFilter& filter : PictureFilters) filters << tr(filter.filter);
+  QString filter = filters.at(pictureFilter_);
+  QString fileName = dialogs_.SaveFileName(caption, filters, filter);
   if (fileName.isEmpty()) return;
+  pictureFilter_ = std::max(0, static_cast<int>(filters.indexOf(filter)));
 
   // The name's own extension decides; a name without a known one gets the
   // chosen filter's.
   std::optional<TPictureFormat> format = PictureFormatOf(fileName);
   if (!format) {
-    const TPictureFilter* chosen = &PictureFilters[0];
-    for (const TPictureFilter& filter : PictureFilters)
-      if (filter.filter == pictureFilter_) chosen = &filter;
-    format = chosen->format;
-    fileName += u'.' + QLatin1String(chosen->extension);
+    const TPictureFilter& chosen = PictureFilters[pictureFilter_];
+    format = chosen.format;
+    fileName += u'.' + QLatin1String(chosen.extension);
   }
   const TWriteResult result =
       WriteTreePicture(fileName, *format, Baum.get(), PictureSize(), PictureStyle());
   if (!result.written) {
-    dialogs_.ShowError(caption, QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert "
-                                               "werden.\n\n%2")
+    dialogs_.ShowError(caption, tr("Das Bild konnte nicht als „%1“ gespeichert "
+                                   "werden.\n\n%2")
                                     .arg(QDir::toNativeSeparators(fileName), result.reason));
   }
 }
@@ -533,10 +600,10 @@ void TF_Baum::MI_BildKopierenClick() {
   QGuiApplication::clipboard()->setMimeData(picture.release());
 }
 
-void TF_Baum::MI_DruckenClick() { PrintSheet(QStringLiteral("Drucken"), TSheetAnswers::Filled); }
+void TF_Baum::MI_DruckenClick() { PrintSheet(tr("Drucken"), TSheetAnswers::Filled); }
 
 void TF_Baum::MI_ArbeitsblattDruckenClick() {
-  PrintSheet(QStringLiteral("Arbeitsblatt drucken"), TSheetAnswers::Blank);
+  PrintSheet(tr("Arbeitsblatt drucken"), TSheetAnswers::Blank);
 }
 
 void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {

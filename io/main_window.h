@@ -85,14 +85,18 @@ class TF_Baum : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  // A switch of the language sets every text anew.
+  void changeEvent(QEvent* event) override;
 
  private:
   using Writer = TermText (*)(const TBinBaum*);
 
   void CreateMenu();
-  QMenu* AddSubmenu(const char* name, const QString& caption);
-  QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                   void (TF_Baum::*handler)());
+  // Every caption, tip and prompt the window shows, in the language in use;
+  // what the notice and the step pane show of the last command too.
+  void Retranslate();
+  QMenu* AddSubmenu(const char* name);
+  QAction* AddItem(QMenu* menu, const char* name, void (TF_Baum::*handler)());
   void AskForTerm(const QString& prompt, Notation notation);
   // Tells the step window what to replay: the last confirmed read command.
   void ShowLastReading();
@@ -112,6 +116,9 @@ class TF_Baum : public QMainWindow {
   void UseButtonFaceColour();
   // "Teilergebnisse" and the zoom, below what `view` holds.
   void AddExploringItems(QMenu* view);
+  // "Sprache" at the end of `view`: one item for each language, the one in
+  // use checked; choosing one switches at once and remembers it.
+  void AddLanguageItems(QMenu* view);
   void UpdateZoomItems();
   // The picture for documents: laid out on the paint box as it is now, cut
   // to the restored window's size, black on white with a margin, with the
@@ -150,7 +157,8 @@ class TF_Baum : public QMainWindow {
   QAction* MI_KompaktAnordnen = nullptr;
   TreeArrangement arrangement_ = TreeArrangement::Halving;
   std::vector<QAction*> pictureItems_;
-  QString pictureFilter_;
+  // Into the picture filters: the one chosen last.
+  int pictureFilter_ = 0;
   // The title given for the last sheet, offered again for the next.
   QString sheetTitle_;
 };

@@ -90,6 +90,8 @@ TEST_F(MainWindow, HasTheMenuInDisplayOrder) {
       "- MI_Vergroessern &Vergrößern",
       "- MI_Verkleinern Ver&kleinern",
       "- MI_Originalgroesse &Originalgröße",
+      "- MI_Trenner_Ansicht3 -",
+      "- MI_Sprache S&prache",
       "MI_Ueben &Üben",
       "- MI_Aufgaben &Aufgaben…",
   };

@@ -1,5 +1,6 @@
 #include "io/printing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -18,9 +19,10 @@ QString PrintPages(QPrinter& printer, const std::function<bool(QPagedPaintDevice
       return paint(pdf);
     });
     if (result.written) return {};
-    return QStringLiteral("Auf „%1“ lässt sich nicht drucken.\n\n%2")
+    return QCoreApplication::translate("Printing", "Auf „%1“ lässt sich nicht drucken.\n\n%2")
         .arg(QDir::toNativeSeparators(fileName), result.reason);
   }
   if (paint(printer)) return {};
-  return QStringLiteral("Auf „%1“ lässt sich nicht drucken.").arg(printer.printerName());
+  return QCoreApplication::translate("Printing", "Auf „%1“ lässt sich nicht drucken.")
+      .arg(printer.printerName());
 }

@@ -10,5 +10,5 @@ class QPrinter;
 // file through the one file writer, completely or not at all, when it prints
 // to a file; else on the printer itself. `paint` draws every page and says
 // whether the device could be painted on. Returns the empty string, or the
-// German sentence that says why nothing was printed.
+// sentence, in the language in use, that says why nothing was printed.
 QString PrintPages(QPrinter& printer, const std::function<bool(QPagedPaintDevice&)>& paint);

@@ -28,8 +28,8 @@ TReadingNotice::TReadingNotice(QWidget& over)
     : QFrame(&over),
       over_(over),
       text_(new QLabel(this)),
-      steps_(new QPushButton(QStringLiteral("&Schritt für Schritt"), this)),
-      close_(new QPushButton(QStringLiteral("S&chließen"), this)) {
+      steps_(new QPushButton(this)),
+      close_(new QPushButton(this)) {
   setObjectName(QStringLiteral("Hinweis"));
   setFrameShape(QFrame::Box);
   // The tooltip's colours: the desktop's own for a short note over content.
@@ -41,9 +41,8 @@ TReadingNotice::TReadingNotice(QWidget& over)
   text_->setWordWrap(true);
   text_->setForegroundRole(QPalette::ToolTipText);
   steps_->setObjectName(QStringLiteral("HinweisSchritte"));
-  steps_->setToolTip(QStringLiteral("Zeigt, wie der Term Schritt für Schritt gelesen wurde"));
   close_->setObjectName(QStringLiteral("HinweisSchliessen"));
-  close_->setToolTip(QStringLiteral("Den Hinweis schließen"));
+  Retranslate();
   for (QPushButton* button : {steps_, close_}) button->setAutoDefault(false);
 
   auto* layout = new QHBoxLayout(this);
@@ -73,11 +72,25 @@ void TReadingNotice::ShowLines(const std::vector<std::string>& lines) {
   }
   text_->setText(shown.join(u'\n'));
   // What a screen reader says of it: the lines without the break marks.
-  setAccessibleName(QStringLiteral("Hinweis"));
   setAccessibleDescription(lines_.join(u'\n'));
   Place();
   show();
   raise();
+}
+
+void TReadingNotice::Retranslate() {
+  steps_->setText(tr("&Schritt für Schritt"));
+  steps_->setToolTip(tr("Zeigt, wie der Term Schritt für Schritt gelesen wurde"));
+  close_->setText(tr("S&chließen"));
+  close_->setToolTip(tr("Den Hinweis schließen"));
+  setAccessibleName(tr("Hinweis"));
+  // Another language's button texts may need another height.
+  if (!isHidden()) Place();
+}
+
+void TReadingNotice::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QFrame::changeEvent(event);
 }
 
 bool TReadingNotice::eventFilter(QObject* watched, QEvent* event) {

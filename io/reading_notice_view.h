@@ -22,7 +22,9 @@ class TReadingNotice : public QFrame {
   // Lies over the bottom of `over`, which it follows in size.
   explicit TReadingNotice(QWidget& over);
 
-  // Shows the lines (UTF-8); no lines hide the notice.
+  // Shows the lines (UTF-8), in the language in use; no lines hide the
+  // notice. Whoever gave them gives them anew after a switch of the
+  // language.
   void ShowLines(const std::vector<std::string>& lines);
   QStringList Lines() const { return lines_; }
 
@@ -32,8 +34,10 @@ class TReadingNotice : public QFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void Retranslate();
   void Place();
 
   QWidget& over_;

@@ -66,7 +66,7 @@ QString TStandardDialogs::SaveFileName(const QString& caption, const QStringList
     if (!QFileInfo(saveFolder_).isDir()) saveFolder_ = QDir::homePath();
   }
   dialog.setDirectory(saveFolder_);
-  dialog.selectFile(QStringLiteral("Termbaum"));
+  dialog.selectFile(QCoreApplication::translate("TStandardDialogs", "Termbaum"));
   dialog.setDefaultSuffix(ExtensionOf(dialog.selectedNameFilter()));
   QObject::connect(
       &dialog, &QFileDialog::filterSelected, &dialog,
@@ -89,15 +89,18 @@ bool TStandardDialogs::SheetTitle(const QString& caption, QString& title) {
   dialog.setWindowTitle(caption);
   auto* field = new QLineEdit(title);
   field->setObjectName(QStringLiteral("Titel"));
-  field->setPlaceholderText(QStringLiteral("ohne Titel"));
-  field->setToolTip(QStringLiteral("Steht unter dem Kopf jeder Seite; leer für keinen Titel"));
+  field->setPlaceholderText(QCoreApplication::translate("TStandardDialogs", "ohne Titel"));
+  field->setToolTip(QCoreApplication::translate(
+      "TStandardDialogs", "Steht unter dem Kopf jeder Seite; leer für keinen Titel"));
   field->setMinimumWidth(field->fontMetrics().averageCharWidth() * 40);
   field->selectAll();
-  auto* label = new QLabel(QStringLiteral("&Titel:"));
+  auto* label = new QLabel(QCoreApplication::translate("TStandardDialogs", "&Titel:"));
   label->setBuddy(field);
   auto* buttons = new QDialogButtonBox;
-  QPushButton* next = buttons->addButton(QStringLiteral("&Weiter"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QStringLiteral("Abbre&chen"), QDialogButtonBox::RejectRole);
+  QPushButton* next = buttons->addButton(QCoreApplication::translate("TStandardDialogs", "&Weiter"),
+                                         QDialogButtonBox::AcceptRole);
+  buttons->addButton(QCoreApplication::translate("TStandardDialogs", "Abbre&chen"),
+                     QDialogButtonBox::RejectRole);
   next->setDefault(true);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -56,16 +56,17 @@ class TStandardDialogs final : public TTermDialogs {
   TermText InputBox(const QString& caption, const QString& prompt,
                     const TermText& defaultText) override;
   void ShowText(const QString& caption, const QString& prompt, std::string_view text) override;
-  // Qt's own file dialog, so that it speaks German wherever Qt's German
-  // translation is loaded. A name without an extension gets the one of the
-  // chosen filter. It proposes the name "Termbaum" and opens in the folder
-  // saved into last, at first the user's pictures folder.
+  // Qt's own file dialog, so that it speaks the language in use (German
+  // wherever Qt's German translation is installed). A name without an
+  // extension gets the one of the chosen filter. It proposes the name
+  // "Termbaum" (in English "Term tree") and opens in the folder saved into
+  // last, at first the user's pictures folder.
   QString SaveFileName(const QString& caption, const QStringList& filters,
                        QString& filter) override;
   // Qt's print dialog, which also prints to a PDF file.
   bool PrintSetup(const QString& caption, QPrinter& printer) override;
   // A small dialog with the field "&Titel:" and the buttons "&Weiter" (the
-  // default) and "Abbre&chen" (also Escape).
+  // default) and "Abbre&chen" (also Escape), in the language in use.
   bool SheetTitle(const QString& caption, QString& title) override;
   // A warning message box with an "OK" button.
   void ShowError(const QString& caption, const QString& message) override;

@@ -1,6 +1,8 @@
 #include "io/tree_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -158,8 +160,9 @@ class TTreeAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
       case QAccessible::Name:
-        return widget()->accessibleName().isEmpty() ? QStringLiteral("Termbaum")
-                                                    : widget()->accessibleName();
+        return widget()->accessibleName().isEmpty()
+                   ? QCoreApplication::translate("TTreeAccessibility", "Termbaum")
+                   : widget()->accessibleName();
       case QAccessible::Description:
         return Spoken(
             SpokenSubterm(childCount() > 0 ? tree_->Explorer()->Layout().nodes[0].node : nullptr));
@@ -191,6 +194,20 @@ TTreeAccessibility::TTreeAccessibility(TPaintBoxWidget& paintBox, TTreeExplorer&
   Q_UNUSED(installed);
   connect(&explorer, &TTreeExplorer::TreeChanged, this, &TTreeAccessibility::TreeChanged);
   connect(&explorer, &TTreeExplorer::SelectionChanged, this, &TTreeAccessibility::SelectionChanged);
+  paintBox_.installEventFilter(this);
+}
+
+bool TTreeAccessibility::eventFilter(QObject* watched, QEvent* event) {
+  // The box's name and the tree's description are words of the language in
+  // use: a screen reader that keeps them reads them anew.
+  if (watched == &paintBox_ && event->type() == QEvent::LanguageChange) {
+    for (const QAccessible::Event change :
+         {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+      QAccessibleEvent changed(&paintBox_, change);
+      QAccessible::updateAccessibility(&changed);
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 TTreeAccessibility::~TTreeAccessibility() { ForgetNodes(); }

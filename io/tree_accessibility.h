@@ -39,6 +39,9 @@ class TTreeAccessibility : public QObject {
   // Indices of the node's children in the layout, left before right.
   std::vector<int> Children(int index) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ForgetNodes() const;
   void TreeChanged();

@@ -33,9 +33,10 @@ QFont DialogFont() {
   return font;
 }
 
-QPushButton* AddButton(QWidget* dialog, const QString& text) {
+// The buttons keep their German names in every language.
+QPushButton* AddButton(QWidget* dialog, const char* name, const QString& text) {
   auto* button = new QPushButton(text, dialog);
-  button->setObjectName(text);
+  button->setObjectName(QLatin1String(name));
   button->resize(ButtonSize);
   return button;
 }
@@ -68,8 +69,8 @@ TInputDialog::TInputDialog(const QString& caption, const QString& prompt, const 
                      ClientWidth - 2 * Margin, edit_->sizeHint().height());
   edit_->selectAll();
 
-  QPushButton* ok = AddButton(this, QStringLiteral("OK"));
-  QPushButton* cancel = AddButton(this, QStringLiteral("Abbruch"));
+  QPushButton* ok = AddButton(this, "OK", tr("OK"));
+  QPushButton* cancel = AddButton(this, "Abbruch", tr("Abbruch"));
   ok->setDefault(true);
   const int buttonsTop = edit_->geometry().bottom() + 1 + EditToButtons;
   const int buttonsLeft = (ClientWidth - (2 * ButtonSize.width() + ButtonGap)) / 2;

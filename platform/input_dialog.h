@@ -8,8 +8,9 @@ class QLineEdit;
 // The modal dialog behind InputQuery and InputBox: a one-line prompt, an edit
 // field of at most 255 characters holding the given text, all of it selected
 // (a longer given text is held whole, and the field takes no more than it),
-// and the buttons "OK" (Enter) and "Abbruch" (Escape, or closing the window).
-// The children are named "Prompt", "Edit", "OK" and "Abbruch".
+// and the buttons "OK" (Enter) and "Abbruch" (Escape, or closing the window),
+// in the language in use when it is made. The children are named "Prompt",
+// "Edit", "OK" and "Abbruch" in every language.
 class TInputDialog : public QDialog {
   Q_OBJECT
 

@@ -26,6 +26,6 @@ mapfile -t sources < <(cd "$root" && ls app/*.cpp app/*.h io/*.cpp io/*.h platfo
   model/*.cpp model/*.h notation/*.cpp notation/*.h drawing/*.cpp drawing/*.h \
   practice/*.cpp practice/*.h web/*.cpp 2>/dev/null | grep -v '_test\.cpp$' | sed "s|^|$root/|")
 
-"$lupdate" -silent -no-obsolete -locations none -source-language de -target-language en \
+"$lupdate" -silent -no-obsolete -locations none -I "$root" -source-language de -target-language en \
   -tr-function-alias translate+=Translate,QT_TRANSLATE_NOOP+=ZELKOR_TEXT \
   "${sources[@]}" "$work/page_texts.cpp" -ts "$catalogue"
