@@ -325,11 +325,4 @@
         <translation>Term tree</translation>
     </message>
 </context>
-<context>
-    <name>context</name>
-    <message>
-        <source>text</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
 </TS>
