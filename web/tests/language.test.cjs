@@ -19,7 +19,8 @@ const isGerman = (text) => GermanLetters.test(text) || GermanWords.test(text);
 
 // Where the core writes the words: they are English once the core's
 // sentences are in the catalogue.
-const CoreWritten = ['#stepSentence', '#readingNotice .notice-text', '#treePanel', '#announcer',
+const CoreWritten = ['#stepSentence', '#readingNotice .notice-text', '#treeList', '#treeListEmpty',
+  '#treeListDescriptions', '#announcer',
   '#nodeTip'];
 const CoreWrittenLabels = ['#stepState', '#PB_Baum'];
 
@@ -255,6 +256,8 @@ describe('the language in the menu', () => {
     await page.getByRole('dialog', { name: 'Step by step' })
       .getByRole('button', { name: 'Next' }).click();
     const englishSentence = await page.locator('#stepSentence').textContent();
+    // The core switched with the page: the state's caption is its word.
+    assert.equal(await page.locator('#stepState figcaption').first().textContent(), 'Stack');
 
     // Remembered, also by a German browser; the address brings the step back.
     await reload();
@@ -275,6 +278,7 @@ describe('the language in the menu', () => {
     assert.equal(await page.locator('#stepCount').textContent().then((t) => t.split(' von ')[0]),
       'Schritt 1');
     if (core) assert.notEqual(await page.locator('#stepSentence').textContent(), englishSentence);
+    assert.equal(await page.locator('#stepState figcaption').first().textContent(), 'Stapel');
     await page.getByRole('dialog', { name: 'Schritt für Schritt' })
       .getByRole('button', { name: 'Schließen' }).click();
     assert.deepEqual(await pageTexts(), german, 'German as it was');
