@@ -146,4 +146,9 @@ export function translatePage(root = document) {
   for (const element of root.querySelectorAll('[data-tr]')) translateElement(element);
 }
 
+// Every marked element's German is taken now, as the page was written,
+// before any module writes texts of its own into one of them.
+for (const element of document.querySelectorAll('[data-tr]')) sourceOf(element);
 if (language !== 'de') translatePage();
+// The page's texts are in its language: zelkor.css shows them now.
+document.documentElement.dataset.texts = 'ready';

@@ -4,6 +4,7 @@
 // own.
 'use strict';
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const { describe, test, before, after } = require('node:test');
 const { openZelkor, serve, launch, pageRoot } = require('./harness.cjs');
 
@@ -118,6 +119,17 @@ function menuEntries(page, menu) {
       .map((node) => node.textContent).join('')));
 }
 
+// axe-core's findings on the page as it is now.
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+async function violations(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const results = await window.axe.run(document, { resultTypes: ['violations'] });
+    return results.violations.map((rule) => `${rule.id}: ` +
+      rule.nodes.map((node) => `${node.target.join(' ')} ${node.failureSummary}`).join('; '));
+  });
+}
+
 async function choose(page, menu, item) {
   await page.getByRole('menubar').getByRole('menuitem', { name: menu, exact: true }).click();
   if (item) {
@@ -155,6 +167,13 @@ describe('a browser that prefers English', () => {
     assert.deepEqual(await menuEntries(page, 'View'), ['Step by step…', 'Intermediate results',
       'Tree as list', 'Zoom in', 'Zoom out', 'Actual size', 'Language']);
     await expectNoGerman(page, 'the View menu open');
+    // The submenu of the languages, each named in its own.
+    await page.getByRole('menuitem', { name: 'Language' }).click();
+    assert.deepEqual(await page.getByRole('menu', { name: 'Language' }).getByRole('menuitemradio')
+      .evaluateAll((items) => items.map((item) => [item.textContent, item.lang, item.ariaChecked])),
+    [['Deutsch', 'de', 'false'], ['English', 'en', 'true']]);
+    assert.deepEqual(await violations(page), [], 'the submenu open');
+    await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
     assert.deepEqual(await accessKeys(page), []);
@@ -321,6 +340,49 @@ describe('the browser\'s languages', () => {
         assert.equal(await page.evaluate(() => document.documentElement.lang), expected);
         assert.equal(await page.getByRole('menubar').locator(':scope > li > [role="menuitem"]')
           .first().textContent(), expected === 'en' ? 'File' : 'Datei');
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+describe('before the English comes', () => {
+  let site;
+  let browser;
+  before(async () => {
+    site = await serve(pageRoot());
+    browser = await launch();
+  });
+  after(async () => {
+    await browser.close();
+    await new Promise((resolve) => site.server.close(resolve));
+  });
+
+  // catalogue.js held back on a slow network: an English page shows no
+  // German meanwhile, a German one its menus at once.
+  for (const [locale, shownBefore, shownAfter] of [
+    ['en-US', 'hidden', 'File'],
+    ['de-DE', 'visible', 'Datei'],
+  ]) {
+    test(`${locale}: the menus are ${shownBefore} until the catalogue is there`, async () => {
+      const context = await browser.newContext({ locale });
+      try {
+        let release;
+        const held = new Promise((resolve) => { release = resolve; });
+        await context.route('**/catalogue.js', async (route) => {
+          await held;
+          await route.continue();
+        });
+        const page = await context.newPage();
+        await page.goto(site.url, { waitUntil: 'domcontentloaded' });
+        await page.waitForFunction(() => document.getElementById('MI_Datei'));
+        assert.deepEqual(await page.locator('#MI_Datei').evaluate((item) =>
+          [item.textContent, getComputedStyle(item).visibility]), ['Datei', shownBefore]);
+        release();
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+        assert.deepEqual(await page.locator('#MI_Datei').evaluate((item) =>
+          [item.textContent, getComputedStyle(item).visibility]), [shownAfter, 'visible']);
       } finally {
         await context.close();
       }
