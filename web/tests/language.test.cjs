@@ -5,6 +5,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const path = require('node:path');
 const { describe, test, before, after } = require('node:test');
 const { openZelkor, serve, launch, pageRoot } = require('./harness.cjs');
 
@@ -218,6 +219,23 @@ describe('a browser that prefers English', () => {
     assert.equal(await evaluation.locator('label').textContent(), 'Evaluating the Zelkor gives:');
     await evaluation.getByRole('button', { name: 'Cancel' }).click();
   });
+
+  test('labels the practice pane in English', async () => {
+    await choose(page, 'Practice', 'Exercises…');
+    const pane = page.getByRole('region', { name: 'Practice' });
+    await pane.waitFor();
+    // The pane's own words; what a series says is the practice module's.
+    const german = await page.locator('#practicePane [data-tr]').evaluateAll((elements) =>
+      elements.flatMap((element) => [
+        [...element.childNodes]
+          .filter((node) => node.nodeType === Node.TEXT_NODE || node.nodeName === 'U')
+          .map((node) => node.textContent).join(''),
+        element.title, element.getAttribute('aria-label') || '', element.placeholder || '',
+      ]));
+    assert.deepEqual(german.filter(isGerman), []);
+    assert.deepEqual(await accessKeys(page), []);
+    await pane.getByRole('button', { name: 'Close' }).click();
+  });
 });
 
 // Every page of this part shares the browser's storage, so that the choice
@@ -387,5 +405,21 @@ describe('before the English comes', () => {
         await context.close();
       }
     });
+  }
+});
+
+test('opened as a file, an English page says in English that it needs a web server', async () => {
+  const browser = await launch();
+  try {
+    const context = await browser.newContext({ locale: 'en-US' });
+    const page = await context.newPage();
+    await page.goto(`file://${path.join(pageRoot(), 'index.html')}`);
+    const alert = page.getByRole('alert');
+    await alert.waitFor();
+    const text = await alert.textContent();
+    assert.match(text, /web server/);
+    assert.ok(!isGerman(text), text);
+  } finally {
+    await browser.close();
   }
 });
