@@ -99,9 +99,9 @@ function setAccessKey(element, key) {
 }
 
 const Attributes = ['title', 'aria-label', 'placeholder'];
-// Each marked element's German, taken when it is first translated: its own
-// words (text and <u> children, whitespace folded as the page shows it) and
-// its marked attributes.
+// Each marked element's German as index.html has it: its own words (text
+// and <u> children, whitespace folded as the page shows it, as
+// tools/page_texts.py reads them) and its marked attributes.
 const sources = new WeakMap();
 
 function ownWords(element) {
@@ -135,15 +135,16 @@ function translateElement(element) {
   const words = ownWords(element);
   const { nodes, key } = showCaption(qsTranslate(context, source.text), source.before,
     source.after);
-  words[0].before(...nodes);
+  if (words.length > 0) words[0].before(...nodes);
+  else element.prepend(...nodes);
   for (const node of words) node.remove();
   setAccessKey(element, key);
 }
 
 // Every marked element of the page in the page's language. In German at
 // the start the page stays exactly as written.
-export function translatePage(root = document) {
-  for (const element of root.querySelectorAll('[data-tr]')) translateElement(element);
+function translatePage() {
+  for (const element of document.querySelectorAll('[data-tr]')) translateElement(element);
 }
 
 // Every marked element's German is taken now, as the page was written,

@@ -316,7 +316,6 @@ export class MenuBar {
       }
     }
     event.preventDefault();
-    event.stopPropagation();
   }
 
   // Left and Right in an open menu go to the neighbour's menu, or to a
