@@ -18,8 +18,8 @@ edit.addEventListener('paste', (event) => {
   const pasted = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
   const kept = edit.value.length - (edit.selectionEnd - edit.selectionStart);
   notice.textContent = kept + pasted.length > edit.maxLength
-    ? fill(qsTranslate('Seite.Dialog',
-      'Der eingefügte Text ist zu lang: nur die ersten %1 Zeichen werden übernommen.'), edit.maxLength)
+    ? fill(qsTranslate('Seite.Dialog', 'Der eingefügte Text ist zu lang: nur die ersten %1 ' +
+      'Zeichen werden übernommen.'), edit.maxLength)
     : '';
 });
 
