@@ -17,6 +17,590 @@
     </message>
 </context>
 <context>
+    <name>Seite</name>
+    <message>
+        <source>Der Link enthält einen Zustand, den Zelkor nicht versteht; er wird nicht beachtet.</source>
+        <translation>The link holds a state that Zelkor does not understand; it is ignored.</translation>
+    </message>
+    <message>
+        <source>Die Schrift der Seite (Zelkor Sans, aus Liberation Sans) fehlt auf dem Webserver; Zelkor schreibt mit einer Schrift des Systems, deren Textbreiten von denen des Desktop-Programms abweichen können.</source>
+        <translation>The page’s font (Zelkor Sans, made from Liberation Sans) is missing on the web server; Zelkor writes with a system font instead, whose text widths may differ from those of the desktop program.</translation>
+    </message>
+    <message>
+        <source>Der Programmteil „zelkor.wasm“ fehlt oder ist beschädigt.</source>
+        <translation>The program file “zelkor.wasm” is missing or damaged.</translation>
+    </message>
+    <message>
+        <source>Nicht kopiert: Der Browser erlaubt der Seite die Zwischenablage nicht.</source>
+        <translation>Not copied: the browser does not let the page use the clipboard.</translation>
+    </message>
+    <message>
+        <source>Nicht kopiert: %1</source>
+        <translation>Not copied: %1</translation>
+    </message>
+    <message>
+        <source>Link kopiert</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>Kopiert</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>Ohne Offline-Betrieb: %1</source>
+        <translation>No offline use: %1</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß.</source>
+        <translation>The picture is too large.</translation>
+    </message>
+</context>
+<context>
+    <name>Seite.Dialog</name>
+    <message>
+        <source>Der eingefügte Text ist zu lang: nur die ersten %1 Zeichen werden übernommen.</source>
+        <translation>The pasted text is too long: only its first %1 characters are kept.</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Term</translation>
+    </message>
+    <message>
+        <source>Geben Sie einen arithmetischen Term in Preorder-Notation an:</source>
+        <translation>Enter an arithmetic term in preorder notation:</translation>
+    </message>
+    <message>
+        <source>Geben Sie einen arithmetischen Term in Inorder-Notation an:</source>
+        <translation>Enter an arithmetic term in inorder notation:</translation>
+    </message>
+    <message>
+        <source>Geben Sie einen arithmetischen Term in Postorder-Notation an:</source>
+        <translation>Enter an arithmetic term in postorder notation:</translation>
+    </message>
+    <message>
+        <source>Der zugehörige Präfixterm lautet:</source>
+        <translation>The matching prefix term is:</translation>
+    </message>
+    <message>
+        <source>Der zugehörige Infixterm lautet:</source>
+        <translation>The matching infix term is:</translation>
+    </message>
+    <message>
+        <source>Der zugehörige Postfixterm lautet:</source>
+        <translation>The matching postfix term is:</translation>
+    </message>
+    <message>
+        <source>Der zugehörige Infixterm mit Klammern lautet:</source>
+        <translation>The matching infix term with brackets is:</translation>
+    </message>
+    <message>
+        <source>Termauswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>Die Auswertung des Zelkors ergibt:</source>
+        <translation>Evaluating the Zelkor gives:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbruch</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Seite.Hinweis</name>
+    <message>
+        <source>Hinweis</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Zeigt, wie der Term Schritt für Schritt gelesen wurde</source>
+        <translation>Shows how the term was read, step by step</translation>
+    </message>
+    <message>
+        <source>&amp;Schritt für Schritt</source>
+        <translation>&amp;Step by step</translation>
+    </message>
+    <message>
+        <source>Den Hinweis schließen</source>
+        <translation>Close the notice</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>Seite.Liste</name>
+    <message>
+        <source>Zelkor: %1</source>
+        <translation>Zelkor: %1</translation>
+    </message>
+    <message>
+        <source>Termbaum</source>
+        <translation>Term tree</translation>
+    </message>
+</context>
+<context>
+    <name>Seite.Menue</name>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Den Baum verwerfen</source>
+        <translation>Discard the tree</translation>
+    </message>
+    <message>
+        <source>&amp;Neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Einen Link, der diesen Baum und diese Ansicht öffnet, in die Zwischenablage kopieren</source>
+        <translation>Copy a link that opens this tree and this view to the clipboard</translation>
+    </message>
+    <message>
+        <source>&amp;Link kopieren</source>
+        <translation>Copy &amp;link</translation>
+    </message>
+    <message>
+        <source>Den Baum als Vektorgrafik mit echtem Text herunterladen</source>
+        <translation>Download the tree as a vector graphic with real text</translation>
+    </message>
+    <message>
+        <source>Bild als &amp;SVG speichern</source>
+        <translation>Save picture as &amp;SVG</translation>
+    </message>
+    <message>
+        <source>Den Baum als Bild in der Auflösung des Bildschirms herunterladen</source>
+        <translation>Download the tree as a picture at the screen’s resolution</translation>
+    </message>
+    <message>
+        <source>Bild als &amp;PNG speichern</source>
+        <translation>Save picture as &amp;PNG</translation>
+    </message>
+    <message>
+        <source>Den Baum als Bild in die Zwischenablage kopieren</source>
+        <translation>Copy the tree to the clipboard as a picture</translation>
+    </message>
+    <message>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>Strg+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Term ---&gt; Zelkor</source>
+        <translation>Term ---&gt; Zelkor</translation>
+    </message>
+    <message>
+        <source>P&amp;reorder-Notation</source>
+        <translation>P&amp;reorder notation</translation>
+    </message>
+    <message>
+        <source>&amp;Inorder-Notation</source>
+        <translation>&amp;Inorder notation</translation>
+    </message>
+    <message>
+        <source>P&amp;ostorder-Notation</source>
+        <translation>P&amp;ostorder notation</translation>
+    </message>
+    <message>
+        <source>Zelkor ---&gt; Term</source>
+        <translation>Zelkor ---&gt; Term</translation>
+    </message>
+    <message>
+        <source>Den Inorder-Term mit den nötigen Klammern zeigen</source>
+        <translation>Show the inorder term with the brackets it needs</translation>
+    </message>
+    <message>
+        <source>Infix mit &amp;Klammern</source>
+        <translation>Infix with &amp;brackets</translation>
+    </message>
+    <message>
+        <source>Termauswertung</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Das letzte Lesen eines Terms Schritt für Schritt zeigen</source>
+        <translation>Show how the last term was read, step by step</translation>
+    </message>
+    <message>
+        <source>&amp;Schritt für Schritt…</source>
+        <translation>&amp;Step by step…</translation>
+    </message>
+    <message>
+        <source>Den 16-Bit-Wert jedes Operators neben ihn schreiben</source>
+        <translation>Write each operator’s 16-bit value beside it</translation>
+    </message>
+    <message>
+        <source>&amp;Teilergebnisse</source>
+        <translation>Intermediate &amp;results</translation>
+    </message>
+    <message>
+        <source>Den Baum neben der Zeichnung als eingerückte Liste zeigen</source>
+        <translation>Show the tree as an indented list beside the drawing</translation>
+    </message>
+    <message>
+        <source>Baum als &amp;Liste</source>
+        <translation>Tree as &amp;list</translation>
+    </message>
+    <message>
+        <source>Den Baum auf einer größeren Fläche zeichnen</source>
+        <translation>Draw the tree on a larger area</translation>
+    </message>
+    <message>
+        <source>&amp;Vergrößern</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>Strg++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Den Baum auf einer kleineren Fläche zeichnen</source>
+        <translation>Draw the tree on a smaller area</translation>
+    </message>
+    <message>
+        <source>Ver&amp;kleinern</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>Strg+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Den Baum wieder in der Fenstergröße zeichnen</source>
+        <translation>Draw the tree at the window’s size again</translation>
+    </message>
+    <message>
+        <source>&amp;Originalgröße</source>
+        <translation>&amp;Actual size</translation>
+    </message>
+    <message>
+        <source>Strg+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>Die Sprache der Seite wählen; die Wahl bleibt für den nächsten Besuch</source>
+        <translation>Choose the page’s language; the choice is kept for your next visit</translation>
+    </message>
+    <message>
+        <source>S&amp;prache</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>&amp;Üben</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>Eine Reihe von Übungsaufgaben neben der Zeichnung zeigen</source>
+        <translation>Show a series of exercises beside the drawing</translation>
+    </message>
+    <message>
+        <source>&amp;Aufgaben…</source>
+        <translation>&amp;Exercises…</translation>
+    </message>
+</context>
+<context>
+    <name>Seite.Schritte</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Nicht im Ergebnis</source>
+        <translation>Not in the result</translation>
+    </message>
+    <message>
+        <source>Stapel</source>
+        <translation>Stack</translation>
+    </message>
+    <message>
+        <source>%1: Operanden</source>
+        <translation>%1: operands</translation>
+    </message>
+    <message>
+        <source>%1: Operatoren</source>
+        <translation>%1: operators</translation>
+    </message>
+    <message>
+        <source>Baum</source>
+        <translation>Tree</translation>
+    </message>
+    <message>
+        <source>Preorder-Notation</source>
+        <translation>Preorder notation</translation>
+    </message>
+    <message>
+        <source>Inorder-Notation</source>
+        <translation>Inorder notation</translation>
+    </message>
+    <message>
+        <source>Postorder-Notation</source>
+        <translation>Postorder notation</translation>
+    </message>
+    <message>
+        <source>Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses Fenster, wie er gelesen wird.</source>
+        <translation>No term has been read yet; once one is, this window shows how it is read.</translation>
+    </message>
+    <message>
+        <source>Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt dieses Fenster, wie er gelesen wird.</source>
+        <translation>The tree was discarded with “New”; once a new term is read, this window shows how it is read.</translation>
+    </message>
+    <message>
+        <source>Keine Schritte</source>
+        <translation>No steps</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Text: %1</source>
+        <translation>Text: %1</translation>
+    </message>
+    <message>
+        <source>Text: %1, gelesen wird Zeichen %2: %3</source>
+        <translation>Text: %1, reading character %2: %3</translation>
+    </message>
+    <message>
+        <source>leer</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>%1, Baum %2</source>
+        <translation>%1, tree %2</translation>
+    </message>
+    <message>
+        <source>„%1“ bleibt ungelesen.</source>
+        <translation>“%1” is left unread.</translation>
+    </message>
+    <message>
+        <source>An&amp;halten</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Das Abspielen anhalten (Leertaste)</source>
+        <translation>Pause the playback (Space)</translation>
+    </message>
+    <message>
+        <source>Ab&amp;spielen</source>
+        <translation>&amp;Play</translation>
+    </message>
+    <message>
+        <source>Die Schritte nacheinander zeigen (Leertaste)</source>
+        <translation>Play the steps one after another (Space)</translation>
+    </message>
+    <message>
+        <source>Schritt für Schritt</source>
+        <translation>Step by step</translation>
+    </message>
+    <message>
+        <source>Durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; normal: noch nicht gelesen</source>
+        <translation>Struck through: already read; highlighted: read in this step; plain: not read yet</translation>
+    </message>
+    <message>
+        <source>Zum ersten Schritt (Pos1)</source>
+        <translation>To the first step (Home)</translation>
+    </message>
+    <message>
+        <source>&amp;Anfang</source>
+        <translation>&amp;First</translation>
+    </message>
+    <message>
+        <source>Einen Schritt zurück (Pfeil links)</source>
+        <translation>One step back (Left arrow)</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Einen Schritt weiter (Pfeil rechts)</source>
+        <translation>One step on (Right arrow)</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Zum letzten Schritt (Ende)</source>
+        <translation>To the last step (End)</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;Last</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Schritte beim Abspielen folgen</source>
+        <translation>How quickly the steps follow one another when played</translation>
+    </message>
+    <message>
+        <source>&amp;Tempo</source>
+        <translation>&amp;Speed</translation>
+    </message>
+    <message>
+        <source>Das Fenster schließen (Esc)</source>
+        <translation>Close the window (Esc)</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>Seite.Start</name>
+    <message>
+        <source>Zelkor kann so nicht starten: Die Seite wurde als Datei geöffnet, und von dort lädt der Browser ihre Programmteile nicht. Sie muss von einem Webserver kommen, zum Beispiel mit „tools/web.sh“ unter http://127.0.0.1:8000/.</source>
+        <translation>Zelkor cannot start like this: the page was opened as a file, and the browser does not load its program files from there. It has to come from a web server, for example with “tools/web.sh” at http://127.0.0.1:8000/.</translation>
+    </message>
+    <message>
+        <source>Zelkor kann nicht starten: %1 Laden Sie die Seite neu; hilft das nicht, fehlt eine Datei auf dem Webserver.</source>
+        <translation>Zelkor cannot start: %1 Reload the page; if that does not help, a file is missing on the web server.</translation>
+    </message>
+    <message>
+        <source>Beim Start ging etwas schief (%1).</source>
+        <translation>Something went wrong while starting (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>Seite.Uebungen</name>
+    <message>
+        <source>Üben</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>St&amp;ufe:</source>
+        <translation>&amp;Level:</translation>
+    </message>
+    <message>
+        <source>Wie schwer die neuen Aufgaben sind: 1 leicht, 5 schwer</source>
+        <translation>How hard the new exercises are: 1 easy, 5 hard</translation>
+    </message>
+    <message>
+        <source>A&amp;rt:</source>
+        <translation>&amp;Type:</translation>
+    </message>
+    <message>
+        <source>Welche Art von Aufgaben eine neue Reihe bringt</source>
+        <translation>Which type of exercise a new series brings</translation>
+    </message>
+    <message>
+        <source>Umschreiben</source>
+        <translation>Rewrite</translation>
+    </message>
+    <message>
+        <source>Ablesen</source>
+        <translation>Read off</translation>
+    </message>
+    <message>
+        <source>Auswerten</source>
+        <translation>Evaluate</translation>
+    </message>
+    <message>
+        <source>Reihenfolge</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Gemischt</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
+        <source>Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art</source>
+        <translation>A new series of ten exercises of the chosen level and type</translation>
+    </message>
+    <message>
+        <source>Neue Auf&amp;gaben</source>
+        <translation>&amp;New exercises</translation>
+    </message>
+    <message>
+        <source>Aufgaben&amp;code:</source>
+        <translation>Exercise &amp;code:</translation>
+    </message>
+    <message>
+        <source>Den Aufgabencode einer Reihe eingeben, etwa von der Tafel, und mit Enter laden</source>
+        <translation>Type in a series’ exercise code, say from the board, and load it with Enter</translation>
+    </message>
+    <message>
+        <source>z. B. von der Tafel</source>
+        <translation>e.g. from the board</translation>
+    </message>
+    <message>
+        <source>Die Reihe des eingegebenen Aufgabencodes laden</source>
+        <translation>Load the series of the code typed in</translation>
+    </message>
+    <message>
+        <source>&amp;Laden</source>
+        <translation>L&amp;oad</translation>
+    </message>
+    <message>
+        <source>Diese Reihe:</source>
+        <translation>This series:</translation>
+    </message>
+    <message>
+        <source>Der Aufgabencode dieser Reihe: mit ihm kommt dieselbe Reihe wieder</source>
+        <translation>This series’ exercise code: it brings back the same series</translation>
+    </message>
+    <message>
+        <source>Antw&amp;ort:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>Deine Antwort; Enter prüft sie</source>
+        <translation>Your answer; Enter checks it</translation>
+    </message>
+    <message>
+        <source>Die Antwort prüfen (Enter)</source>
+        <translation>Check the answer (Enter)</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>C&amp;heck</translation>
+    </message>
+    <message>
+        <source>Die Lösung zeigen; die Aufgabe zählt dann als nicht gelöst</source>
+        <translation>Show the solution; the exercise then counts as not solved</translation>
+    </message>
+    <message>
+        <source>Lösung ze&amp;igen</source>
+        <translation>Show &amp;solution</translation>
+    </message>
+    <message>
+        <source>Zur nächsten Aufgabe</source>
+        <translation>On to the next exercise</translation>
+    </message>
+    <message>
+        <source>&amp;Nächste Aufgabe</source>
+        <translation>Ne&amp;xt exercise</translation>
+    </message>
+    <message>
+        <source>Rückmeldung</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Den Bereich schließen (Esc)</source>
+        <translation>Close the pane (Esc)</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>Clos&amp;e</translation>
+    </message>
+</context>
+<context>
     <name>TF_Baum</name>
     <message>
         <source>PNG-Bild (*.png)</source>

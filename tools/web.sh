@@ -78,6 +78,11 @@ echo "Zelkor im Browser: übersetze den Kern mit emscripten nach WebAssembly …
 
 echo "Zelkor im Browser: lege die Seite, die Schrift und das Symbol dazu …"
 cp "$root"/web/page/* "$out/"
+# The page's own texts get their English inside the files that show them
+# (catalogue.js, start.js), so that no request of their own comes before
+# the first drawing.
+python3 "$root/tools/page_catalogue.py" "$root/i18n/zelkor_en.ts" "$out" "$root"/web/page/*.js \
+  "$root"/web/page/*.html
 cp "$root/app/icons/io.github.zelkor.Zelkor.svg" "$out/icon.svg"
 # The font: Liberation Sans cut to the characters the page can show, with
 # every advance and kerning pair kept, under a name of its own as the

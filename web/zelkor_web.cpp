@@ -19,6 +19,7 @@
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
 #include "drawing/zoom.h"
+#include "model/catalogue.h"
 #include "model/code_page_1252.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
@@ -295,8 +296,11 @@ class TWebSteps {
     val groups = val::array();
     const std::size_t index = Index(step);
     if (index + 1 == steps_.Count()) {
-      AddGroup(groups, "Ergebnis", {steps_.Result()});
-      if (!steps_.Discarded().empty()) AddGroup(groups, "Nicht im Ergebnis", steps_.Discarded());
+      AddGroup(groups, zelkor::Translate("Seite.Schritte", "Ergebnis"), {steps_.Result()});
+      if (!steps_.Discarded().empty()) {
+        AddGroup(groups, zelkor::Translate("Seite.Schritte", "Nicht im Ergebnis"),
+                 steps_.Discarded());
+      }
       return groups;
     }
     switch (steps_.TextNotation()) {
@@ -304,14 +308,19 @@ class TWebSteps {
         AddPreorderTree(groups, index);
         break;
       case Notation::Postorder:
-        AddGroup(groups, "Stapel", steps_.Stack(index));
+        AddGroup(groups, zelkor::Translate("Seite.Schritte", "Stapel"), steps_.Stack(index));
         break;
       case Notation::Inorder: {
         const std::vector<StepLevel> levels = steps_.Levels(index);
         for (std::size_t i = 0; i < levels.size(); ++i) {
           const std::string level = LevelCaption(i, levels.size());
-          AddGroup(groups, level + ": Operanden", levels[i].operands, i + 1 == levels.size());
-          AddGroup(groups, level + ": Operatoren", levels[i].operators, i + 1 == levels.size());
+          const bool innermost = i + 1 == levels.size();
+          AddGroup(groups,
+                   zelkor::Fill(zelkor::Translate("Seite.Schritte", "%1: Operanden"), {level}),
+                   levels[i].operands, innermost);
+          AddGroup(groups,
+                   zelkor::Fill(zelkor::Translate("Seite.Schritte", "%1: Operatoren"), {level}),
+                   levels[i].operators, innermost);
         }
         break;
       }
@@ -377,7 +386,7 @@ class TWebSteps {
     val heights = val::array();
     heights.call<void>("push", TreeHeight(trees_.back().get()));
     val group = val::object();
-    group.set("label", std::string("Baum"));
+    group.set("label", std::string(zelkor::Translate("Seite.Schritte", "Baum")));
     group.set("trees", indices);
     group.set("heights", heights);
     group.set("innermost", false);
@@ -402,19 +411,20 @@ class TWebSession {
     TermText consumed = text;
     SetTree(ReaderOf(notation)(consumed));
     reading_ = Reading{notation, text};
-    notice_ = ReadingNotice(ReadSteps(notation, text));
   }
   void Clear() {
     SetTree(nullptr);
     reading_.reset();
-    notice_.clear();
   }
 
   // What the last read command left out, as the desktop's notice says it:
-  // its lines, none for a well-formed term.
+  // its lines, none for a well-formed term. Written when asked for, so that
+  // it is in the language of the moment.
   val Notice() const {
     val lines = val::array();
-    for (const std::string& line : notice_) lines.call<void>("push", line);
+    if (!reading_) return lines;
+    for (const std::string& line : ReadingNotice(ReadSteps(reading_->notation, reading_->text)))
+      lines.call<void>("push", line);
     return lines;
   }
 
@@ -533,7 +543,6 @@ class TWebSession {
 
   std::unique_ptr<TBinBaum> tree_;
   std::optional<Reading> reading_;
-  std::vector<std::string> notice_;
   std::vector<SubtermValue> values_;
   TreeLayout layout_;
 };
@@ -641,9 +650,16 @@ std::string NewExerciseCode(int level, int kind, std::uint32_t high, std::uint32
   return CodeText(NewCode(clamped, chosen, (std::uint64_t{high} << 32) | low));
 }
 
+// The language of every text the core writes from now on: "en" English,
+// anything else German, as the page's own texts.
+void SetPageLanguage(const std::string& code) {
+  zelkor::SetLanguage(code == "en" ? zelkor::Language::English : zelkor::Language::German);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
+  emscripten::function("setLanguage", &SetPageLanguage);
   emscripten::function("newExerciseCode", &NewExerciseCode);
   emscripten::function("practiceTask", &PracticeTask);
   emscripten::function("practiceCheck", &PracticeCheck);

@@ -4,9 +4,7 @@
 // the same links. The address is replaced, never pushed: Back leaves the
 // page instead of stepping through every command.
 import { say } from './status.js';
-
-const Malformed = 'Der Link enthält einen Zustand, den Zelkor nicht versteht; er wird nicht ' +
-  'beachtet.';
+import { qsTranslate } from './catalogue.js';
 
 // `state` as {notation (-1 for none, else the Notation's value), term, step
 // (-1 for a closed step window), values, zoomLevel, exercises}.
@@ -25,7 +23,8 @@ export function stateFromAddress(zelkor) {
   if (!fragment) return null;
   const state = zelkor.readLinkFragment(fragment);
   if (state === null) {
-    say(Malformed);
+    say(qsTranslate('Seite', 'Der Link enthält einen Zustand, den Zelkor nicht versteht; er ' +
+      'wird nicht beachtet.'));
     history.replaceState(history.state, '', `${location.pathname}${location.search}`);
   }
   return state;

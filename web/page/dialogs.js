@@ -1,6 +1,7 @@
 // The input and output dialog of the desktop program: a caption, a prompt,
 // one line of at most 255 characters, "OK" (also Enter) and "Abbruch" (also
 // Escape). Modal: the page behind it takes no input while it is open.
+import { fill, qsTranslate } from './catalogue.js';
 
 const dialog = document.getElementById('termDialog');
 const caption = document.getElementById('termDialogCaption');
@@ -17,7 +18,8 @@ edit.addEventListener('paste', (event) => {
   const pasted = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
   const kept = edit.value.length - (edit.selectionEnd - edit.selectionStart);
   notice.textContent = kept + pasted.length > edit.maxLength
-    ? `Der eingefügte Text ist zu lang: nur die ersten ${edit.maxLength} Zeichen werden übernommen.`
+    ? fill(qsTranslate('Seite.Dialog', 'Der eingefügte Text ist zu lang: nur die ersten %1 ' +
+      'Zeichen werden übernommen.'), edit.maxLength)
     : '';
 });
 

@@ -16,8 +16,9 @@ import { showInAddress, stateFromAddress } from './address.js';
 import { keepForOffline } from './offline.js';
 import { printTheTree } from './print.js';
 import { CanvasPaintBox, FontSize, TextMetrics, paintColours } from './paint_box.js';
+import { currentLanguage, fill, onLanguageChange, qsTranslate, setLanguage } from './catalogue.js';
 
-const TermCaption = 'Term';
+const termCaption = () => qsTranslate('Seite.Dialog', 'Term');
 
 const area = document.getElementById('paintArea');
 const canvas = document.getElementById('PB_Baum');
@@ -28,16 +29,19 @@ const canvas = document.getElementById('PB_Baum');
 const starting = createZelkor().then((module) => ({ module }), (error) => ({ error }));
 const faces = await document.fonts.load(`${FontSize}px "Zelkor Sans"`).catch(() => []);
 if (!faces.some((face) => face.status === 'loaded')) {
-  window.ZelkorStart.problem('Die Schrift der Seite (Zelkor Sans, aus Liberation Sans) fehlt ' +
-    'auf dem Webserver; Zelkor schreibt mit einer Schrift des Systems, deren Textbreiten von ' +
-    'denen des Desktop-Programms abweichen können.', false);
+  window.ZelkorStart.problem(qsTranslate('Seite', 'Die Schrift der Seite (Zelkor Sans, aus ' +
+    'Liberation Sans) fehlt auf dem Webserver; Zelkor schreibt mit einer Schrift des Systems, ' +
+    'deren Textbreiten von denen des Desktop-Programms abweichen können.'), false);
 }
 const started = await starting;
 if (started.error) {
   throw Object.assign(new Error(String(started.error)),
-    { zelkorReason: 'Der Programmteil „zelkor.wasm“ fehlt oder ist beschädigt.' });
+    { zelkorReason: qsTranslate('Seite',
+      'Der Programmteil „zelkor.wasm“ fehlt oder ist beschädigt.') });
 }
 const zelkor = started.module;
+// The core's sentences (steps, notices, tooltips) in the page's language.
+zelkor.setLanguage(currentLanguage());
 const session = new zelkor.Session();
 const metrics = new TextMetrics();
 
@@ -109,7 +113,7 @@ function read(notation, text) {
 
 async function readTerm(notation, promptText) {
   // The dialog never shows the previous term.
-  const text = await inputQuery(TermCaption, promptText, '');
+  const text = await inputQuery(termCaption(), promptText, '');
   if (text === null) return;
   read(notation, text);
 }
@@ -125,15 +129,20 @@ function updateAddress() {
   });
 }
 
+// Why the clipboard took nothing.
+function sayNotCopied(error) {
+  say(error.name === 'NotAllowedError'
+    ? qsTranslate('Seite', 'Nicht kopiert: Der Browser erlaubt der Seite die Zwischenablage nicht.')
+    : fill(qsTranslate('Seite', 'Nicht kopiert: %1'), error.message));
+}
+
 async function copyLink() {
   updateAddress();
   try {
     await navigator.clipboard.writeText(location.href);
-    say('Link kopiert');
+    say(qsTranslate('Seite', 'Link kopiert'));
   } catch (error) {
-    say(error.name === 'NotAllowedError'
-      ? 'Nicht kopiert: Der Browser erlaubt der Seite die Zwischenablage nicht.'
-      : `Nicht kopiert: ${error.message}`);
+    sayNotCopied(error);
   }
 }
 
@@ -145,11 +154,9 @@ async function copyPicture() {
   // the clipboard; the user hears which.
   try {
     await pictures.copy();
-    say('Kopiert');
+    say(qsTranslate('Seite', 'Kopiert'));
   } catch (error) {
-    say(error.name === 'NotAllowedError'
-      ? 'Nicht kopiert: Der Browser erlaubt der Seite die Zwischenablage nicht.'
-      : `Nicht kopiert: ${error.message}`);
+    sayNotCopied(error);
   }
 }
 
@@ -167,21 +174,22 @@ const commands = {
   MI_BildPng: () => pictures.savePng(),
   MI_BildKopieren: copyPicture,
   MI_PreOrder: () => readTerm('Preorder',
-    'Geben Sie einen arithmetischen Term in Preorder-Notation an:'),
+    qsTranslate('Seite.Dialog', 'Geben Sie einen arithmetischen Term in Preorder-Notation an:')),
   MI_Inorder: () => readTerm('Inorder',
-    'Geben Sie einen arithmetischen Term in Inorder-Notation an:'),
+    qsTranslate('Seite.Dialog', 'Geben Sie einen arithmetischen Term in Inorder-Notation an:')),
   MI_PostOrder: () => readTerm('Postorder',
-    'Geben Sie einen arithmetischen Term in Postorder-Notation an:'),
-  PreorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Präfixterm lautet:',
-    session.preorderText()),
-  InorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Infixterm lautet:',
-    session.inorderText()),
-  PostorderNotation1: () => inputBox(TermCaption, 'Der zugehörige Postfixterm lautet:',
-    session.postorderText()),
-  InfixMitKlammern1: () => inputBox(TermCaption,
-    'Der zugehörige Infixterm mit Klammern lautet:', session.infixText()),
-  ZelkorTermauswertung1: () => inputBox('Termauswertung', 'Die Auswertung des Zelkors ergibt:',
-    session.valueText()),
+    qsTranslate('Seite.Dialog', 'Geben Sie einen arithmetischen Term in Postorder-Notation an:')),
+  PreorderNotation1: () => inputBox(termCaption(),
+    qsTranslate('Seite.Dialog', 'Der zugehörige Präfixterm lautet:'), session.preorderText()),
+  InorderNotation1: () => inputBox(termCaption(),
+    qsTranslate('Seite.Dialog', 'Der zugehörige Infixterm lautet:'), session.inorderText()),
+  PostorderNotation1: () => inputBox(termCaption(),
+    qsTranslate('Seite.Dialog', 'Der zugehörige Postfixterm lautet:'), session.postorderText()),
+  InfixMitKlammern1: () => inputBox(termCaption(),
+    qsTranslate('Seite.Dialog', 'Der zugehörige Infixterm mit Klammern lautet:'),
+    session.infixText()),
+  ZelkorTermauswertung1: () => inputBox(qsTranslate('Seite.Dialog', 'Termauswertung'),
+    qsTranslate('Seite.Dialog', 'Die Auswertung des Zelkors ergibt:'), session.valueText()),
   MI_SchrittFuerSchritt: () => stepWindow.open(),
   MI_Teilergebnisse: (item) => {
     const show = item.getAttribute('aria-checked') !== 'true';
@@ -197,17 +205,39 @@ const commands = {
   MI_Vergroessern: () => zoom.zoomIn(),
   MI_Verkleinern: () => zoom.zoomOut(),
   MI_Originalgroesse: () => zoom.reset(),
+  MI_Deutsch: () => setLanguage('de'),
+  MI_English: () => setLanguage('en'),
 };
 
-// Every command ends the last reading's notice before it runs, and may
-// change what the address holds.
+// Every command but a language's ends the last reading's notice before it
+// runs (a new language shows the notice in its words), and may change what
+// the address holds.
+const KeepNotice = new Set(['MI_Deutsch', 'MI_English']);
 for (const [id, command] of Object.entries(commands)) {
   commands[id] = async (item) => {
-    notice.hide();
+    if (!KeepNotice.has(id)) notice.hide();
     await command(item);
     updateAddress();
   };
 }
+
+// The menu's mark at the page's language.
+function showLanguageChoice() {
+  const language = currentLanguage();
+  document.getElementById('MI_Deutsch').setAttribute('aria-checked', String(language === 'de'));
+  document.getElementById('MI_English').setAttribute('aria-checked', String(language === 'en'));
+}
+showLanguageChoice();
+// Everything the core or a module wrote is written anew in the new language;
+// catalogue.js has switched the page's own texts already.
+onLanguageChange((code) => {
+  zelkor.setLanguage(code);
+  showLanguageChoice();
+  explorer.hideTip();
+  treeList.languageChanged();
+  stepWindow.languageChanged();
+  notice.languageChanged(session.notice());
+});
 zoom.changed = updateAddress;
 stepWindow.changed = updateAddress;
 practicePane.changed = updateAddress;

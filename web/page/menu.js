@@ -1,10 +1,12 @@
 // The menu bar after the WAI-ARIA menubar pattern: one tab stop, F10 or a
 // lone Alt to reach it, arrows to move, Enter or Space to choose, Escape to
 // go back. Browsers keep Alt+letter for themselves, so the access keys work
-// as the letter alone once the bar or a menu has the focus.
+// as the letter alone once the bar or a menu has the focus. An item with
+// aria-haspopup in a menu opens a submenu beside it (Right, Enter, Space or
+// its letter; Left or Escape closes it again).
 
 const Separator = '[role="separator"]';
-const Item = '[role="menuitem"], [role="menuitemcheckbox"]';
+const Item = '[role="menuitem"], [role="menuitemcheckbox"], [role="menuitemradio"]';
 
 export class MenuBar {
   // `commands` maps an item's id to the function it runs; `returnFocus` is
@@ -15,6 +17,7 @@ export class MenuBar {
     this.returnFocus = returnFocus;
     this.top = [...bar.children].map((li) => li.querySelector(':scope > [role="menuitem"]'));
     this.openIndex = -1;
+    this.openSub = null;
     this.altAlone = false;
 
     this.top.forEach((item, index) => {
@@ -27,8 +30,20 @@ export class MenuBar {
       if (!menu) return;
       menu.addEventListener('keydown', (event) => this.menuKey(event, index));
       for (const entry of menu.querySelectorAll(Item)) {
-        entry.addEventListener('click', () => this.choose(entry));
-        entry.addEventListener('mouseenter', () => entry.focus());
+        entry.addEventListener('click', (event) => {
+          // A click in a submenu is its entry's, not also its item's.
+          event.stopPropagation();
+          this.choose(entry);
+        });
+        entry.addEventListener('mouseenter', () => {
+          entry.focus();
+          const sub = this.submenuOf(entry);
+          if (sub) this.openSubmenu(entry, false);
+          else if (entry.parentElement === menu) this.closeSubmenu(false);
+        });
+      }
+      for (const sub of menu.querySelectorAll('[role="menu"]')) {
+        sub.addEventListener('keydown', (event) => this.submenuKey(event, index, sub));
       }
     });
 
@@ -46,8 +61,45 @@ export class MenuBar {
     return this.top[index].parentElement.querySelector(':scope > [role="menu"]');
   }
 
+  // A menu's own entries, not those of its submenus.
   entries(menu) {
-    return [...menu.querySelectorAll(Item)].filter((entry) => !entry.matches(Separator));
+    return [...menu.children].filter((entry) => entry.matches(Item) && !entry.matches(Separator));
+  }
+
+  submenuOf(entry) {
+    return entry.querySelector(':scope > [role="menu"]');
+  }
+
+  openSubmenu(entry, focusEntry = true) {
+    const sub = this.submenuOf(entry);
+    if (!sub.hidden) {
+      if (focusEntry) this.focusSubmenuEntry(sub);
+      return;
+    }
+    this.closeSubmenu(false);
+    sub.hidden = false;
+    sub.classList.remove('opens-left');
+    if (sub.getBoundingClientRect().right > document.documentElement.clientWidth - 8) {
+      sub.classList.add('opens-left');
+    }
+    entry.setAttribute('aria-expanded', 'true');
+    this.openSub = entry;
+    if (focusEntry) this.focusSubmenuEntry(sub);
+  }
+
+  // The checked entry first, as a menu of choices opens on the one chosen.
+  focusSubmenuEntry(sub) {
+    const entries = this.entries(sub);
+    (entries.find((entry) => entry.getAttribute('aria-checked') === 'true') || entries[0]).focus();
+  }
+
+  closeSubmenu(focusItem = true) {
+    const entry = this.openSub;
+    if (!entry) return;
+    this.submenuOf(entry).hidden = true;
+    entry.setAttribute('aria-expanded', 'false');
+    this.openSub = null;
+    if (focusItem) entry.focus();
   }
 
   // Only one top-level item is reachable with Tab: the one last used.
@@ -84,6 +136,7 @@ export class MenuBar {
   }
 
   close(focusTop = true, leave = false) {
+    this.closeSubmenu(false);
     if (this.openIndex >= 0) {
       const index = this.openIndex;
       this.menuOf(index).hidden = true;
@@ -111,6 +164,10 @@ export class MenuBar {
 
   choose(entry) {
     if (entry.getAttribute('aria-disabled') === 'true') return;
+    if (this.submenuOf(entry)) {
+      this.openSubmenu(entry);
+      return;
+    }
     this.close(false, true);
     this.run(entry);
   }
@@ -190,7 +247,8 @@ export class MenuBar {
         move(entries.length - 1);
         break;
       case 'ArrowRight':
-        this.openNeighbour(index + 1);
+        if (current >= 0 && this.submenuOf(entries[current])) this.openSubmenu(entries[current]);
+        else this.openNeighbour(index + 1);
         break;
       case 'ArrowLeft':
         this.openNeighbour(index - 1);
@@ -214,6 +272,50 @@ export class MenuBar {
     }
     event.preventDefault();
     event.stopPropagation();
+  }
+
+  // The keys in an open submenu; Right goes on to the next menu of the bar.
+  submenuKey(event, index, sub) {
+    // The menu around it sees none of the submenu's keys.
+    event.stopPropagation();
+    const entries = this.entries(sub);
+    const current = entries.indexOf(document.activeElement);
+    const move = (to) => entries[(to + entries.length) % entries.length].focus();
+    switch (event.key) {
+      case 'ArrowDown':
+        move(current + 1);
+        break;
+      case 'ArrowUp':
+        move(current < 0 ? -1 : current - 1);
+        break;
+      case 'Home':
+        move(0);
+        break;
+      case 'End':
+        move(entries.length - 1);
+        break;
+      case 'ArrowLeft':
+      case 'Escape':
+        this.closeSubmenu();
+        break;
+      case 'ArrowRight':
+        this.openNeighbour(index + 1);
+        break;
+      case 'Enter':
+      case ' ':
+        if (current >= 0) this.choose(entries[current]);
+        break;
+      case 'Tab':
+        this.close(false);
+        return;
+      default: {
+        if (event.key.length !== 1 || event.ctrlKey || event.metaKey || event.altKey) return;
+        const key = event.key.toLowerCase();
+        const entry = entries.find((candidate) => candidate.dataset.key === key);
+        if (entry) this.choose(entry);
+      }
+    }
+    event.preventDefault();
   }
 
   // Left and Right in an open menu go to the neighbour's menu, or to a

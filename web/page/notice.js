@@ -26,4 +26,9 @@ export class ReadingNotice {
   hide() {
     this.element.hidden = true;
   }
+
+  // The same notice in another language: `lines` as the core now writes them.
+  languageChanged(lines) {
+    if (!this.element.hidden) this.show(lines);
+  }
 }

@@ -5,6 +5,7 @@
 // while "Teilergebnisse" shows them; the mark of a pointed-at node stays on
 // the screen.
 import { CanvasPaintBox } from './paint_box.js';
+import { qsTranslate } from './catalogue.js';
 
 // The light theme's colours, with black lines.
 export const PictureColours = Object.freeze({
@@ -67,7 +68,7 @@ export class Pictures {
     this.explorer.paintPicture(box);
     return new Promise((resolve, reject) => picture.toBlob((blob) => {
       if (blob) resolve(blob);
-      else reject(new Error('Das Bild ist zu groß.'));
+      else reject(new Error(qsTranslate('Seite', 'Das Bild ist zu groß.')));
     }, 'image/png'));
   }
 

@@ -4,11 +4,43 @@
 // into a message in place of the drawing.
 'use strict';
 (function start() {
-  const FromFile = 'Zelkor kann so nicht starten: Die Seite wurde als Datei geöffnet, und von ' +
-    'dort lädt der Browser ihre Programmteile nicht. Sie muss von einem Webserver kommen, zum ' +
-    'Beispiel mit „tools/web.sh“ unter http://127.0.0.1:8000/.';
-  const Failed = 'Zelkor kann nicht starten: ';
-  const Retry = ' Laden Sie die Seite neu; hilft das nicht, fehlt eine Datei auf dem Webserver.';
+  // The page's language, decided before anything is shown: the one chosen
+  // on the page (catalogue.js keeps it), else the first of German and
+  // English in the browser's list, else German. <html lang> carries it to
+  // the modules.
+  const Stored = 'zelkor.language';
+  function pageLanguage() {
+    try {
+      const chosen = localStorage.getItem(Stored);
+      if (chosen === 'de' || chosen === 'en') return chosen;
+    } catch {
+      // No storage (a browser that keeps nothing): the browser's languages.
+    }
+    const wanted = navigator.languages && navigator.languages.length
+      ? navigator.languages : [navigator.language || ''];
+    for (const tag of wanted) {
+      const primary = String(tag).toLowerCase().split('-')[0];
+      if (primary === 'de' || primary === 'en') return primary;
+    }
+    return 'de';
+  }
+  const language = pageLanguage();
+  document.documentElement.lang = language;
+
+  // This script's own words, for a start that fails before the modules
+  // (and catalogue.js with them) are there; tools/web.sh writes their
+  // English here.
+  const English = /* @ENGLISH@ */ {};
+  function qsTranslate(context, source) {
+    const english = language === 'en' ? English[`${context}\u0004${source}`] : undefined;
+    return english === undefined ? source : english;
+  }
+
+  const FromFile = qsTranslate('Seite.Start', 'Zelkor kann so nicht starten: Die Seite wurde ' +
+    'als Datei geöffnet, und von dort lädt der Browser ihre Programmteile nicht. Sie muss von ' +
+    'einem Webserver kommen, zum Beispiel mit „tools/web.sh“ unter http://127.0.0.1:8000/.');
+  const Failed = qsTranslate('Seite.Start', 'Zelkor kann nicht starten: %1 Laden Sie die Seite ' +
+    'neu; hilft das nicht, fehlt eine Datei auf dem Webserver.');
 
   // A message (role alert, so that a screen reader says it at once) at the
   // top of the drawing's area; a `fatal` one stands in place of the drawing.
@@ -31,8 +63,9 @@
     return;
   }
   import('./main.js').catch((error) => {
-    const reason = error && error.zelkorReason
-      ? error.zelkorReason : `Beim Start ging etwas schief (${error && error.message}).`;
-    problem(Failed + reason + Retry, true);
+    const reason = error && error.zelkorReason ? error.zelkorReason
+      : qsTranslate('Seite.Start', 'Beim Start ging etwas schief (%1).')
+        .replace('%1', () => error && error.message);
+    problem(Failed.replace('%1', () => reason), true);
   });
 }());

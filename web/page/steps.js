@@ -3,13 +3,18 @@
 // from the session; the small trees are drawn by DrawTree on canvases of
 // their own.
 import { CanvasPaintBox, TextMetrics, paintColours } from './paint_box.js';
+import { fill, qsTranslate, setCaption } from './catalogue.js';
 
-const NotationNames = ['Preorder-Notation', 'Inorder-Notation', 'Postorder-Notation'];
+const notationName = (notation) => [
+  qsTranslate('Seite.Schritte', 'Preorder-Notation'),
+  qsTranslate('Seite.Schritte', 'Inorder-Notation'),
+  qsTranslate('Seite.Schritte', 'Postorder-Notation'),
+][notation];
 // The desktop window's sentences for a window without steps.
-const NothingRead = 'Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses ' +
-  'Fenster, wie er gelesen wird.';
-const Discarded = 'Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt ' +
-  'dieses Fenster, wie er gelesen wird.';
+const nothingRead = () => qsTranslate('Seite.Schritte', 'Es wurde noch kein Term gelesen; ' +
+  'sobald einer gelesen ist, zeigt dieses Fenster, wie er gelesen wird.');
+const discarded = () => qsTranslate('Seite.Schritte', 'Der Baum wurde mit „Neu“ verworfen; ' +
+  'sobald ein neuer Term gelesen ist, zeigt dieses Fenster, wie er gelesen wird.');
 // Pixels a level, and the width a tree of h levels gets: enough that the
 // deepest level's siblings stand apart.
 const LevelHeight = 34;
@@ -49,6 +54,19 @@ export class StepWindow {
       if (this.timer) this.play();
     });
     this.window.addEventListener('keydown', (event) => this.key(event));
+    this.showPlayButton();
+  }
+
+  // The core's sentences and the window's own words in the page's new
+  // language, at the same step; a playback goes on.
+  languageChanged() {
+    this.showPlayButton();
+    if (!this.window.open) return;
+    const { step } = this;
+    const playing = this.timer !== 0;
+    this.load();
+    this.go(step);
+    if (playing) this.play();
   }
 
   isOpen() {
@@ -97,18 +115,19 @@ export class StepWindow {
   go(step) {
     if (!this.steps) {
       this.step = 0;
-      this.count.textContent = 'Keine Schritte';
+      this.count.textContent = qsTranslate('Seite.Schritte', 'Keine Schritte');
       this.notation.textContent = '';
       this.text.textContent = '';
-      this.sentence.textContent = this.discarded ? Discarded : NothingRead;
+      this.sentence.textContent = this.discarded ? discarded() : nothingRead();
       this.state.replaceChildren();
       this.updateButtons();
       return;
     }
     this.step = Math.max(0, Math.min(this.total() - 1, step));
     if (this.step === this.total() - 1) this.stop();
-    this.notation.textContent = NotationNames[this.steps.notation().value];
-    this.count.textContent = `Schritt ${this.step} von ${this.total() - 1}`;
+    this.notation.textContent = notationName(this.steps.notation().value);
+    this.count.textContent = fill(qsTranslate('Seite.Schritte', 'Schritt %1 von %2'), this.step,
+      this.total() - 1);
     this.showText();
     this.sentence.textContent = this.json[this.step].sentence;
     this.showState();
@@ -147,9 +166,11 @@ export class StepWindow {
       return span;
     });
     this.text.replaceChildren(...spans);
+    const text = this.characters.join('');
     this.text.setAttribute('aria-label', now === null
-      ? `Text: ${this.characters.join('')}`
-      : `Text: ${this.characters.join('')}, gelesen wird Zeichen ${now + 1}: ${this.characters[now]}`);
+      ? fill(qsTranslate('Seite.Schritte', 'Text: %1'), text)
+      : fill(qsTranslate('Seite.Schritte', 'Text: %1, gelesen wird Zeichen %2: %3'), text, now + 1,
+        this.characters[now]));
   }
 
   showState() {
@@ -163,7 +184,7 @@ export class StepWindow {
       caption.textContent = group.label;
       const trees = document.createElement('div');
       trees.className = 'trees';
-      if (group.trees.length === 0) trees.textContent = 'leer';
+      if (group.trees.length === 0) trees.textContent = qsTranslate('Seite.Schritte', 'leer');
       group.trees.forEach((tree, i) => {
         const height = group.heights[i];
         const canvas = document.createElement('canvas');
@@ -174,7 +195,8 @@ export class StepWindow {
         canvas.width = Math.round(width * ratio);
         canvas.height = Math.round(surfaceHeight * ratio);
         canvas.setAttribute('role', 'img');
-        canvas.setAttribute('aria-label', `${group.label}, Baum ${i + 1}`);
+        canvas.setAttribute('aria-label',
+          fill(qsTranslate('Seite.Schritte', '%1, Baum %2'), group.label, i + 1));
         this.steps.drawState(tree,
           new CanvasPaintBox(canvas, width, surfaceHeight, ratio, this.metrics, colours));
         trees.append(canvas);
@@ -184,7 +206,8 @@ export class StepWindow {
     }
     if (this.step === this.total() - 1 && this.steps.unread() !== '') {
       const unread = document.createElement('p');
-      unread.textContent = `„${this.steps.unread()}“ bleibt ungelesen.`;
+      unread.textContent = fill(qsTranslate('Seite.Schritte', '„%1“ bleibt ungelesen.'),
+        this.steps.unread());
       figures.push(unread);
     }
     this.state.replaceChildren(...figures);
@@ -204,9 +227,19 @@ export class StepWindow {
     // Tempo 1 is two seconds a step, 10 a tenth of a second.
     const interval = 2000 * 0.05 ** ((Number(this.speed.value) - 1) / 9);
     this.timer = setInterval(() => this.go(this.step + 1), interval);
-    this.playButton.innerHTML = 'An<u>h</u>alten';
-    this.playButton.accessKey = 'h';
-    this.playButton.title = 'Das Abspielen anhalten (Leertaste)';
+    this.showPlayButton();
+  }
+
+  // "Abspielen", or "Anhalten" while the steps play.
+  showPlayButton() {
+    if (this.timer) {
+      setCaption(this.playButton, qsTranslate('Seite.Schritte', 'An&halten'));
+      this.playButton.title = qsTranslate('Seite.Schritte', 'Das Abspielen anhalten (Leertaste)');
+    } else {
+      setCaption(this.playButton, qsTranslate('Seite.Schritte', 'Ab&spielen'));
+      this.playButton.title = qsTranslate('Seite.Schritte',
+        'Die Schritte nacheinander zeigen (Leertaste)');
+    }
   }
 
   stop() {
@@ -214,9 +247,7 @@ export class StepWindow {
     clearInterval(this.timer);
     this.timer = 0;
     if (playing) this.changed();
-    this.playButton.innerHTML = 'Ab<u>s</u>pielen';
-    this.playButton.accessKey = 's';
-    this.playButton.title = 'Die Schritte nacheinander zeigen (Leertaste)';
+    this.showPlayButton();
   }
 
   key(event) {

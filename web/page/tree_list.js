@@ -5,6 +5,7 @@
 // drawing. It mirrors the drawing's selection, and what is chosen in it is
 // selected in the drawing. Every word comes from the core through the
 // session; results and step sentences are announced in a polite live region.
+import { fill, qsTranslate } from './catalogue.js';
 
 const Item = '[role="treeitem"]';
 
@@ -55,7 +56,7 @@ export class TreeList {
   // selected, the picture's name and, when `announce`, the new tree said.
   treeChanged(announce = true) {
     const spoken = this.session.spokenTree();
-    this.canvas.setAttribute('aria-label', `Zelkor: ${spoken}`);
+    this.canvas.setAttribute('aria-label', fill(qsTranslate('Seite.Liste', 'Zelkor: %1'), spoken));
     this.tree.replaceChildren();
     this.descriptions.replaceChildren();
     this.items = [];
@@ -76,6 +77,16 @@ export class TreeList {
     this.empty.textContent = spoken;
     if (count > 0) this.items[0].tabIndex = 0;
     if (announce) this.announce(spoken);
+  }
+
+  // The core's words in the page's new language, the selection kept and not
+  // said again.
+  languageChanged() {
+    const focused = this.tree.contains(document.activeElement) ? document.activeElement.id : '';
+    this.treeChanged(false);
+    const selected = this.explorer.selectedNode();
+    if (selected >= 0) this.selectionChanged(selected);
+    if (focused) document.getElementById(focused)?.focus();
   }
 
   makeItem(index, node, level, siblings) {

@@ -55,11 +55,15 @@ function serve(root, missing = []) {
   });
 }
 
+// The browser prefers German, as a German classroom's does, whatever the
+// machine's own locale: the page follows navigator.languages. A test of
+// another language asks for it with openZelkor's `locale`.
 async function launch() {
   return chromium.launch({
     executablePath: process.env.ZELKOR_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: [
+      '--accept-lang=de-DE',
       '--disable-background-networking',
       '--disable-component-update',
       '--disable-sync',
@@ -79,6 +83,7 @@ async function openZelkor(options = {}) {
     colorScheme: options.colorScheme || 'light',
     acceptDownloads: true,
     ...(options.userAgent ? { userAgent: options.userAgent } : {}),
+    ...(options.locale ? { locale: options.locale } : {}),
     ...(options.hasTouch ? { hasTouch: true, isMobile: Boolean(options.isMobile) } : {}),
   });
   const page = await context.newPage();
