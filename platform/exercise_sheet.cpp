@@ -1,5 +1,6 @@
 #include "platform/exercise_sheet.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -33,11 +34,16 @@ bool DrawsTree(const Exercise& exercise) {
 
 QString Instruction(bool solutions, std::size_t count) {
   if (solutions) {
-    return count > 1 ? QStringLiteral("Lösungen: jede Aufgabe mit ihrer Antwort.")
-                     : QStringLiteral("Lösung: die Aufgabe mit ihrer Antwort.");
+    return count > 1 ? QCoreApplication::translate("ExerciseSheet",
+                                                   "Lösungen: jede Aufgabe mit ihrer Antwort.")
+                     : QCoreApplication::translate("ExerciseSheet",
+                                                   "Lösung: die Aufgabe mit ihrer Antwort.");
   }
-  return count > 1 ? QStringLiteral("Löse jede Aufgabe und schreibe die Antwort auf ihre Linie.")
-                   : QStringLiteral("Löse die Aufgabe und schreibe die Antwort auf die Linie.");
+  return count > 1
+             ? QCoreApplication::translate(
+                   "ExerciseSheet", "Löse jede Aufgabe und schreibe die Antwort auf ihre Linie.")
+             : QCoreApplication::translate(
+                   "ExerciseSheet", "Löse die Aufgabe und schreibe die Antwort auf die Linie.");
 }
 
 // The layout is computed before anything is painted, so that every page
@@ -101,7 +107,9 @@ class TExerciseSheetPainter {
   }
 
   QString Sentence(const Exercise& exercise) const {
-    return QStringLiteral("Aufgabe %1: ").arg(exercise.number) + Utf8(exercise.task);
+    return QCoreApplication::translate("ExerciseSheet", "Aufgabe %1: %2")
+        .arg(exercise.number)
+        .arg(Utf8(exercise.task));
   }
 
   qreal SentenceHeight(const Exercise& exercise) const {
@@ -124,18 +132,19 @@ class TExerciseSheetPainter {
     const ExerciseCode code = *ParseCode(exercises_.front().code);
     painter_.setPen(Qt::black);
     painter_.setFont(parts_.TextFont());
-    painter_.drawText(QPointF(0, parts_.Baseline(y_)),
-                      QStringLiteral("Aufgabencode: %1   Stufe %2, %3")
-                          .arg(Utf8(exercises_.front().code))
-                          .arg(code.level)
-                          .arg(Utf8(KindName(code.kind))));
+    painter_.drawText(
+        QPointF(0, parts_.Baseline(y_)),
+        QCoreApplication::translate("ExerciseSheet", "Aufgabencode: %1   Stufe %2, %3")
+            .arg(Utf8(exercises_.front().code))
+            .arg(code.level)
+            .arg(Utf8(KindName(code.kind))));
     y_ += SeriesHeight();
     if (page > 1) return;
     if (options_.solutions) {
       // The solution sheet keeps the worksheet's places.
       painter_.setFont(parts_.BoldFont());
       painter_.drawText(QPointF(0, parts_.Baseline(y_ + 2 * Millimetre())),
-                        QStringLiteral("Lösungsblatt"));
+                        QCoreApplication::translate("ExerciseSheet", "Lösungsblatt"));
       y_ += parts_.NameLineHeight();
     } else {
       y_ = parts_.PaintNameLine(painter_, y_, page_.width());
@@ -178,7 +187,7 @@ class TExerciseSheetPainter {
   void Answer(const Exercise& exercise) {
     const qreal bottom = y_ + AnswerHeight();
     const qreal baseline = parts_.Baseline(bottom - 1.5 * Millimetre() - parts_.LineSpacing());
-    const QString label = QStringLiteral("Antwort:");
+    const QString label = QCoreApplication::translate("ExerciseSheet", "Antwort:");
     painter_.setPen(Qt::black);
     painter_.setFont(parts_.BoldFont());
     painter_.drawText(QPointF(0, baseline), label);
@@ -219,8 +228,9 @@ TWriteResult WriteExerciseSheetsPdf(const TFileName& fileName, std::span<const E
                                     const TExerciseSheetOptions& options) {
   return WriteFileAtomically(fileName, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
-    pdf.setTitle(options.solutions ? QStringLiteral("Zelkor – Lösungen")
-                                   : QStringLiteral("Zelkor – Aufgaben"));
+    pdf.setTitle(options.solutions
+                     ? QCoreApplication::translate("ExerciseSheet", "Zelkor – Lösungen")
+                     : QCoreApplication::translate("ExerciseSheet", "Zelkor – Aufgaben"));
     pdf.setCreator(QStringLiteral("Zelkor"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(SheetPdfMarginMillimetres, SheetPdfMarginMillimetres,

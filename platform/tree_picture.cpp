@@ -1,6 +1,7 @@
 #include "platform/tree_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -31,7 +32,7 @@ bool IsXmlChar(QChar c) {
 }
 
 QString EmptyPicture(QSize size) {
-  return QStringLiteral("Ein Bild von %1 × %2 Pixeln ist leer.")
+  return QCoreApplication::translate("TreePicture", "Ein Bild von %1 × %2 Pixeln ist leer.")
       .arg(size.width())
       .arg(size.height());
 }
@@ -145,16 +146,19 @@ TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
       // memory is a reason of its own, not a failed write.
       const QImage image = TreeImage(tree, size, style);
       if (image.isNull()) {
-        return {false, QStringLiteral("Für ein Bild von %1 × %2 Pixeln reicht der Speicher nicht.")
-                           .arg(size.width())
-                           .arg(size.height())};
+        return {false,
+                QCoreApplication::translate(
+                    "TreePicture", "Für ein Bild von %1 × %2 Pixeln reicht der Speicher nicht.")
+                    .arg(size.width())
+                    .arg(size.height())};
       }
       // Encoded in memory first: libpng reports a failed write with a line
       // of its own on standard error, and the writer's reason says it better.
       QByteArray png;
       QBuffer buffer(&png);
       if (!image.save(&buffer, "PNG")) {
-        return {false, QStringLiteral("Das Bild lässt sich nicht als PNG kodieren.")};
+        return {false, QCoreApplication::translate("TreePicture",
+                                                   "Das Bild lässt sich nicht als PNG kodieren.")};
       }
       return WriteFileAtomically(
           fileName, [&png](QIODevice& device) { return device.write(png) == png.size(); });
@@ -166,5 +170,5 @@ TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
       return WriteFileAtomically(
           fileName, [&](QIODevice& device) { return WritePdf(device, tree, size, style); });
   }
-  return {false, QStringLiteral("Dieses Bildformat gibt es nicht.")};
+  return {false, QCoreApplication::translate("TreePicture", "Dieses Bildformat gibt es nicht.")};
 }
