@@ -761,10 +761,8 @@ void TPracticePane::RevealValue() {
   const int node = IndexOf(Current().tree.get(), step.node);
   taskTree_->SetLabel(node, QStringLiteral("= ") + QString::fromStdString(ValueLabel(step.value)));
   taskTree_->SetHighlighted({node});
-  // The whole feedback again, with the new value at its end; a screen
-  // reader says only the new value.
-  said_ = Said::Wrong;
-  SetFeedback(Saying().html, RevealedLine(revealed_ - 1));
+  // The whole feedback again, with the new value at its end.
+  Say(Said::Wrong);
   values_->setEnabled(revealed_ < check_->valueSteps.size());
 }
 
@@ -844,6 +842,8 @@ TPracticePane::Feedback TPracticePane::Saying() const {
         spoken += QString::fromStdString(line) + ' ';
       for (std::size_t k = 0; k < revealed_; ++k)
         html += QStringLiteral("<p>%1</p>").arg(RevealedLine(k).toHtmlEscaped());
+      // Once values are revealed, a screen reader says only the newest.
+      if (revealed_ > 0) return {html, RevealedLine(revealed_ - 1)};
       return {html, spoken.trimmed()};
     }
     case Said::Solution: {
