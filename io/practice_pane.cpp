@@ -58,13 +58,13 @@ int IndexOf(const TBinBaum* tree, const TBinBaum* wanted) { return PreorderPlace
 // The kinds in the order of ExerciseKind, then the mixed series.
 QString KindCaption(int kind) {
   switch (kind) {
-    case 0:
+    case int(ExerciseKind::Umschreiben):
       return TPracticePane::tr("Umschreiben");
-    case 1:
+    case int(ExerciseKind::Ablesen):
       return TPracticePane::tr("Ablesen");
-    case 2:
+    case int(ExerciseKind::Auswerten):
       return TPracticePane::tr("Auswerten");
-    case 3:
+    case int(ExerciseKind::Reihenfolge):
       return TPracticePane::tr("Reihenfolge");
     default:
       return TPracticePane::tr("Gemischt");

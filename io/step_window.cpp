@@ -236,7 +236,6 @@ TStepWindow::TStepWindow(QWidget* parent)
   }
 
   Retranslate();
-  SetInterval();
   const QFontMetrics metrics(font());
   QSize size(metrics.horizontalAdvance(QLatin1Char('M')) * 72, metrics.height() * 40);
   // A large font or a high scale on a small screen must leave the buttons
