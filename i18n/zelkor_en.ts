@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>&amp;Laden</source>
-        <translation>&amp;Load</translation>
+        <translation>L&amp;oad</translation>
     </message>
     <message>
         <source>Die Reihe des eingegebenen Aufgabencodes laden</source>
@@ -348,7 +348,7 @@
     </message>
     <message>
         <source>&amp;Prüfen</source>
-        <translation>&amp;Check</translation>
+        <translation>C&amp;heck</translation>
     </message>
     <message>
         <source>Die Antwort prüfen (Enter)</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>Lösung ze&amp;igen</source>
-        <translation>Show s&amp;olution</translation>
+        <translation>Show solu&amp;tion</translation>
     </message>
     <message>
         <source>Die Lösung zeigen; die Aufgabe zählt dann als nicht gelöst</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>&amp;Nächste Aufgabe</source>
-        <translation>&amp;Next task</translation>
+        <translation>Ne&amp;xt task</translation>
     </message>
     <message>
         <source>Zur nächsten Aufgabe</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>Schritt &amp;für Schritt</source>
-        <translation>S&amp;tep by step</translation>
+        <translation>St&amp;ep by step</translation>
     </message>
     <message>
         <source>Zeigt, wie der Term der Aufgabe Schritt für Schritt gelesen wird</source>
@@ -400,7 +400,7 @@
     </message>
     <message>
         <source>Ergebnis druc&amp;ken…</source>
-        <translation>&amp;Print results…</translation>
+        <translation>P&amp;rint results…</translation>
     </message>
     <message>
         <source>Ein Blatt mit jeder Aufgabe, deiner Antwort und der Lösung drucken</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Aufgaben&amp;code:</source>
-        <translation>Task co&amp;de:</translation>
+        <translation>Task &amp;code:</translation>
     </message>
     <message>
         <source>Diese Reihe:</source>

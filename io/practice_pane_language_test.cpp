@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "io/practice_pane.h"
+#include "io/step_window.h"
 #include "model/catalogue.h"
 #include "platform/application.h"
 #include "practice/practice_feedback.h"
@@ -64,6 +66,22 @@ QStringList TextsTheCoreKeeps(const ExerciseCode& code, int index, const std::st
   std::sort(same.begin(), same.end(),
             [](const QString& a, const QString& b) { return a.size() > b.size(); });
   return same;
+}
+
+// The access keys of the buttons and labelled fields `root` shows, lower
+// case, one for each.
+QStringList AccessKeys(const QWidget& root) {
+  QStringList keys;
+  for (const QWidget* widget : root.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&root)) continue;
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+      text = label->text();
+    const qsizetype at = text.indexOf(u'&');
+    if (at >= 0 && at + 1 < text.size()) keys << text.mid(at + 1, 1).toLower();
+  }
+  return keys;
 }
 
 class PracticePaneLanguage : public ::testing::Test {
@@ -173,7 +191,7 @@ TEST_F(PracticePaneLanguage, SwitchingKeepsTheTaskTheAnswerAndTheFeedback) {
   EXPECT_EQ(Feedback().count(QStringLiteral(" = ")),
             QTextDocumentFragment::fromHtml(germanFeedback).toPlainText().count(" = "));
   EXPECT_EQ(Child<QComboBox>("Art").currentText(), "Evaluate");
-  EXPECT_EQ(Child<QPushButton>("Pruefen").text(), "&Check");
+  EXPECT_EQ(Child<QPushButton>("Pruefen").text(), "C&heck");
 
   Speak(Language::German);
   EXPECT_EQ(Lines(VisibleTexts(pane)), Lines(german));
@@ -191,6 +209,31 @@ TEST_F(PracticePaneLanguage, TheSummarySaysItsCountsInTheNewLanguage) {
   EXPECT_EQ(Child<QPushButton>("Nochmal").text(), "Start &again");
   Speak(Language::German);
   EXPECT_EQ(Lines(VisibleTexts(pane)), Lines(german));
+}
+
+// The practice pane and the step view stand side by side in the window: in
+// either language no access key of the one takes a key of the other, in a
+// task and in the summary.
+TEST_F(PracticePaneLanguage, TheTwoPanesAccessKeysAreTheirOwn) {
+  TStepWindow steps;
+  steps.ShowReading(Notation::Inorder, TermText("1+2"));
+  for (const Language language : {Language::German, Language::English}) {
+    Speak(language);
+    pane.StartSeries({2, ExerciseKind::Auswerten, 1});
+    for (const bool summary : {false, true}) {
+      if (summary)
+        while (!pane.Finished()) pane.NextExercise();
+      QStringList keys = AccessKeys(pane) + AccessKeys(steps);
+      SCOPED_TRACE(testing::Message()
+                   << zelkor::LanguageCode(language) << (summary ? ", summary" : "") << ": "
+                   << keys.join(u' ').toStdString());
+      // Both panes have their keys: the check is not an empty one.
+      EXPECT_GE(keys.size(), 12);
+      const qsizetype all = keys.size();
+      keys.removeDuplicates();
+      EXPECT_EQ(keys.size(), all);
+    }
+  }
 }
 
 TEST(PracticeDockLanguage, TheDocksTitleFollowsTheLanguage) {
