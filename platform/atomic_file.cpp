@@ -1,6 +1,5 @@
 #include "platform/atomic_file.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
@@ -21,6 +20,8 @@
 #include <QSaveFile>
 #endif
 
+#include "platform/catalogue_text.h"
+
 TFileName::TFileName(const QString& name) : bytes_(QFile::encodeName(name)) {}
 
 TFileName TFileName::FromBytes(QByteArray bytes) {
@@ -34,21 +35,16 @@ QString TFileName::Shown() const { return QDir::toNativeSeparators(QString::from
 namespace {
 
 QString Quoted(const QByteArray& path) {
-  return QCoreApplication::translate("AtomicFile", "„%1“").arg(TFileName::FromBytes(path).Shown());
+  return Translate("AtomicFile", "„%1“").arg(TFileName::FromBytes(path).Shown());
 }
 
 // The reasons are given in the language the program speaks when it writes.
-QString NoName() {
-  return QCoreApplication::translate("AtomicFile", "Es ist kein Dateiname angegeben.");
-}
+QString NoName() { return Translate("AtomicFile", "Es ist kein Dateiname angegeben."); }
 QString Incomplete() {
-  return QCoreApplication::translate("AtomicFile",
-                                     "Die Datei ließ sich nicht vollständig schreiben.");
+  return Translate("AtomicFile", "Die Datei ließ sich nicht vollständig schreiben.");
 }
 QString IncompleteBecause(const QString& reason) {
-  return QCoreApplication::translate("AtomicFile",
-                                     "Die Datei ließ sich nicht vollständig schreiben. %1")
-      .arg(reason);
+  return Translate("AtomicFile", "Die Datei ließ sich nicht vollständig schreiben. %1").arg(reason);
 }
 
 // Qt's and libpng's remarks on a failed write are English, and the reason
@@ -74,32 +70,29 @@ class TQtMessagesDropped {
 QString SystemErrorReason(int error) {
   switch (error) {
     case ENOSPC:
-      return QCoreApplication::translate("AtomicFile", "Auf dem Datenträger ist kein Platz mehr.");
+      return Translate("AtomicFile", "Auf dem Datenträger ist kein Platz mehr.");
     case EDQUOT:
-      return QCoreApplication::translate(
-          "AtomicFile", "Der Speicherplatz, der diesem Benutzer zusteht, ist aufgebraucht.");
+      return Translate("AtomicFile",
+                       "Der Speicherplatz, der diesem Benutzer zusteht, ist aufgebraucht.");
     case EFBIG:
-      return QCoreApplication::translate("AtomicFile",
-                                         "Die Datei wird zu groß für diesen Datenträger.");
+      return Translate("AtomicFile", "Die Datei wird zu groß für diesen Datenträger.");
     case EIO:
-      return QCoreApplication::translate("AtomicFile",
-                                         "Der Datenträger meldet einen Ein-/Ausgabefehler.");
+      return Translate("AtomicFile", "Der Datenträger meldet einen Ein-/Ausgabefehler.");
     case EROFS:
-      return QCoreApplication::translate("AtomicFile", "Der Datenträger ist schreibgeschützt.");
+      return Translate("AtomicFile", "Der Datenträger ist schreibgeschützt.");
     case EACCES:
     case EPERM:
-      return QCoreApplication::translate("AtomicFile", "Der Zugriff wird verweigert.");
+      return Translate("AtomicFile", "Der Zugriff wird verweigert.");
     case ENAMETOOLONG:
-      return QCoreApplication::translate("AtomicFile", "Der Name ist zu lang.");
+      return Translate("AtomicFile", "Der Name ist zu lang.");
     case ELOOP:
-      return QCoreApplication::translate("AtomicFile",
-                                         "Zu viele symbolische Verknüpfungen hintereinander.");
+      return Translate("AtomicFile", "Zu viele symbolische Verknüpfungen hintereinander.");
     case ETXTBSY:
-      return QCoreApplication::translate("AtomicFile", "Die Datei wird gerade ausgeführt.");
+      return Translate("AtomicFile", "Die Datei wird gerade ausgeführt.");
     case EISDIR:
-      return QCoreApplication::translate("AtomicFile", "Es ist ein Ordner.");
+      return Translate("AtomicFile", "Es ist ein Ordner.");
     default:
-      return QCoreApplication::translate("AtomicFile", "Systemfehler Nummer %1.").arg(error);
+      return Translate("AtomicFile", "Systemfehler Nummer %1.").arg(error);
   }
 }
 
@@ -131,35 +124,30 @@ QString FolderFailure(const QByteArray& path, int error) {
   const QByteArray folder = ShownFolder(path);
   switch (error) {
     case ENOENT:
-      return QCoreApplication::translate("AtomicFile", "Den Ordner %1 gibt es nicht.")
-          .arg(Quoted(folder));
+      return Translate("AtomicFile", "Den Ordner %1 gibt es nicht.").arg(Quoted(folder));
     case ENOTDIR:
-      return QCoreApplication::translate("AtomicFile", "%1 ist kein Ordner.").arg(Quoted(folder));
+      return Translate("AtomicFile", "%1 ist kein Ordner.").arg(Quoted(folder));
     case EACCES:
     case EPERM:
-      return QCoreApplication::translate("AtomicFile",
-                                         "In den Ordner %1 darf nicht geschrieben werden.")
+      return Translate("AtomicFile", "In den Ordner %1 darf nicht geschrieben werden.")
           .arg(Quoted(folder));
     default:
-      return QCoreApplication::translate("AtomicFile", "Die Datei lässt sich nicht anlegen. %1")
+      return Translate("AtomicFile", "Die Datei lässt sich nicht anlegen. %1")
           .arg(SystemErrorReason(error));
   }
 }
 
 QString NotAFile(const struct stat& status, const QByteArray& path) {
   if (S_ISDIR(status.st_mode))
-    return QCoreApplication::translate("AtomicFile",
-                                       "Unter diesem Namen gibt es schon einen Ordner.");
+    return Translate("AtomicFile", "Unter diesem Namen gibt es schon einen Ordner.");
   const QString sentence =
       S_ISFIFO(status.st_mode)
-          ? QCoreApplication::translate("AtomicFile",
-                                        "%1 ist eine benannte Pipe (FIFO) und wird nicht ersetzt.")
+          ? Translate("AtomicFile", "%1 ist eine benannte Pipe (FIFO) und wird nicht ersetzt.")
       : S_ISSOCK(status.st_mode)
-          ? QCoreApplication::translate("AtomicFile", "%1 ist ein Socket und wird nicht ersetzt.")
+          ? Translate("AtomicFile", "%1 ist ein Socket und wird nicht ersetzt.")
       : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)
-          ? QCoreApplication::translate("AtomicFile", "%1 ist ein Gerät und wird nicht ersetzt.")
-          : QCoreApplication::translate("AtomicFile",
-                                        "%1 ist keine gewöhnliche Datei und wird nicht ersetzt.");
+          ? Translate("AtomicFile", "%1 ist ein Gerät und wird nicht ersetzt.")
+          : Translate("AtomicFile", "%1 ist keine gewöhnliche Datei und wird nicht ersetzt.");
   return sentence.arg(Quoted(path));
 }
 
@@ -192,7 +180,7 @@ std::variant<TTarget, QString> Resolve(QByteArray path) {
     }
     if (!S_ISREG(target.status.st_mode)) return NotAFile(target.status, path);
     if (::access(path.constData(), W_OK) != 0 && errno == EACCES)
-      return QCoreApplication::translate("AtomicFile", "Die Datei ist schreibgeschützt.");
+      return Translate("AtomicFile", "Die Datei ist schreibgeschützt.");
     target.exists = true;
     return target;
   }
@@ -337,9 +325,8 @@ TWriteResult WriteFileAtomically(const TFileName& fileName,
     return {false, IncompleteBecause(SystemErrorReason(error))};
   }
   if (const int error = file.RenameTo(target.path)) {
-    return {false,
-            QCoreApplication::translate("AtomicFile", "Die Datei ließ sich nicht ersetzen. %1")
-                .arg(SystemErrorReason(error))};
+    return {false, Translate("AtomicFile", "Die Datei ließ sich nicht ersetzen. %1")
+                       .arg(SystemErrorReason(error))};
   }
   SyncFolder(target.path);
   return {true, QString()};
@@ -348,7 +335,7 @@ TWriteResult WriteFileAtomically(const TFileName& fileName,
 #else
 
 QString SystemErrorReason(int error) {
-  return QCoreApplication::translate("AtomicFile", "Systemfehler Nummer %1.").arg(error);
+  return Translate("AtomicFile", "Systemfehler Nummer %1.").arg(error);
 }
 
 // Elsewhere Qt's own safe file does the replacing.
@@ -357,14 +344,12 @@ TWriteResult WriteFileAtomically(const TFileName& fileName,
   if (fileName.IsEmpty()) return {false, NoName()};
   const QString name = QFile::decodeName(fileName.Bytes());
   if (QFileInfo(name).isDir())
-    return {false, QCoreApplication::translate("AtomicFile",
-                                               "Unter diesem Namen gibt es schon einen Ordner.")};
+    return {false, Translate("AtomicFile", "Unter diesem Namen gibt es schon einen Ordner.")};
   QSaveFile file(name);
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) {
-    return {false,
-            QCoreApplication::translate("AtomicFile", "Die Datei lässt sich nicht anlegen (%1).")
-                .arg(file.errorString())};
+    return {false, Translate("AtomicFile", "Die Datei lässt sich nicht anlegen (%1).")
+                       .arg(file.errorString())};
   }
   bool complete = false;
   {

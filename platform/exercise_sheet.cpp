@@ -1,6 +1,5 @@
 #include "platform/exercise_sheet.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "drawing/tree_drawing.h"
+#include "platform/catalogue_text.h"
 #include "platform/sheet_parts.h"
 #include "platform/tree_picture.h"
 
@@ -34,16 +34,13 @@ bool DrawsTree(const Exercise& exercise) {
 
 QString Instruction(bool solutions, std::size_t count) {
   if (solutions) {
-    return count > 1 ? QCoreApplication::translate("ExerciseSheet",
-                                                   "Lösungen: jede Aufgabe mit ihrer Antwort.")
-                     : QCoreApplication::translate("ExerciseSheet",
-                                                   "Lösung: die Aufgabe mit ihrer Antwort.");
+    return count > 1 ? Translate("ExerciseSheet", "Lösungen: jede Aufgabe mit ihrer Antwort.")
+                     : Translate("ExerciseSheet", "Lösung: die Aufgabe mit ihrer Antwort.");
   }
-  return count > 1
-             ? QCoreApplication::translate(
-                   "ExerciseSheet", "Löse jede Aufgabe und schreibe die Antwort auf ihre Linie.")
-             : QCoreApplication::translate(
-                   "ExerciseSheet", "Löse die Aufgabe und schreibe die Antwort auf die Linie.");
+  return count > 1 ? Translate("ExerciseSheet",
+                               "Löse jede Aufgabe und schreibe die Antwort auf ihre Linie.")
+                   : Translate("ExerciseSheet",
+                               "Löse die Aufgabe und schreibe die Antwort auf die Linie.");
 }
 
 // The layout is computed before anything is painted, so that every page
@@ -107,7 +104,7 @@ class TExerciseSheetPainter {
   }
 
   QString Sentence(const Exercise& exercise) const {
-    return QCoreApplication::translate("ExerciseSheet", "Aufgabe %1: %2")
+    return Translate("ExerciseSheet", "Aufgabe %1: %2")
         .arg(exercise.number)
         .arg(Utf8(exercise.task));
   }
@@ -132,19 +129,18 @@ class TExerciseSheetPainter {
     const ExerciseCode code = *ParseCode(exercises_.front().code);
     painter_.setPen(Qt::black);
     painter_.setFont(parts_.TextFont());
-    painter_.drawText(
-        QPointF(0, parts_.Baseline(y_)),
-        QCoreApplication::translate("ExerciseSheet", "Aufgabencode: %1   Stufe %2, %3")
-            .arg(Utf8(exercises_.front().code))
-            .arg(code.level)
-            .arg(Utf8(KindName(code.kind))));
+    painter_.drawText(QPointF(0, parts_.Baseline(y_)),
+                      Translate("ExerciseSheet", "Aufgabencode: %1   Stufe %2, %3")
+                          .arg(Utf8(exercises_.front().code))
+                          .arg(code.level)
+                          .arg(Utf8(KindName(code.kind))));
     y_ += SeriesHeight();
     if (page > 1) return;
     if (options_.solutions) {
       // The solution sheet keeps the worksheet's places.
       painter_.setFont(parts_.BoldFont());
       painter_.drawText(QPointF(0, parts_.Baseline(y_ + 2 * Millimetre())),
-                        QCoreApplication::translate("ExerciseSheet", "Lösungsblatt"));
+                        Translate("ExerciseSheet", "Lösungsblatt"));
       y_ += parts_.NameLineHeight();
     } else {
       y_ = parts_.PaintNameLine(painter_, y_, page_.width());
@@ -187,7 +183,7 @@ class TExerciseSheetPainter {
   void Answer(const Exercise& exercise) {
     const qreal bottom = y_ + AnswerHeight();
     const qreal baseline = parts_.Baseline(bottom - 1.5 * Millimetre() - parts_.LineSpacing());
-    const QString label = QCoreApplication::translate("ExerciseSheet", "Antwort:");
+    const QString label = Translate("ExerciseSheet", "Antwort:");
     painter_.setPen(Qt::black);
     painter_.setFont(parts_.BoldFont());
     painter_.drawText(QPointF(0, baseline), label);
@@ -228,9 +224,8 @@ TWriteResult WriteExerciseSheetsPdf(const TFileName& fileName, std::span<const E
                                     const TExerciseSheetOptions& options) {
   return WriteFileAtomically(fileName, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
-    pdf.setTitle(options.solutions
-                     ? QCoreApplication::translate("ExerciseSheet", "Zelkor – Lösungen")
-                     : QCoreApplication::translate("ExerciseSheet", "Zelkor – Aufgaben"));
+    pdf.setTitle(options.solutions ? Translate("ExerciseSheet", "Zelkor – Lösungen")
+                                   : Translate("ExerciseSheet", "Zelkor – Aufgaben"));
     pdf.setCreator(QStringLiteral("Zelkor"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(SheetPdfMarginMillimetres, SheetPdfMarginMillimetres,

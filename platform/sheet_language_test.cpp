@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,7 +12,6 @@
 
 #include "model/catalogue.h"
 #include "notation/preorder_reader.h"
-#include "platform/application.h"
 #include "platform/atomic_file.h"
 #include "platform/exercise_sheet.h"
 #include "platform/practice_result_sheet.h"
@@ -60,11 +58,13 @@ QStringList TextsTheCoreKeeps(const std::vector<Exercise>& series) {
 
 class SheetLanguage : public ::testing::TestWithParam<Language> {
  protected:
+  // The language alone, without Qt's translators: the command line writes
+  // sheets, pictures and files without them.
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    SetProgramLanguage(*QApplication::instance(), GetParam());
+    zelkor::SetLanguage(GetParam());
   }
-  void TearDown() override { SetProgramLanguage(*QApplication::instance(), Language::German); }
+  void TearDown() override { zelkor::SetLanguage(Language::German); }
 
   bool English() const { return GetParam() == Language::English; }
   // `german` or `english`, in the language of the run.

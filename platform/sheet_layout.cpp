@@ -1,6 +1,5 @@
 #include "platform/sheet_layout.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -20,6 +19,7 @@
 #include "notation/infix_text.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "platform/catalogue_text.h"
 #include "platform/code_page.h"
 #include "platform/number_text.h"
 #include "platform/sheet_parts.h"
@@ -33,10 +33,8 @@ struct TAnswerRow {
 };
 
 std::array<QString, 4> AnswerLabels() {
-  return {QCoreApplication::translate("SheetLayout", "Präfix"),
-          QCoreApplication::translate("SheetLayout", "Infix"),
-          QCoreApplication::translate("SheetLayout", "Postfix"),
-          QCoreApplication::translate("SheetLayout", "Wert")};
+  return {Translate("SheetLayout", "Präfix"), Translate("SheetLayout", "Infix"),
+          Translate("SheetLayout", "Postfix"), Translate("SheetLayout", "Wert")};
 }
 
 // The answers are written on both kinds of sheet: a worksheet gives each
@@ -132,7 +130,7 @@ class TSheetPainter {
         painter_.setFont(parts_.BoldFont());
         painter_.setPen(Qt::black);
         painter_.drawText(QPointF(0, parts_.Baseline(y_ + 2 * parts_.Millimetre())),
-                          QCoreApplication::translate("SheetLayout", "Lösungsblatt"));
+                          Translate("SheetLayout", "Lösungsblatt"));
         y_ += parts_.NameLineHeight();
       }
       y_ = parts_.PaintInstruction(painter_, y_, page_.width(),
@@ -153,7 +151,7 @@ class TSheetPainter {
       painter_.setFont(parts_.BoldFont());
       painter_.setPen(Qt::black);
       painter_.drawText(QPointF(0, parts_.Baseline(y_)),
-                        QCoreApplication::translate("SheetLayout", "Aufgabe %1").arg(number));
+                        Translate("SheetLayout", "Aufgabe %1").arg(number));
       y_ += TitleHeight();
     }
     Tree(tree, exercise.treeBox);
@@ -244,23 +242,19 @@ class TSheetPainter {
 
 QString SheetInstruction(TSheetAnswers answers, int count) {
   if (answers == TSheetAnswers::Blank) {
-    return count > 1 ? QCoreApplication::translate(
-                           "SheetLayout",
-                           "Schreibe jeden Term in Präfix-, Infix- und Postfix-Notation und "
-                           "berechne seinen Wert.")
-                     : QCoreApplication::translate(
-                           "SheetLayout",
-                           "Schreibe den Term in Präfix-, Infix- und Postfix-Notation und "
-                           "berechne seinen Wert.");
+    return count > 1 ? Translate("SheetLayout",
+                                 "Schreibe jeden Term in Präfix-, Infix- und Postfix-Notation und "
+                                 "berechne seinen Wert.")
+                     : Translate("SheetLayout",
+                                 "Schreibe den Term in Präfix-, Infix- und Postfix-Notation und "
+                                 "berechne seinen Wert.");
   }
-  return count > 1 ? QCoreApplication::translate(
-                         "SheetLayout",
-                         "Lösungen: jeder Term in Präfix-, Infix- und Postfix-Notation und "
-                         "sein Wert.")
-                   : QCoreApplication::translate(
-                         "SheetLayout",
-                         "Lösung: der Term in Präfix-, Infix- und Postfix-Notation und sein "
-                         "Wert.");
+  return count > 1 ? Translate("SheetLayout",
+                               "Lösungen: jeder Term in Präfix-, Infix- und Postfix-Notation und "
+                               "sein Wert.")
+                   : Translate("SheetLayout",
+                               "Lösung: der Term in Präfix-, Infix- und Postfix-Notation und sein "
+                               "Wert.");
 }
 
 bool PaintSheets(QPagedPaintDevice& device, const TSheetExercises& exercises,

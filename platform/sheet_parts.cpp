@@ -1,12 +1,13 @@
 #include "platform/sheet_parts.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/catalogue_text.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ qreal TSheetParts::PaintHeader(QPainter& painter, qreal width, const QString& ti
   // The date's format is the language's: Qt writes the months' names in
   // English, which a format in words needs.
   //: The date's format, as QDate::toString takes it.
-  const QString dateText = date.toString(QCoreApplication::translate("SheetParts", "dd.MM.yyyy"));
+  const QString dateText = date.toString(Translate("SheetParts", "dd.MM.yyyy"));
   const qreal dateWidth = QFontMetricsF(text_, &device_).horizontalAdvance(dateText);
   painter.drawText(QPointF(width - dateWidth, Baseline(0)), dateText);
   const qreal rule = lineSpacing_ + 2 * millimetre_;
@@ -83,9 +84,9 @@ qreal TSheetParts::PaintNameLine(QPainter& painter, qreal y, qreal width) const 
   const struct {
     QString label;
     qreal share;
-  } fields[] = {{QCoreApplication::translate("SheetParts", "Name:"), 0.5},
-                {QCoreApplication::translate("SheetParts", "Klasse:"), 0.2},
-                {QCoreApplication::translate("SheetParts", "Datum:"), 0.3}};
+  } fields[] = {{Translate("SheetParts", "Name:"), 0.5},
+                {Translate("SheetParts", "Klasse:"), 0.2},
+                {Translate("SheetParts", "Datum:"), 0.3}};
   const QFontMetricsF metrics(text_, &device_);
   const qreal gap = 4 * millimetre_;
   qreal labels = 0;
@@ -121,8 +122,7 @@ qreal TSheetParts::FooterHeight() const { return lineSpacing_ + 4 * millimetre_;
 
 void TSheetParts::PaintPageNumber(QPainter& painter, const QRectF& page, int number,
                                   int count) const {
-  const QString text =
-      QCoreApplication::translate("SheetParts", "Seite %1 von %2").arg(number).arg(count);
+  const QString text = Translate("SheetParts", "Seite %1 von %2").arg(number).arg(count);
   const qreal width = QFontMetricsF(text_, &device_).horizontalAdvance(text);
   painter.setPen(Qt::black);
   painter.setFont(text_);
