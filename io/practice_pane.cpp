@@ -55,10 +55,22 @@ void InOrder(const TBinBaum* node, Notation order, std::vector<const TBinBaum*>&
 
 int IndexOf(const TBinBaum* tree, const TBinBaum* wanted) { return PreorderPlace(tree, wanted); }
 
-const QString KindCaptions[] = {
-    QStringLiteral("Umschreiben"), QStringLiteral("Ablesen"),  QStringLiteral("Auswerten"),
-    QStringLiteral("Reihenfolge"), QStringLiteral("Gemischt"),
-};
+// The kinds in the order of ExerciseKind, then the mixed series.
+QString KindCaption(int kind) {
+  switch (kind) {
+    case int(ExerciseKind::Umschreiben):
+      return TPracticePane::tr("Umschreiben");
+    case int(ExerciseKind::Ablesen):
+      return TPracticePane::tr("Ablesen");
+    case int(ExerciseKind::Auswerten):
+      return TPracticePane::tr("Auswerten");
+    case int(ExerciseKind::Reihenfolge):
+      return TPracticePane::tr("Reihenfolge");
+    default:
+      return TPracticePane::tr("Gemischt");
+  }
+}
+constexpr int KindCount = 5;
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -268,86 +280,71 @@ TPracticePane::TPracticePane(TTermDialogs& dialogs, QWidget* parent)
       level_(new QSpinBox(this)),
       kind_(new QComboBox(this)),
       codeField_(new QLineEdit(this)),
-      load_(new QPushButton(QStringLiteral("&Laden"), this)),
-      newSeries_(new QPushButton(QStringLiteral("Neue Auf&gaben"), this)),
+      load_(new QPushButton(this)),
+      newSeries_(new QPushButton(this)),
       shownCode_(new QLabel(this)),
       progress_(new QLabel(this)),
       task_(new QLabel(this)),
       term_(new QLabel(this)),
       taskTree_(new TPracticeTreeView(this)),
       answerBox_(new QWidget(this)),
-      answerTreeCaption_(new QLabel(QStringLiteral("Baum deiner Antwort:"), answerBox_)),
+      answerTreeCaption_(new QLabel(answerBox_)),
       answerTree_(new TPracticeTreeView(answerBox_)),
-      answerLabel_(new QLabel(QStringLiteral("Antw&ort:"), this)),
+      answerLabel_(new QLabel(this)),
       answer_(new QLineEdit(this)),
-      check_button_(new QPushButton(QStringLiteral("&Prüfen"), this)),
-      solution_(new QPushButton(QStringLiteral("Lösung ze&igen"), this)),
-      next_(new QPushButton(QStringLiteral("&Nächste Aufgabe"), this)),
+      check_button_(new QPushButton(this)),
+      solution_(new QPushButton(this)),
+      next_(new QPushButton(this)),
       feedback_(new QLabel(this)),
-      steps_(new QPushButton(QStringLiteral("Schritt &für Schritt"), this)),
-      values_(new QPushButton(QStringLiteral("Teilerge&bnisse zeigen"), this)),
+      steps_(new QPushButton(this)),
+      values_(new QPushButton(this)),
       summary_(new QWidget(this)),
       summaryText_(new QLabel(summary_)),
-      again_(new QPushButton(QStringLiteral("&Nochmal"), summary_)),
-      newAfter_(new QPushButton(QStringLiteral("Neue Auf&gaben"), summary_)),
-      print_(new QPushButton(QStringLiteral("Ergebnis druc&ken…"), summary_)) {
+      again_(new QPushButton(summary_)),
+      newAfter_(new QPushButton(summary_)),
+      print_(new QPushButton(summary_)),
+      levelLabel_(new QLabel(this)),
+      kindLabel_(new QLabel(this)),
+      codeLabel_(new QLabel(this)),
+      seriesLabel_(new QLabel(this)) {
   setObjectName(QStringLiteral("PracticePane"));
   setFont(QApplication::font(this));
   const struct {
     QWidget* widget;
     const char* name;
-    QString tip;
   } named[] = {
-      {level_, "Stufe", QStringLiteral("Wie schwer die neuen Aufgaben sind: 1 leicht, 5 schwer")},
-      {kind_, "Art", QStringLiteral("Welche Art von Aufgaben eine neue Reihe bringt")},
-      {codeField_, "Aufgabencode",
-       QStringLiteral("Den Aufgabencode einer Reihe eingeben, etwa von der Tafel, und mit "
-                      "Enter laden")},
-      {load_, "Laden", QStringLiteral("Die Reihe des eingegebenen Aufgabencodes laden")},
-      {newSeries_, "NeueAufgaben",
-       QStringLiteral("Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art")},
-      {shownCode_, "Code",
-       QStringLiteral("Der Aufgabencode dieser Reihe: mit ihm kommt "
-                      "dieselbe Reihe wieder")},
-      {progress_, "Fortschritt", QString()},
-      {task_, "Aufgabe", QString()},
-      {term_, "Term", QString()},
-      {taskTree_, "Aufgabenbaum",
-       QStringLiteral("In Reihenfolge-Aufgaben die Knoten anklicken oder mit den Pfeiltasten "
-                      "wählen und mit Enter nennen")},
-      {answerTree_, "Antwortbaum",
-       QStringLiteral("Der Baum, den deine Antwort ergibt; "
-                      "umrahmt: was anders ist als im Aufgabenbaum")},
-      {answer_, "Antwort", QStringLiteral("Deine Antwort; Enter prüft sie")},
-      {check_button_, "Pruefen", QStringLiteral("Die Antwort prüfen (Enter)")},
-      {solution_, "LoesungZeigen",
-       QStringLiteral("Die Lösung zeigen; die Aufgabe zählt dann als nicht gelöst")},
-      {next_, "NaechsteAufgabe", QStringLiteral("Zur nächsten Aufgabe")},
-      {feedback_, "Rueckmeldung", QString()},
-      {steps_, "SchrittFuerSchritt",
-       QStringLiteral("Zeigt, wie der Term der Aufgabe Schritt für Schritt gelesen wird")},
-      {values_, "TeilergebnisseZeigen",
-       QStringLiteral("Den Wert des nächsten Teilterms in den Baum schreiben")},
-      {summaryText_, "Zusammenfassung", QString()},
-      {again_, "Nochmal", QStringLiteral("Dieselbe Reihe noch einmal von vorn")},
-      {newAfter_, "NeueAufgabenEnde",
-       QStringLiteral("Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art")},
-      {print_, "ErgebnisDrucken",
-       QStringLiteral("Ein Blatt mit jeder Aufgabe, deiner Antwort und der Lösung drucken")},
+      {level_, "Stufe"},
+      {kind_, "Art"},
+      {codeField_, "Aufgabencode"},
+      {load_, "Laden"},
+      {newSeries_, "NeueAufgaben"},
+      {shownCode_, "Code"},
+      {progress_, "Fortschritt"},
+      {task_, "Aufgabe"},
+      {term_, "Term"},
+      {taskTree_, "Aufgabenbaum"},
+      {answerTree_, "Antwortbaum"},
+      {answer_, "Antwort"},
+      {check_button_, "Pruefen"},
+      {solution_, "LoesungZeigen"},
+      {next_, "NaechsteAufgabe"},
+      {feedback_, "Rueckmeldung"},
+      {steps_, "SchrittFuerSchritt"},
+      {values_, "TeilergebnisseZeigen"},
+      {summaryText_, "Zusammenfassung"},
+      {again_, "Nochmal"},
+      {newAfter_, "NeueAufgabenEnde"},
+      {print_, "ErgebnisDrucken"},
   };
-  for (const auto& [widget, name, tip] : named) {
-    widget->setObjectName(QLatin1String(name));
-    if (!tip.isEmpty()) widget->setToolTip(tip);
-  }
+  for (const auto& [widget, name] : named) widget->setObjectName(QLatin1String(name));
 
   // Enter clicks the button that has the focus, as in a dialog.
   for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
   level_->setRange(LowestLevel, HighestLevel);
   level_->setValue(2);
-  for (const QString& caption : KindCaptions) kind_->addItem(caption);
+  for (int kind = 0; kind < KindCount; ++kind) kind_->addItem(QString());
   kind_->setCurrentIndex(4);
   codeField_->setMaxLength(16);
-  codeField_->setPlaceholderText(QStringLiteral("z. B. von der Tafel"));
   for (QLabel* label : {shownCode_, task_, feedback_, summaryText_, term_}) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setWordWrap(label != term_ && label != shownCode_);
@@ -357,7 +354,6 @@ TPracticePane::TPracticePane(TTermDialogs& dialogs, QWidget* parent)
   term_->setTextFormat(Qt::PlainText);
   term_->setFont(Scaled(font(), 2.0));
   feedback_->setTextFormat(Qt::RichText);
-  feedback_->setAccessibleName(QStringLiteral("Rückmeldung"));
   summaryText_->setTextFormat(Qt::PlainText);
   answer_->setMaxLength(255);
   answerTree_->setMinimumSize(160, 120);
@@ -365,26 +361,23 @@ TPracticePane::TPracticePane(TTermDialogs& dialogs, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout_ = layout;
   auto* settings = new QHBoxLayout;
-  auto* levelLabel = new QLabel(QStringLiteral("St&ufe:"), this);
-  levelLabel->setBuddy(level_);
-  auto* kindLabel = new QLabel(QStringLiteral("A&rt:"), this);
-  kindLabel->setBuddy(kind_);
-  settings->addWidget(levelLabel);
+  levelLabel_->setBuddy(level_);
+  kindLabel_->setBuddy(kind_);
+  settings->addWidget(levelLabel_);
   settings->addWidget(level_);
-  settings->addWidget(kindLabel);
+  settings->addWidget(kindLabel_);
   settings->addWidget(kind_);
   settings->addWidget(newSeries_);
   settings->addStretch();
   layout->addLayout(settings);
   auto* codeRow = new QHBoxLayout;
-  auto* codeLabel = new QLabel(QStringLiteral("Aufgaben&code:"), this);
-  codeLabel->setBuddy(codeField_);
-  codeRow->addWidget(codeLabel);
+  codeLabel_->setBuddy(codeField_);
+  codeRow->addWidget(codeLabel_);
   codeRow->addWidget(codeField_, 1);
   codeRow->addWidget(load_);
   layout->addLayout(codeRow);
   auto* codeLine = new QHBoxLayout;
-  codeLine->addWidget(new QLabel(QStringLiteral("Diese Reihe:"), this));
+  codeLine->addWidget(seriesLabel_);
   codeLine->addWidget(shownCode_, 1);
   layout->addLayout(codeLine);
   layout->addWidget(progress_);
@@ -453,7 +446,77 @@ TPracticePane::TPracticePane(TTermDialogs& dialogs, QWidget* parent)
   connect(print_, &QPushButton::clicked, this, &TPracticePane::PrintResult);
   connect(taskTree_, &TPracticeTreeView::NodeChosen, this, &TPracticePane::ChooseNode);
 
+  Retranslate();
   NewSeries();
+}
+
+void TPracticePane::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
+void TPracticePane::Retranslate() {
+  level_->setToolTip(tr("Wie schwer die neuen Aufgaben sind: 1 leicht, 5 schwer"));
+  kind_->setToolTip(tr("Welche Art von Aufgaben eine neue Reihe bringt"));
+  for (int kind = 0; kind < KindCount; ++kind) kind_->setItemText(kind, KindCaption(kind));
+  codeField_->setToolTip(
+      tr("Den Aufgabencode einer Reihe eingeben, etwa von der Tafel, und mit Enter laden"));
+  codeField_->setPlaceholderText(tr("z. B. von der Tafel"));
+  load_->setText(tr("&Laden"));
+  load_->setToolTip(tr("Die Reihe des eingegebenen Aufgabencodes laden"));
+  const QString newSeries = tr("Neue Auf&gaben");
+  const QString newSeriesTip = tr("Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art");
+  newSeries_->setText(newSeries);
+  newSeries_->setToolTip(newSeriesTip);
+  newAfter_->setText(newSeries);
+  newAfter_->setToolTip(newSeriesTip);
+  shownCode_->setToolTip(tr("Der Aufgabencode dieser Reihe: mit ihm kommt dieselbe Reihe wieder"));
+  taskTree_->setToolTip(
+      tr("In Reihenfolge-Aufgaben die Knoten anklicken oder mit den "
+         "Pfeiltasten wählen und mit Enter nennen"));
+  answerTreeCaption_->setText(tr("Baum deiner Antwort:"));
+  answerTree_->setToolTip(
+      tr("Der Baum, den deine Antwort ergibt; umrahmt: was anders ist als im Aufgabenbaum"));
+  answerLabel_->setText(tr("Antw&ort:"));
+  answer_->setToolTip(tr("Deine Antwort; Enter prüft sie"));
+  check_button_->setText(tr("&Prüfen"));
+  check_button_->setToolTip(tr("Die Antwort prüfen (Enter)"));
+  solution_->setText(tr("Lösung ze&igen"));
+  solution_->setToolTip(tr("Die Lösung zeigen; die Aufgabe zählt dann als nicht gelöst"));
+  next_->setText(tr("&Nächste Aufgabe"));
+  next_->setToolTip(tr("Zur nächsten Aufgabe"));
+  feedback_->setAccessibleName(tr("Rückmeldung"));
+  steps_->setText(tr("Schritt &für Schritt"));
+  steps_->setToolTip(tr("Zeigt, wie der Term der Aufgabe Schritt für Schritt gelesen wird"));
+  values_->setText(tr("Teilerge&bnisse zeigen"));
+  values_->setToolTip(tr("Den Wert des nächsten Teilterms in den Baum schreiben"));
+  again_->setText(tr("&Nochmal"));
+  again_->setToolTip(tr("Dieselbe Reihe noch einmal von vorn"));
+  print_->setText(tr("Ergebnis druc&ken…"));
+  print_->setToolTip(tr("Ein Blatt mit jeder Aufgabe, deiner Antwort und der Lösung drucken"));
+  levelLabel_->setText(tr("St&ufe:"));
+  kindLabel_->setText(tr("A&rt:"));
+  codeLabel_->setText(tr("Aufgaben&code:"));
+  seriesLabel_->setText(tr("Diese Reihe:"));
+  // Before the first series there is nothing more to say.
+  if (series_.empty()) return;
+
+  // The core writes a task's sentences as it makes the task, and the check's
+  // as it checks: the same series made again, and the answer checked again,
+  // speak the new language; the pupil's place in the series stays.
+  std::vector<Exercise> again = MakeSeries(code_, int(series_.size()));
+  for (std::size_t k = 0; k < series_.size() && k < again.size(); ++k) {
+    series_[k].task = std::move(again[k].task);
+    series_[k].solution = std::move(again[k].solution);
+  }
+  if (check_) check_->explanation = CheckAnswer(Current(), records_[current_].answer).explanation;
+  if (finished_) {
+    ShowSummaryTexts();
+  } else {
+    ShowProgress();
+    task_->setText(QString::fromStdString(Current().task));
+  }
+  SayAgain();
 }
 
 TPracticePane::~TPracticePane() = default;
@@ -468,10 +531,8 @@ void TPracticePane::NewSeries() {
 void TPracticePane::LoadCode() {
   const std::optional<ExerciseCode> code = ParseCode(codeField_->text().trimmed().toStdString());
   if (!code) {
-    SetFeedback(QStringLiteral("<p><b>„%1“ ist kein Aufgabencode.</b> Ein Code hat acht "
-                               "Zeichen; vielleicht ist eines vertippt.</p>")
-                    .arg(codeField_->text().toHtmlEscaped()),
-                QStringLiteral("„%1“ ist kein Aufgabencode.").arg(codeField_->text()));
+    notCode_ = codeField_->text();
+    Say(Said::NoCode);
     codeField_->setFocus();
     codeField_->selectAll();
     return;
@@ -497,7 +558,7 @@ void TPracticePane::Again() { StartSeries(code_); }
 void TPracticePane::ShowProgress() {
   int right = 0;
   for (const Record& record : records_) right += record.outcome == Outcome::Right;
-  progress_->setText(QStringLiteral("Aufgabe %1 von %2 · %3 richtig · %4 in Folge")
+  progress_->setText(tr("Aufgabe %1 von %2 · %3 richtig · %4 in Folge")
                          .arg(current_ + 1)
                          .arg(series_.size())
                          .arg(right)
@@ -539,7 +600,7 @@ void TPracticePane::ShowExercise() {
   next_->setEnabled(true);
   steps_->hide();
   values_->hide();
-  SetFeedback(QString(), QString());
+  Say(Said::Nothing);
   UpdateStretch();
   FocusTask();
 }
@@ -593,26 +654,17 @@ void TPracticePane::Check() {
   const Exercise& exercise = Current();
   const std::string answer = answer_->text().toStdString();
   if (AnswerCharacters(answer).empty()) {
-    SetFeedback(QStringLiteral("<p>Schreib erst eine Antwort ins Feld.</p>"),
-                QStringLiteral("Schreib erst eine Antwort ins Feld."));
+    Say(Said::NoAnswer);
     return;
   }
   check_ = CheckAnswer(exercise, answer);
   records_[current_].answer = answer;
   if (check_->right) {
-    SetFeedback(QStringLiteral("<p style=\"font-size:large\"><b>✔ Richtig!</b></p><p>Enter: "
-                               "nächste Aufgabe</p>"),
-                QStringLiteral("Richtig!"));
+    Say(Said::Right);
     Finish(Outcome::Right);
     return;
   }
-  QString html = QStringLiteral("<p style=\"font-size:large\"><b>✘ Leider falsch.</b></p>");
-  QString spoken = QStringLiteral("Leider falsch. ");
-  if (check_->mistake && check_->mistake->wrongPosition > 0)
-    html += MarkedAnswer(answer, check_->mistake->wrongPosition);
-  html += Lines(check_->explanation);
-  for (const std::string& line : check_->explanation) spoken += QString::fromStdString(line) + ' ';
-  SetFeedback(html, spoken.trimmed());
+  Say(Said::Wrong);
   taskTree_->show();
   term_->setVisible(exercise.kind != ExerciseKind::Ablesen);
   if (check_->mistake && check_->mistake->expectedNext) {
@@ -653,11 +705,7 @@ void TPracticePane::ShowSolution() {
     taskTree_->SetCrossed(NoNode);
   }
   records_[current_].answer = answer_->text().toStdString();
-  const QString solution = QString::fromStdString(exercise.solution);
-  SetFeedback(QStringLiteral("<p><b>Lösung:</b> <span style=\"font-size:large\">%1</span></p>"
-                             "<p>Diese Aufgabe zählt als nicht gelöst.</p>")
-                  .arg(solution.toHtmlEscaped()),
-              QStringLiteral("Lösung: %1").arg(solution));
+  Say(Said::Solution);
   Finish(Outcome::Shown);
 }
 
@@ -672,25 +720,32 @@ void TPracticePane::NextExercise() {
   ShowExercise();
 }
 
-void TPracticePane::ShowSummary() {
-  finished_ = true;
+QString TPracticePane::SummaryText() const {
   int right = 0, wrong = 0, shown = 0;
   for (const Record& record : records_) {
     right += record.outcome == Outcome::Right;
     wrong += record.outcome == Outcome::Wrong;
     shown += record.outcome == Outcome::Shown;
   }
-  const QString text = QStringLiteral("Geschafft! %1 richtig, %2 falsch, %3 Lösungen gezeigt.")
-                           .arg(right)
-                           .arg(wrong)
-                           .arg(shown);
-  summaryText_->setText(text);
-  progress_->setText(QStringLiteral("Reihe %1 fertig").arg(shownCode_->text()));
+  return tr("Geschafft! %1 richtig, %2 falsch, %3 Lösungen gezeigt.")
+      .arg(right)
+      .arg(wrong)
+      .arg(shown);
+}
+
+void TPracticePane::ShowSummaryTexts() {
+  summaryText_->setText(SummaryText());
+  progress_->setText(tr("Reihe %1 fertig").arg(shownCode_->text()));
+}
+
+void TPracticePane::ShowSummary() {
+  finished_ = true;
+  ShowSummaryTexts();
   for (QWidget* widget :
        std::initializer_list<QWidget*>{task_, term_, taskTree_, answerBox_, answerLabel_, answer_,
                                        check_button_, solution_, next_, steps_, values_})
     widget->hide();
-  SetFeedback(QString(), text);
+  Say(Said::Summary);
   summary_->show();
   // Its twin in the summary takes the access key.
   newSeries_->hide();
@@ -706,16 +761,14 @@ void TPracticePane::RevealValue() {
   const int node = IndexOf(Current().tree.get(), step.node);
   taskTree_->SetLabel(node, QStringLiteral("= ") + QString::fromStdString(ValueLabel(step.value)));
   taskTree_->SetHighlighted({node});
-  const QString line = QStringLiteral("%1 = %2").arg(
-      QString::fromStdString(step.term), QString::fromStdString(ValueLabel(step.value)));
-  SetFeedback(feedback_->text() + QStringLiteral("<p>%1</p>").arg(line.toHtmlEscaped()), line);
+  // The whole feedback again, with the new value at its end.
+  Say(Said::Wrong);
   values_->setEnabled(revealed_ < check_->valueSteps.size());
 }
 
 void TPracticePane::ChooseNode(int node) {
   if (finished_ || records_[current_].outcome != Outcome::Open || named_ >= order_.size()) return;
   const Exercise& exercise = Current();
-  const Notation order = AskedNotation(exercise.asked);
   std::vector<const TBinBaum*> nodes;
   Preorder(exercise.tree.get(), nodes);
   if (node < 0 || node >= int(nodes.size())) return;
@@ -727,44 +780,116 @@ void TPracticePane::ChooseNode(int node) {
     ++named_;
     if (named_ == order_.size()) {
       if (wrongClick_) {
-        SetFeedback(QStringLiteral("<p><b>Fertig</b>, aber mit Fehlern: Die Aufgabe zählt als "
-                                   "falsch.</p>"),
-                    QStringLiteral("Fertig, aber mit Fehlern."));
+        Say(Said::DoneWithMistakes);
         Finish(Outcome::Wrong);
       } else {
-        SetFeedback(QStringLiteral("<p style=\"font-size:large\"><b>✔ Richtig!</b></p><p>Enter: "
-                                   "nächste Aufgabe</p>"),
-                    QStringLiteral("Richtig!"));
+        Say(Said::Right);
         Finish(Outcome::Right);
       }
       return;
     }
-    SetFeedback(QStringLiteral("<p>✔ %1 richtig.</p>").arg(named_),
-                QStringLiteral("Knoten %1 richtig.").arg(named_));
+    Say(Said::NodeRight);
     return;
   }
   wrongClick_ = true;
+  wrongNode_ = node;
   taskTree_->SetCrossed(node);
-  // The sentences of the order check on what was named so far and the wrong
-  // node's character; the rule heads them, the right node is framed.
-  std::u32string named;
-  for (std::size_t k = 0; k < named_; ++k)
-    named += AnswerCharacters(std::string(nodes[order_[k]]->NodeText().View()));
-  named += AnswerCharacters(std::string(nodes[node]->NodeText().View()));
-  QString html = QStringLiteral("<p><b>✘ Noch nicht dieser Knoten.</b> %1</p>")
-                     .arg(QString::fromStdString(OrderRule(order)).toHtmlEscaped());
-  QString spoken =
-      QStringLiteral("Noch nicht dieser Knoten. ") + QString::fromStdString(OrderRule(order));
-  if (const std::optional<OrderMistake> mistake =
-          FindOrderMistake(exercise.tree.get(), order, named)) {
-    html += Lines(mistake->sentences);
-    for (const std::string& line : mistake->sentences) spoken += ' ' + QString::fromStdString(line);
+  Say(Said::NodeWrong);
+}
+void TPracticePane::Say(Said said) {
+  said_ = said;
+  SayAgain();
+}
+
+void TPracticePane::SayAgain() {
+  const Feedback feedback = Saying();
+  SetFeedback(feedback.html, feedback.spoken);
+}
+
+QString TPracticePane::RevealedLine(std::size_t k) const {
+  const ValueStep& step = check_->valueSteps[k];
+  return tr("%1 = %2").arg(QString::fromStdString(step.term),
+                           QString::fromStdString(ValueLabel(step.value)));
+}
+
+TPracticePane::Feedback TPracticePane::Saying() const {
+  const auto right = [] {
+    return Feedback{tr("<p style=\"font-size:large\"><b>✔ Richtig!</b></p><p>Enter: nächste "
+                       "Aufgabe</p>"),
+                    tr("Richtig!")};
+  };
+  switch (said_) {
+    case Said::Nothing:
+      return {};
+    case Said::NoCode:
+      return {tr("<p><b>„%1“ ist kein Aufgabencode.</b> Ein Code hat acht Zeichen; vielleicht "
+                 "ist eines vertippt.</p>")
+                  .arg(notCode_.toHtmlEscaped()),
+              tr("„%1“ ist kein Aufgabencode.").arg(notCode_)};
+    case Said::NoAnswer:
+      return {tr("<p>Schreib erst eine Antwort ins Feld.</p>"),
+              tr("Schreib erst eine Antwort ins Feld.")};
+    case Said::Right:
+      return right();
+    case Said::Wrong: {
+      if (!check_) return {};
+      QString html = tr("<p style=\"font-size:large\"><b>✘ Leider falsch.</b></p>");
+      QString spoken = tr("Leider falsch.") + ' ';
+      if (check_->mistake && check_->mistake->wrongPosition > 0)
+        html += MarkedAnswer(records_[current_].answer, check_->mistake->wrongPosition);
+      html += Lines(check_->explanation);
+      for (const std::string& line : check_->explanation)
+        spoken += QString::fromStdString(line) + ' ';
+      for (std::size_t k = 0; k < revealed_; ++k)
+        html += QStringLiteral("<p>%1</p>").arg(RevealedLine(k).toHtmlEscaped());
+      // Once values are revealed, a screen reader says only the newest.
+      if (revealed_ > 0) return {html, RevealedLine(revealed_ - 1)};
+      return {html, spoken.trimmed()};
+    }
+    case Said::Solution: {
+      const QString solution = QString::fromStdString(Current().solution);
+      return {tr("<p><b>Lösung:</b> <span style=\"font-size:large\">%1</span></p><p>Diese "
+                 "Aufgabe zählt als nicht gelöst.</p>")
+                  .arg(solution.toHtmlEscaped()),
+              tr("Lösung: %1").arg(solution)};
+    }
+    case Said::NodeRight:
+      return {tr("<p>✔ %1 richtig.</p>").arg(named_), tr("Knoten %1 richtig.").arg(named_)};
+    case Said::NodeWrong: {
+      const Exercise& exercise = Current();
+      const Notation order = AskedNotation(exercise.asked);
+      std::vector<const TBinBaum*> nodes;
+      Preorder(exercise.tree.get(), nodes);
+      if (wrongNode_ < 0 || wrongNode_ >= int(nodes.size())) return {};
+      // The sentences of the order check on what was named so far and the
+      // wrong node's character; the rule heads them, the right node is
+      // framed.
+      std::u32string named;
+      for (std::size_t k = 0; k < named_; ++k)
+        named += AnswerCharacters(std::string(nodes[order_[k]]->NodeText().View()));
+      named += AnswerCharacters(std::string(nodes[wrongNode_]->NodeText().View()));
+      const QString rule = QString::fromStdString(OrderRule(order));
+      QString html = tr("<p><b>✘ Noch nicht dieser Knoten.</b> %1</p>").arg(rule.toHtmlEscaped());
+      QString spoken = tr("Noch nicht dieser Knoten. %1").arg(rule);
+      if (const std::optional<OrderMistake> mistake =
+              FindOrderMistake(exercise.tree.get(), order, named)) {
+        html += Lines(mistake->sentences);
+        for (const std::string& line : mistake->sentences)
+          spoken += ' ' + QString::fromStdString(line);
+      }
+      return {html, spoken};
+    }
+    case Said::DoneWithMistakes:
+      return {tr("<p><b>Fertig</b>, aber mit Fehlern: Die Aufgabe zählt als falsch.</p>"),
+              tr("Fertig, aber mit Fehlern.")};
+    case Said::Summary:
+      return {QString(), SummaryText()};
   }
-  SetFeedback(html, spoken);
+  return {};
 }
 
 void TPracticePane::PrintResult() {
-  const QString caption = QStringLiteral("Ergebnis drucken");
+  const QString caption = tr("Ergebnis drucken");
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Zelkor"));
   printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
@@ -786,8 +911,16 @@ void TPracticePane::PrintResult() {
   if (!error.isEmpty()) dialogs_.ShowError(caption, error);
 }
 
-TPracticeDock::TPracticeDock(QWidget* parent) : QDockWidget(QStringLiteral("Üben"), parent) {
+TPracticeDock::TPracticeDock(QWidget* parent) : QDockWidget(parent) {
   setObjectName(QStringLiteral("PracticeDock"));
+  Retranslate();
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
               QDockWidget::DockWidgetFloatable);
+}
+
+void TPracticeDock::Retranslate() { setWindowTitle(tr("Üben")); }
+
+void TPracticeDock::changeEvent(QEvent* event) {
+  QDockWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }

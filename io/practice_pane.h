@@ -119,6 +119,11 @@ class TPracticePane : public QWidget {
   // "Schritt für Schritt" asks for the reading of the task's term.
   void StepsRequested(Notation notation, const TermText& text);
 
+ protected:
+  // A new language gives every text anew: the task, the check's sentences
+  // and the feedback too, at the same task with the same answers.
+  void changeEvent(QEvent* event) override;
+
  private:
   enum class Outcome { Open, Right, Wrong, Shown };
   struct Record {
@@ -126,9 +131,36 @@ class TPracticePane : public QWidget {
     std::string answer;
   };
 
+  // What the feedback says, kept so that it can be said again in another
+  // language.
+  enum class Said {
+    Nothing,
+    NoCode,
+    NoAnswer,
+    Right,
+    Wrong,
+    Solution,
+    NodeRight,
+    NodeWrong,
+    DoneWithMistakes,
+    Summary
+  };
+  struct Feedback {
+    QString html;
+    QString spoken;
+  };
+
+  void Retranslate();
   void ShowExercise();
   void ShowProgress();
   void ShowSummary();
+  void ShowSummaryTexts();
+  QString SummaryText() const;
+  void Say(Said said);
+  void SayAgain();
+  Feedback Saying() const;
+  // The revealed value `k` of a wrong value answer, "term = value".
+  QString RevealedLine(std::size_t k) const;
   void SetFeedback(const QString& html, const QString& spoken);
   void Finish(Outcome outcome);
   QString MarkedAnswer(const std::string& answer, std::size_t wrongPosition) const;
@@ -149,6 +181,10 @@ class TPracticePane : public QWidget {
   std::vector<int> order_;
   std::size_t named_ = 0;
   bool wrongClick_ = false;
+  int wrongNode_ = -1;
+  Said said_ = Said::Nothing;
+  // The text a NoCode feedback quotes.
+  QString notCode_;
 
   QVBoxLayout* layout_ = nullptr;
   QHBoxLayout* trees_ = nullptr;
@@ -178,6 +214,10 @@ class TPracticePane : public QWidget {
   QPushButton* again_;
   QPushButton* newAfter_;
   QPushButton* print_;
+  QLabel* levelLabel_;
+  QLabel* kindLabel_;
+  QLabel* codeLabel_;
+  QLabel* seriesLabel_;
 };
 
 // The dock the practice pane stands in.
@@ -186,4 +226,10 @@ class TPracticeDock : public QDockWidget {
 
  public:
   explicit TPracticeDock(QWidget* parent = nullptr);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void Retranslate();
 };

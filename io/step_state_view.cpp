@@ -327,7 +327,7 @@ class TStateRenderer {
       if (height == 0) {
         painter_->save();
         painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        texts_.WriteCentred(*painter_, frame, QStringLiteral("leer"), false);
+        texts_.WriteCentred(*painter_, frame, TStepStateView::tr("leer"), false);
         painter_->restore();
       } else {
         const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
@@ -417,7 +417,7 @@ class TStateRenderer {
       const SurfaceSize need = CompactSurface(tree, TMeasuringPaintBox(texts_));
       return {need.width, need.height};
     }
-    if (height == 0) return {texts_.Width(QStringLiteral("leer")), lineHeight_};
+    if (height == 0) return {texts_.Width(TStepStateView::tr("leer")), lineHeight_};
     // Each level halves the spread, and the deepest siblings stand
     // width / 2^height apart: one 'M' keeps them apart, up to a limit that
     // keeps the stacks of a term of twenty characters, or its result alone,
@@ -484,7 +484,7 @@ class TStateRenderer {
 
 // "oben" under the top entry of a stack.
 QString StackLabel(std::size_t index, std::size_t size) {
-  return index + 1 == size ? QStringLiteral("oben") : QString();
+  return index + 1 == size ? TStepStateView::tr("oben") : QString();
 }
 
 void TreeRow(TStateRenderer& out, const std::vector<StepTree>& trees) {
@@ -518,7 +518,11 @@ QSize TStepStateView::sizeHint() const { return size_; }
 void TStepStateView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) texts_.reset();
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) Relayout();
+  // Every text is looked up as the state is drawn: a new language needs only
+  // a new layout, for the widths of the new words.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+      event->type() == QEvent::LanguageChange)
+    Relayout();
 }
 
 void TStepStateView::Relayout() {
@@ -553,17 +557,17 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
       if (levels.empty()) break;
       const bool nested = levels.size() > 1;
       std::vector<QStringList> captions;
-      int operandsWidth = out.WordsWidth({QStringLiteral("Operandenstapel")}, false);
+      int operandsWidth = out.WordsWidth({tr("Operandenstapel")}, false);
       int captionWidth = 0;
       for (std::size_t level = 0; level < levels.size(); ++level) {
         QStringList caption{QString::fromStdString(LevelName(level))};
-        if (nested && level + 1 == levels.size()) caption << QString::fromUtf8(InnermostLevelNote);
+        if (nested && level + 1 == levels.size()) caption << tr("wird gelesen");
         if (nested)
           captionWidth =
               std::max(captionWidth, out.WordsWidth(caption, true) + TStateRenderer::Gap);
         captions.push_back(caption);
         const auto& operands = levels[level].operands;
-        int width = out.WordsWidth({QStringLiteral("(leer)")}, false) + TStateRenderer::Gap;
+        int width = out.WordsWidth({tr("(leer)")}, false) + TStateRenderer::Gap;
         if (!operands.empty()) width = 0;
         for (std::size_t i = 0; i < operands.size(); ++i)
           width += out.TreeWidth(ToTree(operands[i]).get(), StackLabel(i, operands.size()));
@@ -571,9 +575,9 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
       }
       const int operatorsColumn = captionWidth + operandsWidth + TStateRenderer::Gap;
       out.Column(captionWidth);
-      out.Words({QStringLiteral("Operandenstapel")}, false, true);
+      out.Words({tr("Operandenstapel")}, false, true);
       out.Column(operatorsColumn);
-      out.Words({QStringLiteral("Operatorstapel")}, false, true);
+      out.Words({tr("Operatorstapel")}, false, true);
       for (std::size_t level = 0; level < levels.size(); ++level) {
         const bool innermost = level + 1 == levels.size();
         out.Space();
@@ -581,11 +585,11 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
         if (nested) out.Words(captions[level], innermost);
         out.Column(captionWidth);
         const auto& operands = levels[level].operands;
-        if (operands.empty()) out.Words({QStringLiteral("(leer)")}, false, true);
+        if (operands.empty()) out.Words({tr("(leer)")}, false, true);
         TreeRow(out, operands);
         out.Column(operatorsColumn);
         const auto& operators = levels[level].operators;
-        if (operators.empty()) out.Words({QStringLiteral("(leer)")}, false, true);
+        if (operators.empty()) out.Words({tr("(leer)")}, false, true);
         for (std::size_t i = 0; i < operators.size(); ++i)
           out.Operator(operators[i].Character(), StackLabel(i, operators.size()));
         if (innermost && nested) {
@@ -599,8 +603,8 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
     case Notation::Postorder: {
       if (last) break;
       const std::vector<StepTree> stack = steps.Stack(step_);
-      out.Caption(QStringLiteral("Stapel der Teilbäume (unten links, oben rechts):"));
-      if (stack.empty()) out.Note(QStringLiteral("(leer)"));
+      out.Caption(tr("Stapel der Teilbäume (unten links, oben rechts):"));
+      if (stack.empty()) out.Note(tr("(leer)"));
       TreeRow(out, stack);
       out.Space();
       break;
@@ -610,29 +614,29 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
       const std::optional<StepPlace> place = steps.Place(step_);
       const TBinBaum* marker = nullptr;
       const auto tree = TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
-      out.Caption(QStringLiteral("Baum im Aufbau:"));
+      out.Caption(tr("Baum im Aufbau:"));
       out.Alone(true);
       out.Tree(tree.get(), {}, marker);
       out.Alone(false);
-      if (marker) out.Note(QStringLiteral("? – hier kommt das nächste Zeichen hin"));
+      if (marker) out.Note(tr("? – hier kommt das nächste Zeichen hin"));
       out.Space();
       break;
     }
   }
 
   if (last) {
-    out.Caption(QStringLiteral("Ergebnis:"), true);
+    out.Caption(tr("Ergebnis:"), true);
     const auto result = ToTree(steps.Result());
     out.Alone(true);
     out.Tree(result.get());
     out.Alone(false);
     if (!steps.Unread().empty()) {
-      out.Caption(QStringLiteral("bleibt ungelesen: „%1“")
-                      .arg(QString::fromStdString(ReadableText(steps.Unread()))));
+      out.Caption(
+          tr("bleibt ungelesen: „%1“").arg(QString::fromStdString(ReadableText(steps.Unread()))));
     }
     const std::vector<StepTree> discarded = steps.Discarded();
     if (!discarded.empty()) {
-      out.Caption(QStringLiteral("Gebaut, aber nicht Teil des Ergebnisses:"));
+      out.Caption(tr("Gebaut, aber nicht Teil des Ergebnisses:"));
       for (const StepTree& tree : discarded) out.Tree(ToTree(tree).get());
     }
   }

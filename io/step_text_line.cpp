@@ -38,7 +38,7 @@ TStepTextLine::TStepTextLine(QWidget* parent) : QWidget(parent) {
   for (int character = 0; character < 256; ++character)
     visible_[character] =
         QString::fromStdString(ReadableCharacter(static_cast<unsigned char>(character)));
-  empty_.setText(QStringLiteral("(leerer Text)"));
+  empty_.setText(tr("(leerer Text)"));
   empty_.setTextFormat(Qt::PlainText);
   Measure();
 }
@@ -260,10 +260,15 @@ void TStepTextLine::resizeEvent(QResizeEvent* event) {
 
 void TStepTextLine::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange) {
+  if (event->type() == QEvent::LanguageChange) {
+    empty_.setText(tr("(leerer Text)"));
+    UpdateAccessibleName();
+  }
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::LanguageChange) {
     Measure();
     Place(width());
     updateGeometry();
+    update();
   }
 }
 

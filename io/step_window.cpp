@@ -26,11 +26,11 @@ namespace {
 QString NotationName(Notation notation) {
   switch (notation) {
     case Notation::Preorder:
-      return QStringLiteral("Preorder-Notation");
+      return TStepWindow::tr("Preorder-Notation");
     case Notation::Inorder:
-      return QStringLiteral("Inorder-Notation");
+      return TStepWindow::tr("Inorder-Notation");
     case Notation::Postorder:
-      return QStringLiteral("Postorder-Notation");
+      return TStepWindow::tr("Postorder-Notation");
   }
   return {};
 }
@@ -101,9 +101,8 @@ QFont Scaled(QFont font, double factor) {
   return font;
 }
 
-QPushButton* Button(const QString& caption, const QString& tip, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setToolTip(tip);
+QPushButton* Button(QWidget* parent) {
+  auto* button = new QPushButton(parent);
   button->setAutoDefault(false);
   return button;
 }
@@ -118,29 +117,23 @@ TStepWindow::TStepWindow(QWidget* parent)
       sentence_(new QLabel(this)),
       state_(new TStepStateView),
       stateArea_(new QScrollArea(this)),
-      first_(Button(QStringLiteral("&Anfang"), QStringLiteral("Zum ersten Schritt (Pos1)"), this)),
-      back_(Button(QStringLiteral("&Zurück"), QStringLiteral("Einen Schritt zurück (Pfeil links)"),
-                   this)),
-      forward_(Button(QStringLiteral("&Weiter"),
-                      QStringLiteral("Einen Schritt weiter (Pfeil rechts)"), this)),
-      last_(Button(QStringLiteral("&Ende"), QStringLiteral("Zum letzten Schritt (Ende)"), this)),
-      play_(Button(QStringLiteral("Ab&spielen"),
-                   QStringLiteral("Die Schritte nacheinander zeigen (Leertaste)"), this)),
-      speed_(new QSpinBox(this)) {
+      first_(Button(this)),
+      back_(Button(this)),
+      forward_(Button(this)),
+      last_(Button(this)),
+      play_(Button(this)),
+      speed_(new QSpinBox(this)),
+      speedLabel_(new QLabel(this)) {
   setObjectName(QStringLiteral("F_Schritte"));
   // The desktop's font, as the menu has it: the window's Arial is the
   // drawing's.
   setFont(QApplication::font(this));
-  setWindowTitle(QStringLiteral("Schritt für Schritt"));
   // The main window's readable colours for muted texts and the highlight
   // reach this window too, as they reach its children.
   setAttribute(Qt::WA_WindowPropagation);
 
   notation_->setObjectName(QStringLiteral("Notation"));
   text_->setObjectName(QStringLiteral("Text"));
-  text_->setToolTip(QStringLiteral(
-      "Grau und durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; "
-      "normal: noch nicht gelesen"));
   text_->setFont(Scaled(text_->font(), 1.4));
   counter_->setObjectName(QStringLiteral("Counter"));
   QFont bold = counter_->font();
@@ -156,7 +149,6 @@ TStepWindow::TStepWindow(QWidget* parent)
   sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   state_->setObjectName(QStringLiteral("State"));
-  state_->setAccessibleName(QStringLiteral("Zustand des Lesers"));
   // The small trees are the point of the window: a size larger than the text's.
   state_->setFont(Scaled(state_->font(), 1.3));
   stateArea_->setWidget(state_);
@@ -172,10 +164,8 @@ TStepWindow::TStepWindow(QWidget* parent)
   speed_->setObjectName(QStringLiteral("Tempo"));
   speed_->setRange(1, 10);
   speed_->setValue(2);
-  speed_->setToolTip(QStringLiteral("Wie viele Schritte je Sekunde das Abspielen zeigt"));
   speed_->installEventFilter(new TStepKeysThrough(speed_));
-  auto* speedLabel = new QLabel(QStringLiteral("&Tempo:"), this);
-  speedLabel->setBuddy(speed_);
+  speedLabel_->setBuddy(speed_);
 
   auto* header = new QHBoxLayout;
   header->addWidget(notation_);
@@ -188,7 +178,7 @@ TStepWindow::TStepWindow(QWidget* parent)
   auto* playing = new QHBoxLayout;
   playing->addWidget(play_);
   playing->addStretch();
-  playing->addWidget(speedLabel);
+  playing->addWidget(speedLabel_);
   playing->addWidget(speed_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(header);
@@ -245,7 +235,7 @@ TStepWindow::TStepWindow(QWidget* parent)
             [this, action] { stateArea_->verticalScrollBar()->triggerAction(action); });
   }
 
-  SetInterval();
+  Retranslate();
   const QFontMetrics metrics(font());
   QSize size(metrics.horizontalAdvance(QLatin1Char('M')) * 72, metrics.height() * 40);
   // A large font or a high scale on a small screen must leave the buttons
@@ -279,14 +269,18 @@ void TStepWindow::SetArrangement(TreeArrangement arrangement) {
 void TStepWindow::ShowNothing(const QString& sentence) {
   if (IsPlaying()) TogglePlaying();
   state_->SetStep(nullptr, 0);
-  state_->setAccessibleDescription(QString());
-  state_->setAccessibleName(QStringLiteral("Zustand des Lesers"));
   steps_.reset();
   step_ = 0;
-  notation_->setText(QString());
   text_->Clear();
-  counter_->setText(QStringLiteral("Keine Schritte"));
   sentence_->setText(sentence);
+  ShowNoSteps();
+}
+
+void TStepWindow::ShowNoSteps() {
+  state_->setAccessibleDescription(QString());
+  state_->setAccessibleName(tr("Zustand des Lesers"));
+  notation_->setText(QString());
+  counter_->setText(tr("Keine Schritte"));
   UpdateButtons();
 }
 
@@ -328,12 +322,44 @@ void TStepWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The text line takes the new colours when it is painted next.
   if (event->type() == QEvent::PaletteChange) text_->update();
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+}
+
+void TStepWindow::Retranslate() {
+  setWindowTitle(tr("Schritt für Schritt"));
+  text_->setToolTip(
+      tr("Grau und durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; "
+         "normal: noch nicht gelesen"));
+  first_->setText(tr("&Anfang"));
+  first_->setToolTip(tr("Zum ersten Schritt (Pos1)"));
+  back_->setText(tr("&Zurück"));
+  back_->setToolTip(tr("Einen Schritt zurück (Pfeil links)"));
+  forward_->setText(tr("&Weiter"));
+  forward_->setToolTip(tr("Einen Schritt weiter (Pfeil rechts)"));
+  last_->setText(tr("&Ende"));
+  last_->setToolTip(tr("Zum letzten Schritt (Ende)"));
+  speed_->setToolTip(tr("Wie viele Schritte je Sekunde das Abspielen zeigt"));
+  speedLabel_->setText(tr("&Tempo:"));
+  SetInterval();
+  if (!steps_) {
+    // The sentence shown instead of steps is the caller's, who gives it anew.
+    ShowNoSteps();
+    return;
+  }
+  // The reader's sentences are written as it reads: reading the same text
+  // again gives them in the new language, at the step shown.
+  const Notation notation = steps_->TextNotation();
+  const TermText text(steps_->Text());
+  state_->SetStep(nullptr, 0);
+  steps_ = std::make_unique<ReadingSteps>(ReadSteps(notation, text));
+  notation_->setText(NotationName(notation));
+  step_ = std::min(step_, steps_->Count() - 1);
+  ShowStep();
 }
 
 void TStepWindow::SetInterval() {
   timer_.setInterval(1000 / speed_->value());
-  speed_->setSuffix(speed_->value() == 1 ? QStringLiteral(" Schritt/s")
-                                         : QStringLiteral(" Schritte/s"));
+  speed_->setSuffix(speed_->value() == 1 ? tr(" Schritt/s") : tr(" Schritte/s"));
 }
 
 void TStepWindow::ShowStep() {
@@ -348,7 +374,7 @@ void TStepWindow::ShowStep() {
   // how its characters look.
   text_->SetProgress(read, current);
   // Step 0 is the reader before it takes anything.
-  counter_->setText(QStringLiteral("Schritt %1 von %2").arg(step_).arg(steps.Count() - 1));
+  counter_->setText(tr("Schritt %1 von %2").arg(step_).arg(steps.Count() - 1));
   sentence_->setText(QString::fromUtf8(steps.Sentence(step_)));
   state_->SetStep(&steps, step_);
   // The drawing says nothing to a screen reader; the steps' text form says
@@ -375,16 +401,24 @@ void TStepWindow::UpdateButtons() {
   forward_->setEnabled(!atEnd);
   last_->setEnabled(!atEnd);
   play_->setEnabled(some);
-  play_->setText(IsPlaying() ? QStringLiteral("An&halten") : QStringLiteral("Ab&spielen"));
-  play_->setToolTip(IsPlaying() ? QStringLiteral("Das Abspielen anhalten (Leertaste)")
-                                : QStringLiteral("Die Schritte nacheinander zeigen (Leertaste)"));
+  play_->setText(IsPlaying() ? tr("An&halten") : tr("Ab&spielen"));
+  play_->setToolTip(IsPlaying() ? tr("Das Abspielen anhalten (Leertaste)")
+                                : tr("Die Schritte nacheinander zeigen (Leertaste)"));
 }
 
-TStepDock::TStepDock(QWidget* parent) : QDockWidget(QStringLiteral("Schritt für Schritt"), parent) {
+TStepDock::TStepDock(QWidget* parent) : QDockWidget(parent) {
   setObjectName(QStringLiteral("DW_Schritte"));
+  Retranslate();
   setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
               QDockWidget::DockWidgetFloatable);
+}
+
+void TStepDock::Retranslate() { setWindowTitle(tr("Schritt für Schritt")); }
+
+void TStepDock::changeEvent(QEvent* event) {
+  QDockWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) Retranslate();
 }
 
 void TStepDock::closeEvent(QCloseEvent* event) {

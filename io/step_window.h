@@ -57,10 +57,13 @@ class TStepWindow : public QWidget {
   // A closed window stops playing: nobody watches it, and it opens again
   // at the step it was closed at.
   void hideEvent(QHideEvent* event) override;
-  // The text line is drawn in the new palette.
+  // The text line is drawn in the new palette; a new language gives every
+  // text anew, the reader's sentences at the step shown included.
   void changeEvent(QEvent* event) override;
 
  private:
+  void Retranslate();
+  void ShowNoSteps();
   void ShowStep();
   void UpdateButtons();
   void SetInterval();
@@ -80,6 +83,7 @@ class TStepWindow : public QWidget {
   QPushButton* last_;
   QPushButton* play_;
   QSpinBox* speed_;
+  QLabel* speedLabel_;
   QTimer timer_;
 };
 
@@ -100,5 +104,9 @@ class TStepDock : public QDockWidget {
   void Closed();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Retranslate();
 };

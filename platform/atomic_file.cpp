@@ -20,6 +20,8 @@
 #include <QSaveFile>
 #endif
 
+#include "platform/catalogue_text.h"
+
 TFileName::TFileName(const QString& name) : bytes_(QFile::encodeName(name)) {}
 
 TFileName TFileName::FromBytes(QByteArray bytes) {
@@ -33,11 +35,17 @@ QString TFileName::Shown() const { return QDir::toNativeSeparators(QString::from
 namespace {
 
 QString Quoted(const QByteArray& path) {
-  return QStringLiteral("„%1“").arg(TFileName::FromBytes(path).Shown());
+  return Translate("AtomicFile", "„%1“").arg(TFileName::FromBytes(path).Shown());
 }
 
-const QString NoName = QStringLiteral("Es ist kein Dateiname angegeben.");
-const QString Incomplete = QStringLiteral("Die Datei ließ sich nicht vollständig schreiben.");
+// The reasons are given in the language the program speaks when it writes.
+QString NoName() { return Translate("AtomicFile", "Es ist kein Dateiname angegeben."); }
+QString Incomplete() {
+  return Translate("AtomicFile", "Die Datei ließ sich nicht vollständig schreiben.");
+}
+QString IncompleteBecause(const QString& reason) {
+  return Translate("AtomicFile", "Die Datei ließ sich nicht vollständig schreiben. %1").arg(reason);
+}
 
 // Qt's and libpng's remarks on a failed write are English, and the reason
 // the writer gives says more; they are dropped while the content is written.
@@ -62,28 +70,29 @@ class TQtMessagesDropped {
 QString SystemErrorReason(int error) {
   switch (error) {
     case ENOSPC:
-      return QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
+      return Translate("AtomicFile", "Auf dem Datenträger ist kein Platz mehr.");
     case EDQUOT:
-      return QStringLiteral("Der Speicherplatz, der diesem Benutzer zusteht, ist aufgebraucht.");
+      return Translate("AtomicFile",
+                       "Der Speicherplatz, der diesem Benutzer zusteht, ist aufgebraucht.");
     case EFBIG:
-      return QStringLiteral("Die Datei wird zu groß für diesen Datenträger.");
+      return Translate("AtomicFile", "Die Datei wird zu groß für diesen Datenträger.");
     case EIO:
-      return QStringLiteral("Der Datenträger meldet einen Ein-/Ausgabefehler.");
+      return Translate("AtomicFile", "Der Datenträger meldet einen Ein-/Ausgabefehler.");
     case EROFS:
-      return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+      return Translate("AtomicFile", "Der Datenträger ist schreibgeschützt.");
     case EACCES:
     case EPERM:
-      return QStringLiteral("Der Zugriff wird verweigert.");
+      return Translate("AtomicFile", "Der Zugriff wird verweigert.");
     case ENAMETOOLONG:
-      return QStringLiteral("Der Name ist zu lang.");
+      return Translate("AtomicFile", "Der Name ist zu lang.");
     case ELOOP:
-      return QStringLiteral("Zu viele symbolische Verknüpfungen hintereinander.");
+      return Translate("AtomicFile", "Zu viele symbolische Verknüpfungen hintereinander.");
     case ETXTBSY:
-      return QStringLiteral("Die Datei wird gerade ausgeführt.");
+      return Translate("AtomicFile", "Die Datei wird gerade ausgeführt.");
     case EISDIR:
-      return QStringLiteral("Es ist ein Ordner.");
+      return Translate("AtomicFile", "Es ist ein Ordner.");
     default:
-      return QStringLiteral("Systemfehler Nummer %1.").arg(error);
+      return Translate("AtomicFile", "Systemfehler Nummer %1.").arg(error);
   }
 }
 
@@ -115,26 +124,31 @@ QString FolderFailure(const QByteArray& path, int error) {
   const QByteArray folder = ShownFolder(path);
   switch (error) {
     case ENOENT:
-      return QStringLiteral("Den Ordner %1 gibt es nicht.").arg(Quoted(folder));
+      return Translate("AtomicFile", "Den Ordner %1 gibt es nicht.").arg(Quoted(folder));
     case ENOTDIR:
-      return QStringLiteral("%1 ist kein Ordner.").arg(Quoted(folder));
+      return Translate("AtomicFile", "%1 ist kein Ordner.").arg(Quoted(folder));
     case EACCES:
     case EPERM:
-      return QStringLiteral("In den Ordner %1 darf nicht geschrieben werden.").arg(Quoted(folder));
+      return Translate("AtomicFile", "In den Ordner %1 darf nicht geschrieben werden.")
+          .arg(Quoted(folder));
     default:
-      return QStringLiteral("Die Datei lässt sich nicht anlegen. %1").arg(SystemErrorReason(error));
+      return Translate("AtomicFile", "Die Datei lässt sich nicht anlegen. %1")
+          .arg(SystemErrorReason(error));
   }
 }
 
 QString NotAFile(const struct stat& status, const QByteArray& path) {
   if (S_ISDIR(status.st_mode))
-    return QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.");
-  const QString what = S_ISFIFO(status.st_mode)   ? QStringLiteral("eine benannte Pipe (FIFO)")
-                       : S_ISSOCK(status.st_mode) ? QStringLiteral("ein Socket")
-                       : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)
-                           ? QStringLiteral("ein Gerät")
-                           : QStringLiteral("keine gewöhnliche Datei");
-  return QStringLiteral("%1 ist %2 und wird nicht ersetzt.").arg(Quoted(path), what);
+    return Translate("AtomicFile", "Unter diesem Namen gibt es schon einen Ordner.");
+  const QString sentence =
+      S_ISFIFO(status.st_mode)
+          ? Translate("AtomicFile", "%1 ist eine benannte Pipe (FIFO) und wird nicht ersetzt.")
+      : S_ISSOCK(status.st_mode)
+          ? Translate("AtomicFile", "%1 ist ein Socket und wird nicht ersetzt.")
+      : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)
+          ? Translate("AtomicFile", "%1 ist ein Gerät und wird nicht ersetzt.")
+          : Translate("AtomicFile", "%1 ist keine gewöhnliche Datei und wird nicht ersetzt.");
+  return sentence.arg(Quoted(path));
 }
 
 // Follows the links from `path`; the reason when the target may not be
@@ -166,7 +180,7 @@ std::variant<TTarget, QString> Resolve(QByteArray path) {
     }
     if (!S_ISREG(target.status.st_mode)) return NotAFile(target.status, path);
     if (::access(path.constData(), W_OK) != 0 && errno == EACCES)
-      return QStringLiteral("Die Datei ist schreibgeschützt.");
+      return Translate("AtomicFile", "Die Datei ist schreibgeschützt.");
     target.exists = true;
     return target;
   }
@@ -287,7 +301,7 @@ void SyncFolder(const QByteArray& target) {
 
 TWriteResult WriteFileAtomically(const TFileName& fileName,
                                  const std::function<bool(QIODevice& device)>& write) {
-  if (fileName.IsEmpty()) return {false, NoName};
+  if (fileName.IsEmpty()) return {false, NoName()};
   const std::variant<TTarget, QString> resolved = Resolve(fileName.Bytes());
   if (const QString* refused = std::get_if<QString>(&resolved)) return {false, *refused};
   const TTarget& target = std::get<TTarget>(resolved);
@@ -303,16 +317,16 @@ TWriteResult WriteFileAtomically(const TFileName& fileName,
       complete = write(device);
     }
     if (device.Error() != 0) {
-      return {false, QStringLiteral("%1 %2").arg(Incomplete, SystemErrorReason(device.Error()))};
+      return {false, IncompleteBecause(SystemErrorReason(device.Error()))};
     }
-    if (!complete) return {false, Incomplete};
+    if (!complete) return {false, Incomplete()};
   }
   if (const int error = file.Close()) {
-    return {false, QStringLiteral("%1 %2").arg(Incomplete, SystemErrorReason(error))};
+    return {false, IncompleteBecause(SystemErrorReason(error))};
   }
   if (const int error = file.RenameTo(target.path)) {
-    return {false,
-            QStringLiteral("Die Datei ließ sich nicht ersetzen. %1").arg(SystemErrorReason(error))};
+    return {false, Translate("AtomicFile", "Die Datei ließ sich nicht ersetzen. %1")
+                       .arg(SystemErrorReason(error))};
   }
   SyncFolder(target.path);
   return {true, QString()};
@@ -321,21 +335,21 @@ TWriteResult WriteFileAtomically(const TFileName& fileName,
 #else
 
 QString SystemErrorReason(int error) {
-  return QStringLiteral("Systemfehler Nummer %1.").arg(error);
+  return Translate("AtomicFile", "Systemfehler Nummer %1.").arg(error);
 }
 
 // Elsewhere Qt's own safe file does the replacing.
 TWriteResult WriteFileAtomically(const TFileName& fileName,
                                  const std::function<bool(QIODevice& device)>& write) {
-  if (fileName.IsEmpty()) return {false, NoName};
+  if (fileName.IsEmpty()) return {false, NoName()};
   const QString name = QFile::decodeName(fileName.Bytes());
   if (QFileInfo(name).isDir())
-    return {false, QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.")};
+    return {false, Translate("AtomicFile", "Unter diesem Namen gibt es schon einen Ordner.")};
   QSaveFile file(name);
   file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) {
-    return {false,
-            QStringLiteral("Die Datei lässt sich nicht anlegen (%1).").arg(file.errorString())};
+    return {false, Translate("AtomicFile", "Die Datei lässt sich nicht anlegen (%1).")
+                       .arg(file.errorString())};
   }
   bool complete = false;
   {
@@ -344,9 +358,9 @@ TWriteResult WriteFileAtomically(const TFileName& fileName,
   }
   if (!complete) {
     file.cancelWriting();
-    return {false, Incomplete};
+    return {false, Incomplete()};
   }
-  if (!file.commit()) return {false, Incomplete};
+  if (!file.commit()) return {false, Incomplete()};
   return {true, QString()};
 }
 

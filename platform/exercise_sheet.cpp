@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing/tree_drawing.h"
+#include "platform/catalogue_text.h"
 #include "platform/sheet_parts.h"
 #include "platform/tree_picture.h"
 
@@ -33,11 +34,13 @@ bool DrawsTree(const Exercise& exercise) {
 
 QString Instruction(bool solutions, std::size_t count) {
   if (solutions) {
-    return count > 1 ? QStringLiteral("Lösungen: jede Aufgabe mit ihrer Antwort.")
-                     : QStringLiteral("Lösung: die Aufgabe mit ihrer Antwort.");
+    return count > 1 ? Translate("ExerciseSheet", "Lösungen: jede Aufgabe mit ihrer Antwort.")
+                     : Translate("ExerciseSheet", "Lösung: die Aufgabe mit ihrer Antwort.");
   }
-  return count > 1 ? QStringLiteral("Löse jede Aufgabe und schreibe die Antwort auf ihre Linie.")
-                   : QStringLiteral("Löse die Aufgabe und schreibe die Antwort auf die Linie.");
+  return count > 1 ? Translate("ExerciseSheet",
+                               "Löse jede Aufgabe und schreibe die Antwort auf ihre Linie.")
+                   : Translate("ExerciseSheet",
+                               "Löse die Aufgabe und schreibe die Antwort auf die Linie.");
 }
 
 // The layout is computed before anything is painted, so that every page
@@ -101,7 +104,9 @@ class TExerciseSheetPainter {
   }
 
   QString Sentence(const Exercise& exercise) const {
-    return QStringLiteral("Aufgabe %1: ").arg(exercise.number) + Utf8(exercise.task);
+    return Translate("ExerciseSheet", "Aufgabe %1: %2")
+        .arg(exercise.number)
+        .arg(Utf8(exercise.task));
   }
 
   qreal SentenceHeight(const Exercise& exercise) const {
@@ -125,7 +130,7 @@ class TExerciseSheetPainter {
     painter_.setPen(Qt::black);
     painter_.setFont(parts_.TextFont());
     painter_.drawText(QPointF(0, parts_.Baseline(y_)),
-                      QStringLiteral("Aufgabencode: %1   Stufe %2, %3")
+                      Translate("ExerciseSheet", "Aufgabencode: %1   Stufe %2, %3")
                           .arg(Utf8(exercises_.front().code))
                           .arg(code.level)
                           .arg(Utf8(KindName(code.kind))));
@@ -135,7 +140,7 @@ class TExerciseSheetPainter {
       // The solution sheet keeps the worksheet's places.
       painter_.setFont(parts_.BoldFont());
       painter_.drawText(QPointF(0, parts_.Baseline(y_ + 2 * Millimetre())),
-                        QStringLiteral("Lösungsblatt"));
+                        Translate("ExerciseSheet", "Lösungsblatt"));
       y_ += parts_.NameLineHeight();
     } else {
       y_ = parts_.PaintNameLine(painter_, y_, page_.width());
@@ -178,7 +183,7 @@ class TExerciseSheetPainter {
   void Answer(const Exercise& exercise) {
     const qreal bottom = y_ + AnswerHeight();
     const qreal baseline = parts_.Baseline(bottom - 1.5 * Millimetre() - parts_.LineSpacing());
-    const QString label = QStringLiteral("Antwort:");
+    const QString label = Translate("ExerciseSheet", "Antwort:");
     painter_.setPen(Qt::black);
     painter_.setFont(parts_.BoldFont());
     painter_.drawText(QPointF(0, baseline), label);
@@ -219,8 +224,8 @@ TWriteResult WriteExerciseSheetsPdf(const TFileName& fileName, std::span<const E
                                     const TExerciseSheetOptions& options) {
   return WriteFileAtomically(fileName, [&](QIODevice& file) {
     QPdfWriter pdf(&file);
-    pdf.setTitle(options.solutions ? QStringLiteral("Zelkor – Lösungen")
-                                   : QStringLiteral("Zelkor – Aufgaben"));
+    pdf.setTitle(options.solutions ? Translate("ExerciseSheet", "Zelkor – Lösungen")
+                                   : Translate("ExerciseSheet", "Zelkor – Aufgaben"));
     pdf.setCreator(QStringLiteral("Zelkor"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(SheetPdfMarginMillimetres, SheetPdfMarginMillimetres,

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "platform/catalogue_text.h"
 #include "platform/sheet_parts.h"
 
 namespace {
@@ -12,11 +13,11 @@ namespace {
 QString OutcomeText(TResultOutcome outcome) {
   switch (outcome) {
     case TResultOutcome::Right:
-      return QStringLiteral("richtig");
+      return Translate("PracticeResultSheet", "richtig");
     case TResultOutcome::Wrong:
-      return QStringLiteral("falsch");
+      return Translate("PracticeResultSheet", "falsch");
     case TResultOutcome::Shown:
-      return QStringLiteral("Lösung gezeigt");
+      return Translate("PracticeResultSheet", "Lösung gezeigt");
   }
   return {};
 }
@@ -24,13 +25,14 @@ QString OutcomeText(TResultOutcome outcome) {
 // The texts of one task, one a line; long ones are wrapped by the painter.
 QStringList TaskLines(int number, const TResultLine& line) {
   const Exercise& exercise = *line.exercise;
-  const QString answer = line.answer.trimmed().isEmpty() ? QStringLiteral("keine") : line.answer;
+  const QString answer =
+      line.answer.trimmed().isEmpty() ? Translate("PracticeResultSheet", "keine") : line.answer;
   return {
-      QStringLiteral("%1. %2 %3")
+      Translate("PracticeResultSheet", "%1. %2 %3")
           .arg(number)
           .arg(QString::fromStdString(exercise.task), QString::fromStdString(exercise.term)),
-      QStringLiteral("Antwort: %1 — %2").arg(answer, OutcomeText(line.outcome)),
-      QStringLiteral("Lösung: %1").arg(QString::fromStdString(exercise.solution)),
+      Translate("PracticeResultSheet", "Antwort: %1 — %2").arg(answer, OutcomeText(line.outcome)),
+      Translate("PracticeResultSheet", "Lösung: %1").arg(QString::fromStdString(exercise.solution)),
   };
 }
 
@@ -43,7 +45,7 @@ bool PaintResultSheet(QPagedPaintDevice& device, const QString& code,
   const TSheetParts parts(device);
   const QRectF page(0, 0, device.width(), device.height());
   const qreal width = page.width();
-  const QString title = QStringLiteral("Ergebnis");
+  const QString title = Translate("PracticeResultSheet", "Ergebnis");
   const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
   const QFontMetricsF metrics(parts.TextFont(), &device);
   const auto heightOf = [&](const QStringList& texts) {
@@ -74,7 +76,7 @@ bool PaintResultSheet(QPagedPaintDevice& device, const QString& code,
     qreal at = parts.PaintHeader(painter, width, title, date);
     painter.setFont(parts.TextFont());
     painter.drawText(QRectF(0, at, width, parts.LineSpacing()), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Aufgabencode: %1").arg(code));
+                     Translate("PracticeResultSheet", "Aufgabencode: %1").arg(code));
     at += parts.LineSpacing() * 1.5;
     if (number == 1) at = parts.PaintNameLine(painter, at, width);
     parts.PaintPageNumber(painter, page, number, pages);

@@ -19,6 +19,7 @@
 #include "notation/infix_text.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "platform/catalogue_text.h"
 #include "platform/code_page.h"
 #include "platform/number_text.h"
 #include "platform/sheet_parts.h"
@@ -31,13 +32,19 @@ struct TAnswerRow {
   QString text;
 };
 
+std::array<QString, 4> AnswerLabels() {
+  return {Translate("SheetLayout", "Präfix"), Translate("SheetLayout", "Infix"),
+          Translate("SheetLayout", "Postfix"), Translate("SheetLayout", "Wert")};
+}
+
 // The answers are written on both kinds of sheet: a worksheet gives each
 // row the lines its answer needs, and leaves them empty.
 std::array<TAnswerRow, 4> AnswerRows(const TBinBaum* tree) {
-  return {{{QStringLiteral("Präfix"), ToUnicode(PreorderText(tree))},
-           {QStringLiteral("Infix"), QString::fromStdString(ToUtf8(InfixText(tree)))},
-           {QStringLiteral("Postfix"), ToUnicode(PostorderText(tree))},
-           {QStringLiteral("Wert"), ToUnicode(IntToStr(Evaluate(tree)))}}};
+  const std::array<QString, 4> labels = AnswerLabels();
+  return {{{labels[0], ToUnicode(PreorderText(tree))},
+           {labels[1], QString::fromStdString(ToUtf8(InfixText(tree)))},
+           {labels[2], ToUnicode(PostorderText(tree))},
+           {labels[3], ToUnicode(IntToStr(Evaluate(tree)))}}};
 }
 
 // One exercise as it goes on the page: the height of its tree's paint box,
@@ -64,9 +71,12 @@ class TSheetPainter {
         tree_(parts_.PaperTree(page_.width(), layoutSize_.width(), layoutSize_.height())) {
     const qreal mm = parts_.Millimetre();
     rowHeight_ = std::max(parts_.LineSpacing() * 1.7, 8 * mm);
-    labelWidth_ =
-        QFontMetricsF(parts_.BoldFont(), &device_).horizontalAdvance(QStringLiteral("Postfix:")) +
-        4 * mm;
+    // As wide as the widest label; in German that is "Postfix:".
+    const QFontMetricsF bold(parts_.BoldFont(), &device_);
+    labelWidth_ = bold.horizontalAdvance(QStringLiteral("Postfix:"));
+    for (const QString& label : AnswerLabels())
+      labelWidth_ = std::max(labelWidth_, bold.horizontalAdvance(label + u':'));
+    labelWidth_ += 4 * mm;
   }
 
   TExerciseLayout LayOut(const TBinBaum* tree) const {
@@ -120,7 +130,7 @@ class TSheetPainter {
         painter_.setFont(parts_.BoldFont());
         painter_.setPen(Qt::black);
         painter_.drawText(QPointF(0, parts_.Baseline(y_ + 2 * parts_.Millimetre())),
-                          QStringLiteral("Lösungsblatt"));
+                          Translate("SheetLayout", "Lösungsblatt"));
         y_ += parts_.NameLineHeight();
       }
       y_ = parts_.PaintInstruction(painter_, y_, page_.width(),
@@ -140,7 +150,8 @@ class TSheetPainter {
     if (numbered_) {
       painter_.setFont(parts_.BoldFont());
       painter_.setPen(Qt::black);
-      painter_.drawText(QPointF(0, parts_.Baseline(y_)), QStringLiteral("Aufgabe %1").arg(number));
+      painter_.drawText(QPointF(0, parts_.Baseline(y_)),
+                        Translate("SheetLayout", "Aufgabe %1").arg(number));
       y_ += TitleHeight();
     }
     Tree(tree, exercise.treeBox);
@@ -231,19 +242,19 @@ class TSheetPainter {
 
 QString SheetInstruction(TSheetAnswers answers, int count) {
   if (answers == TSheetAnswers::Blank) {
-    return count > 1 ? QStringLiteral(
-                           "Schreibe jeden Term in Präfix-, Infix- und Postfix-Notation und "
-                           "berechne seinen Wert.")
-                     : QStringLiteral(
-                           "Schreibe den Term in Präfix-, Infix- und Postfix-Notation und "
-                           "berechne seinen Wert.");
+    return count > 1 ? Translate("SheetLayout",
+                                 "Schreibe jeden Term in Präfix-, Infix- und Postfix-Notation und "
+                                 "berechne seinen Wert.")
+                     : Translate("SheetLayout",
+                                 "Schreibe den Term in Präfix-, Infix- und Postfix-Notation und "
+                                 "berechne seinen Wert.");
   }
-  return count > 1 ? QStringLiteral(
-                         "Lösungen: jeder Term in Präfix-, Infix- und Postfix-Notation und "
-                         "sein Wert.")
-                   : QStringLiteral(
-                         "Lösung: der Term in Präfix-, Infix- und Postfix-Notation und sein "
-                         "Wert.");
+  return count > 1 ? Translate("SheetLayout",
+                               "Lösungen: jeder Term in Präfix-, Infix- und Postfix-Notation und "
+                               "sein Wert.")
+                   : Translate("SheetLayout",
+                               "Lösung: der Term in Präfix-, Infix- und Postfix-Notation und sein "
+                               "Wert.");
 }
 
 bool PaintSheets(QPagedPaintDevice& device, const TSheetExercises& exercises,

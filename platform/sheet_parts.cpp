@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/catalogue_text.h"
+
 namespace {
 
 constexpr qreal MillimetresPerInch = 25.4;
@@ -52,7 +54,10 @@ qreal TSheetParts::PaintHeader(QPainter& painter, qreal width, const QString& ti
   painter.setFont(bold_);
   painter.drawText(QPointF(0, Baseline(0)), QStringLiteral("Zelkor"));
   painter.setFont(text_);
-  const QString dateText = date.toString(QStringLiteral("dd.MM.yyyy"));
+  // The date's format is the language's: Qt writes the months' names in
+  // English, which a format in words needs.
+  //: The date's format, as QDate::toString takes it.
+  const QString dateText = date.toString(Translate("SheetParts", "dd.MM.yyyy"));
   const qreal dateWidth = QFontMetricsF(text_, &device_).horizontalAdvance(dateText);
   painter.drawText(QPointF(width - dateWidth, Baseline(0)), dateText);
   const qreal rule = lineSpacing_ + 2 * millimetre_;
@@ -79,9 +84,9 @@ qreal TSheetParts::PaintNameLine(QPainter& painter, qreal y, qreal width) const 
   const struct {
     QString label;
     qreal share;
-  } fields[] = {{QStringLiteral("Name:"), 0.5},
-                {QStringLiteral("Klasse:"), 0.2},
-                {QStringLiteral("Datum:"), 0.3}};
+  } fields[] = {{Translate("SheetParts", "Name:"), 0.5},
+                {Translate("SheetParts", "Klasse:"), 0.2},
+                {Translate("SheetParts", "Datum:"), 0.3}};
   const QFontMetricsF metrics(text_, &device_);
   const qreal gap = 4 * millimetre_;
   qreal labels = 0;
@@ -117,7 +122,7 @@ qreal TSheetParts::FooterHeight() const { return lineSpacing_ + 4 * millimetre_;
 
 void TSheetParts::PaintPageNumber(QPainter& painter, const QRectF& page, int number,
                                   int count) const {
-  const QString text = QStringLiteral("Seite %1 von %2").arg(number).arg(count);
+  const QString text = Translate("SheetParts", "Seite %1 von %2").arg(number).arg(count);
   const qreal width = QFontMetricsF(text_, &device_).horizontalAdvance(text);
   painter.setPen(Qt::black);
   painter.setFont(text_);

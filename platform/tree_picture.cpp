@@ -14,6 +14,7 @@
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
 #include "notation/subterm_values.h"
+#include "platform/catalogue_text.h"
 #include "platform/value_labels.h"
 
 namespace {
@@ -31,7 +32,7 @@ bool IsXmlChar(QChar c) {
 }
 
 QString EmptyPicture(QSize size) {
-  return QStringLiteral("Ein Bild von %1 × %2 Pixeln ist leer.")
+  return Translate("TreePicture", "Ein Bild von %1 × %2 Pixeln ist leer.")
       .arg(size.width())
       .arg(size.height());
 }
@@ -145,7 +146,8 @@ TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
       // memory is a reason of its own, not a failed write.
       const QImage image = TreeImage(tree, size, style);
       if (image.isNull()) {
-        return {false, QStringLiteral("Für ein Bild von %1 × %2 Pixeln reicht der Speicher nicht.")
+        return {false, Translate("TreePicture",
+                                 "Für ein Bild von %1 × %2 Pixeln reicht der Speicher nicht.")
                            .arg(size.width())
                            .arg(size.height())};
       }
@@ -154,7 +156,7 @@ TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
       QByteArray png;
       QBuffer buffer(&png);
       if (!image.save(&buffer, "PNG")) {
-        return {false, QStringLiteral("Das Bild lässt sich nicht als PNG kodieren.")};
+        return {false, Translate("TreePicture", "Das Bild lässt sich nicht als PNG kodieren.")};
       }
       return WriteFileAtomically(
           fileName, [&png](QIODevice& device) { return device.write(png) == png.size(); });
@@ -166,5 +168,5 @@ TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
       return WriteFileAtomically(
           fileName, [&](QIODevice& device) { return WritePdf(device, tree, size, style); });
   }
-  return {false, QStringLiteral("Dieses Bildformat gibt es nicht.")};
+  return {false, Translate("TreePicture", "Dieses Bildformat gibt es nicht.")};
 }
