@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/catalogue.h"
 #include "practice/answer_check.h"
 #include "practice/exercise.h"
 #include "testsupport/pdf_text.h"
@@ -151,6 +152,27 @@ TEST(PracticeCommandLine, AnAnswerIsCheckedWithTheCoresVerdictAndExplanation) {
   EXPECT_NE(equals.out.find("Mathematisch richtig: 784. Zelkor rechnet in 16 Bit: \u2212429."),
             std::string::npos)
       << equals.out;
+}
+
+// The core's sentences, the verdict and the tasks, come in the language of
+// the call: it is set before any of them is written.
+TEST(PracticeCommandLine, TheVerdictAndTheTasksSpeakTheLanguageOfTheCall) {
+  const ExerciseCode code = *ParseCode("222227UK");
+  for (const zelkor::Language language : {zelkor::Language::English, zelkor::Language::German}) {
+    const std::string name(zelkor::LanguageCode(language));
+    SCOPED_TRACE(name);
+    zelkor::SetLanguage(language);
+    const std::string verdict = AnswerCheckText(CheckAnswer(MakeExercise(code, 1), "8*5+(7+7)"));
+    std::string tasks;
+    for (const Exercise& exercise : MakeSeries(code, 2)) tasks += ExerciseJson(exercise) + '\n';
+    zelkor::SetLanguage(zelkor::Language::German);
+    const TRun answer = RunZelkor(
+        {"--language", name, "--code", "222227UK", "--number", "1", "--answer", "8*5+(7+7)"});
+    EXPECT_EQ(answer.status, 3);
+    EXPECT_EQ(answer.out, verdict);
+    EXPECT_EQ(RunZelkor({"--exercises", "2", "--code", "222227UK", "--language=" + name}).out,
+              tasks);
+  }
 }
 
 TEST(PracticeCommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
