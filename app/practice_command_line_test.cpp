@@ -301,19 +301,30 @@ TEST(PracticeCommandLine, StandardOutputThatCannotBeWrittenFailsTheCall) {
 }
 
 TEST(PracticeCommandLine, HelpAndManPageDocumentTheOptions) {
-  const TRun help = RunZelkor({"--help"});
-  QFile manFile(QStringLiteral(ZELKOR_MAN_PAGE));
-  ASSERT_TRUE(manFile.open(QIODevice::ReadOnly));
-  const std::string man = manFile.readAll().toStdString();
-  for (const char* option : {"exercises", "level", "kind", "code", "number", "answer"}) {
-    EXPECT_NE(help.out.find(std::string("--") + option + " "), std::string::npos) << option;
-    EXPECT_NE(man.find(std::string("\\-\\-") + option), std::string::npos) << option;
+  const struct {
+    const char* language;
+    const char* manPage;
+    const char* exitStatus;
+  } languages[] = {
+      {"de", ZELKOR_MAN_PAGE, "3 wenn die mit --answer geprüfte Antwort falsch ist"},
+      {"en", ZELKOR_ENGLISH_MAN_PAGE, "3 if the answer\nchecked with --answer is wrong"},
+  };
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.language);
+    const TRun help = RunZelkor({"--help", "--language", language.language});
+    QFile manFile(QString::fromUtf8(language.manPage));
+    ASSERT_TRUE(manFile.open(QIODevice::ReadOnly));
+    const std::string man = manFile.readAll().toStdString();
+    for (const char* option :
+         {"exercises", "level", "kind", "code", "number", "answer", "language"}) {
+      EXPECT_NE(help.out.find(std::string("--") + option + " "), std::string::npos) << option;
+      EXPECT_NE(man.find(std::string("\\-\\-") + option), std::string::npos) << option;
+    }
+    EXPECT_NE(help.out.find(language.exitStatus), std::string::npos) << help.out;
+    for (const char* member :
+         {"code", "number", "level", "kind", "notation", "term", "asked", "task", "solution"})
+      EXPECT_NE(man.find(std::string(".B ") + member + "\n"), std::string::npos) << member;
   }
-  EXPECT_NE(help.out.find("3 wenn die mit --answer geprüfte Antwort falsch ist"),
-            std::string::npos);
-  for (const char* member :
-       {"code", "number", "level", "kind", "notation", "term", "asked", "task", "solution"})
-    EXPECT_NE(man.find(std::string(".B ") + member + "\n"), std::string::npos) << member;
 }
 
 }  // namespace
