@@ -309,18 +309,24 @@ TEST(CommandLine, AWindowWithoutAPlatformEndsWithAHintInsteadOfACrash) {
 
 TEST(CommandLine, ATermForTheWindowOpensIt) {
   // The window opens on the offscreen platform and stays until it is closed;
-  // an argument it did not take would have ended the program at once.
-  QProcess process;
-  QProcessEnvironment environment = NoDisplay();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(ZELKOR_PROGRAM),
-                {QStringLiteral("--inorder"), QStringLiteral("1+2")});
-  ASSERT_TRUE(process.waitForStarted());
-  EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
-  process.kill();
-  process.waitForFinished();
-  EXPECT_EQ(process.readAllStandardOutput(), "");
+  // an argument it did not take would have ended the program at once. The
+  // language is no output: the window opens in it.
+  for (const QStringList& arguments :
+       {QStringList{QStringLiteral("--inorder"), QStringLiteral("1+2")},
+        QStringList{QStringLiteral("--language=en"), QStringLiteral("--inorder"),
+                    QStringLiteral("1+2")}}) {
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess process;
+    QProcessEnvironment environment = NoDisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZELKOR_PROGRAM), arguments);
+    ASSERT_TRUE(process.waitForStarted());
+    EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+    process.kill();
+    process.waitForFinished();
+    EXPECT_EQ(process.readAllStandardOutput(), "");
+  }
 }
 
 // Random texts of any bytes but the line end, the same in the program as in
