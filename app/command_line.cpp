@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 
+#include "app/app_text.h"
 #include "platform/tree_picture.h"
 
 namespace {
@@ -43,63 +44,79 @@ constexpr std::array<TItemName, 6> ItemNames = {{
 // Every option, in the order --help lists them. An empty value name marks a
 // switch.
 std::vector<QCommandLineOption> Options() {
-  const auto option = [](const char* name, const QString& description, const char* valueName = "") {
-    return QCommandLineOption(QString::fromLatin1(name), description, QString::fromUtf8(valueName));
+  const auto option = [](const char* name, const QString& description,
+                         const QString& valueName = {}) {
+    return QCommandLineOption(QString::fromLatin1(name), description, valueName);
   };
+  const QString term = QStringLiteral("TERM");
   std::vector<QCommandLineOption> options{
-      option("preorder", QStringLiteral("liest TERM in Preorder-Notation"), "TERM"),
-      option("inorder", QStringLiteral("liest TERM in Inorder-Notation"), "TERM"),
-      option("postorder", QStringLiteral("liest TERM in Postorder-Notation"), "TERM"),
+      option("preorder", AppText("CommandLineHelp", "liest TERM in Preorder-Notation"), term),
+      option("inorder", AppText("CommandLineHelp", "liest TERM in Inorder-Notation"), term),
+      option("postorder", AppText("CommandLineHelp", "liest TERM in Postorder-Notation"), term),
       option("print",
-             QStringLiteral("gibt die EINTRÄGE aus, je einen auf einer Zeile, in der "
-                            "angegebenen Reihenfolge: durch Kommas getrennt preorder, "
-                            "inorder, postorder, value (der Wert wie bei "
-                            "Termauswertung), infix (Inorder mit den nötigen Klammern) "
-                            "und link (ein Link auf die Webseite mit dem Term, dazu "
-                            "--web-address)"),
-             "EINTRÄGE"),
+             AppText("CommandLineHelp",
+                     "gibt die EINTRÄGE aus, je einen auf einer Zeile, in der "
+                     "angegebenen Reihenfolge: durch Kommas getrennt preorder, "
+                     "inorder, postorder, value (der Wert wie bei "
+                     "Termauswertung), infix (Inorder mit den nötigen Klammern) "
+                     "und link (ein Link auf die Webseite mit dem Term, dazu "
+                     "--web-address)"),
+             AppText("CommandLineHelp", "EINTRÄGE")),
       option("web-address",
-             QStringLiteral("die Adresse der Webseite von Zelkor für --print link, etwa "
-                            "https://schule.example/zelkor/"),
-             "URL"),
+             AppText("CommandLineHelp",
+                     "die Adresse der Webseite von Zelkor für --print link, etwa "
+                     "https://schule.example/zelkor/"),
+             QStringLiteral("URL")),
       option("picture",
-             QStringLiteral("schreibt die Zeichnung des Baums in DATEI, als PNG, SVG oder "
-                            "PDF nach der Endung .png, .svg oder .pdf"),
-             "DATEI"),
+             AppText("CommandLineHelp",
+                     "schreibt die Zeichnung des Baums in DATEI, als PNG, SVG oder "
+                     "PDF nach der Endung .png, .svg oder .pdf"),
+             AppText("CommandLineHelp", "DATEI")),
       option("size",
-             QStringLiteral("die Größe der Zeichenfläche für --picture in Pixeln, "
-                            "Vorgabe 736x443"),
-             "BREITExHÖHE"),
-      option("steps", QStringLiteral("zeigt das Einlesen Schritt für Schritt als Text")),
-      option("steps-json",
-             QStringLiteral("gibt dieselben Schritte als JSON Lines aus, ein Objekt je "
-                            "Zeile")),
+             AppText("CommandLineHelp",
+                     "die Größe der Zeichenfläche für --picture in Pixeln, "
+                     "Vorgabe 736x443"),
+             AppText("CommandLineHelp", "BREITExHÖHE")),
+      option("steps",
+             AppText("CommandLineHelp", "zeigt das Einlesen Schritt für Schritt als Text")),
+      option("steps-json", AppText("CommandLineHelp",
+                                   "gibt dieselben Schritte als JSON Lines aus, ein Objekt je "
+                                   "Zeile")),
       option("worksheet",
-             QStringLiteral("schreibt ein Arbeitsblatt als PDF: jeder Term eine Aufgabe "
-                            "mit seinem Baum und leeren Antwortzeilen, mehrere auf einer "
-                            "Seite"),
-             "DATEI.pdf"),
-      option("solutions",
-             QStringLiteral("füllt auf dem Arbeitsblatt die Antworten ein (Lösungsblatt)")),
-      option("title", QStringLiteral("setzt TEXT als Titel auf jede Seite des Arbeitsblatts"),
-             "TEXT"),
+             AppText("CommandLineHelp",
+                     "schreibt ein Arbeitsblatt als PDF: jeder Term eine Aufgabe "
+                     "mit seinem Baum und leeren Antwortzeilen, mehrere auf einer "
+                     "Seite"),
+             AppText("CommandLineHelp", "DATEI.pdf")),
+      option("solutions", AppText("CommandLineHelp",
+                                  "füllt auf dem Arbeitsblatt die Antworten ein (Lösungsblatt)")),
+      option("title",
+             AppText("CommandLineHelp", "setzt TEXT als Titel auf jede Seite des Arbeitsblatts"),
+             QStringLiteral("TEXT")),
       QCommandLineOption({QStringLiteral("help"), QStringLiteral("h")},
-                         QStringLiteral("zeigt diese Hilfe (kurz: -h)")),
-      option("version", QStringLiteral("zeigt die Version")),
+                         AppText("CommandLineHelp", "zeigt diese Hilfe (kurz: -h)")),
+      option("version", AppText("CommandLineHelp", "zeigt die Version")),
   };
-  // The Aufgaben's own, before --help and --version.
-  const std::vector<QCommandLineOption> practice = PracticeOptions();
-  options.insert(options.end() - 2, practice.begin(), practice.end());
+  // The Aufgaben's own and the language, before --help and --version.
+  std::vector<QCommandLineOption> before = PracticeOptions();
+  before.push_back(option("language",
+                          AppText("CommandLineHelp",
+                                  "die Sprache aller Ausgaben und des Fensters: de (Deutsch) "
+                                  "oder en (Englisch); ohne die Option die des Systems "
+                                  "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG), im Fenster die "
+                                  "zuletzt darin gewählte"),
+                          QStringLiteral("de|en")));
+  options.insert(options.end() - 2, before.begin(), before.end());
   return options;
 }
 
-QString Quoted(const QString& text) { return QStringLiteral("„%1“").arg(text); }
+QString Quoted(const QString& text) { return AppText("CommandLine", "„%1“").arg(text); }
 
 // "a", "a und b", "a, b und c".
-QString GermanList(const QStringList& parts) {
+QString ListOf(const QStringList& parts) {
   if (parts.size() < 2) return parts.join(QString());
-  return parts.first(parts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" und ") +
-         parts.last();
+  return AppText("CommandLine", "%1 und %2")
+      .arg(parts.first(parts.size() - 1).join(QStringLiteral(", ")), parts.last());
 }
 
 // Names the first argument the parser could not take, in the order the
@@ -118,13 +135,14 @@ QString FirstBadArgument(const QStringList& arguments,
     for (const QCommandLineOption& option : options)
       if (option.names().contains(name)) known = &option;
     const QString written = QStringLiteral("--") + name;
-    if (!known) return QStringLiteral("Unbekannte Option %1.").arg(Quoted(argument));
+    if (!known) return AppText("CommandLine", "Unbekannte Option %1.").arg(Quoted(argument));
     const bool takesValue = !known->valueName().isEmpty();
     if (!takesValue && equals >= 0)
-      return QStringLiteral("Die Option %1 nimmt keinen Wert.").arg(written);
+      return AppText("CommandLine", "Die Option %1 nimmt keinen Wert.").arg(written);
     if (takesValue && equals < 0) {
       if (i + 1 == arguments.size()) {
-        return QStringLiteral("Der Option %1 fehlt ihr Wert %2.").arg(written, known->valueName());
+        return AppText("CommandLine", "Der Option %1 fehlt ihr Wert %2.")
+            .arg(written, known->valueName());
       }
       ++i;
     }
@@ -200,47 +218,53 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
   const bool output =
       !line.print.empty() || line.picture || line.steps || line.stepsJson || line.worksheet;
   if (output && !line.notation) {
-    return QStringLiteral("Es fehlt der Term: --preorder, --inorder oder --postorder TERM.");
+    return AppText("CommandLine",
+                   "Es fehlt der Term: --preorder, --inorder oder --postorder TERM.");
   }
   if (line.steps && line.stepsJson)
-    return QStringLiteral("--steps und --steps-json gehen nicht zusammen.");
+    return AppText("CommandLine", "--steps und --steps-json gehen nicht zusammen.");
   if (line.stepsJson && !line.print.empty()) {
-    return QStringLiteral(
-        "--steps-json gibt nur JSON Lines aus und geht nicht mit --print zusammen.");
+    return AppText("CommandLine",
+                   "--steps-json gibt nur JSON Lines aus und geht nicht mit --print zusammen.");
   }
   if (line.worksheet && (!line.print.empty() || line.picture || line.steps || line.stepsJson)) {
-    return QStringLiteral(
+    return AppText(
+        "CommandLine",
         "--worksheet geht nicht mit --print, --picture, --steps oder --steps-json zusammen.");
   }
   if (line.termsFromStandardInput &&
       ((line.print.empty() && !line.worksheet) || line.picture || line.steps || line.stepsJson)) {
-    return QStringLiteral(
-        "„-“ als TERM (die Standardeingabe) geht nur mit --print oder "
-        "--worksheet.");
+    return AppText("CommandLine",
+                   "„-“ als TERM (die Standardeingabe) geht nur mit --print oder "
+                   "--worksheet.");
   }
   if (line.picture && !PictureFormatOf(line.picture->Shown())) {
-    return QStringLiteral("Unbekanntes Bildformat %1: --picture schreibt nur .png, .svg oder .pdf.")
+    return AppText("CommandLine",
+                   "Unbekanntes Bildformat %1: --picture schreibt nur .png, .svg oder .pdf.")
         .arg(Quoted(line.picture->Shown()));
   }
   if (line.worksheet && PictureFormatOf(line.worksheet->Shown()) != TPictureFormat::Pdf) {
-    return QStringLiteral("Das Arbeitsblatt %1 wird als PDF geschrieben: der Name endet auf .pdf.")
+    return AppText("CommandLine",
+                   "Das Arbeitsblatt %1 wird als PDF geschrieben: der Name endet auf .pdf.")
         .arg(Quoted(line.worksheet->Shown()));
   }
   if (line.solutions && !line.worksheet)
-    return QStringLiteral("--solutions gilt nur mit --worksheet.");
-  if (line.title && !line.worksheet) return QStringLiteral("--title gilt nur mit --worksheet.");
+    return AppText("CommandLine", "--solutions gilt nur mit --worksheet.");
+  if (line.title && !line.worksheet)
+    return AppText("CommandLine", "--title gilt nur mit --worksheet.");
   const bool link =
       std::find(line.print.begin(), line.print.end(), PrintItem::Link) != line.print.end();
   if (link && !line.webAddress) {
-    return QStringLiteral(
-        "--print link braucht die Adresse der Webseite: --web-address URL, etwa "
-        "https://schule.example/zelkor/.");
+    return AppText("CommandLine",
+                   "--print link braucht die Adresse der Webseite: --web-address URL, etwa "
+                   "https://schule.example/zelkor/.");
   }
-  if (line.webAddress && !link) return QStringLiteral("--web-address gilt nur mit --print link.");
+  if (line.webAddress && !link)
+    return AppText("CommandLine", "--web-address gilt nur mit --print link.");
   if (line.webAddress && !IsWebAddress(*line.webAddress)) {
-    return QStringLiteral(
-               "Ungültige Adresse %1 für --web-address: erwartet wird eine mit http:// oder "
-               "https://.")
+    return AppText("CommandLine",
+                   "Ungültige Adresse %1 für --web-address: erwartet wird eine mit http:// oder "
+                   "https://.")
         .arg(Quoted(*line.webAddress));
   }
   return std::nullopt;
@@ -251,6 +275,23 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
 bool TCommandLine::ShowsWindow() const {
   return !help && !version && !practice && print.empty() && !picture && !steps && !stepsJson &&
          !worksheet;
+}
+
+std::optional<zelkor::Language> LanguageOfCode(const QString& code) {
+  if (code == QLatin1String("de")) return zelkor::Language::German;
+  if (code == QLatin1String("en")) return zelkor::Language::English;
+  return std::nullopt;
+}
+
+std::optional<zelkor::Language> ChosenLanguage(const std::vector<std::string>& bytes) {
+  QStringList arguments;
+  for (const std::string& argument : bytes) arguments << QString::fromStdString(argument);
+  // The same reading of the arguments as the parser's, so that a term or a
+  // title "--language=en" stays a term or a title.
+  const std::map<QString, std::string> values = ValueBytes(bytes, arguments, Options());
+  const auto found = values.find(QStringLiteral("language"));
+  if (found == values.end()) return std::nullopt;
+  return LanguageOfCode(QString::fromStdString(found->second));
 }
 
 std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::string>& bytes) {
@@ -266,18 +307,31 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
     return TUsageError{bad.isEmpty() ? parser.errorText() : bad};
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return TUsageError{
-        QStringLiteral("Unerwartetes Argument %1.").arg(Quoted(parser.positionalArguments()[0]))};
+    return TUsageError{AppText("CommandLine", "Unerwartetes Argument %1.")
+                           .arg(Quoted(parser.positionalArguments()[0]))};
   }
 
   TCommandLine line;
+  // Before --help, which speaks it.
+  if (parser.values(QStringLiteral("language")).size() > 1)
+    return TUsageError{
+        AppText("CommandLine", "Die Option --%1 steht mehrmals da.").arg("language")};
+  if (parser.isSet(QStringLiteral("language"))) {
+    const QString code = parser.value(QStringLiteral("language"));
+    line.language = LanguageOfCode(code);
+    if (!line.language) {
+      return TUsageError{
+          AppText("CommandLine", "Unbekannte Sprache %1 für --language: möglich sind de und en.")
+              .arg(Quoted(code))};
+    }
+  }
   line.help = parser.isSet(QStringLiteral("help"));
   line.version = parser.isSet(QStringLiteral("version"));
   if (line.help || line.version) return line;
 
   for (const char* name : {"print", "picture", "size", "worksheet", "title", "web-address"}) {
     if (parser.values(QLatin1String(name)).size() > 1)
-      return TUsageError{QStringLiteral("Die Option --%1 steht mehrmals da.").arg(name)};
+      return TUsageError{AppText("CommandLine", "Die Option --%1 steht mehrmals da.").arg(name)};
   }
 
   std::map<QString, std::string> values = ValueBytes(bytes, arguments, options);
@@ -293,8 +347,9 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
     line.term = values[name];
   }
   if (givenNotations.size() > 1) {
-    return TUsageError{QStringLiteral("Es geht nur eine Notation auf einmal, hier stehen %1.")
-                           .arg(GermanList(givenNotations))};
+    return TUsageError{
+        AppText("CommandLine", "Es geht nur eine Notation auf einmal, hier stehen %1.")
+            .arg(ListOf(givenNotations))};
   }
   line.termsFromStandardInput = line.notation && line.term == "-";
 
@@ -303,9 +358,9 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
     const auto items = ItemsOf(parser.value(QStringLiteral("print")), unknown);
     if (!items) {
       return TUsageError{
-          QStringLiteral(
-              "Unbekannter Eintrag %1 für --print: möglich sind preorder, inorder, postorder, "
-              "value, infix, link.")
+          AppText("CommandLine",
+                  "Unbekannter Eintrag %1 für --print: möglich sind preorder, inorder, postorder, "
+                  "value, infix, link.")
               .arg(Quoted(unknown))};
     }
     line.print = *items;
@@ -316,12 +371,12 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
     const QString text = parser.value(QStringLiteral("size"));
     const auto size = SizeOf(text);
     if (!size) {
-      return TUsageError{QStringLiteral("Ungültige Größe %1 für --size: erwartet wird "
-                                        "BREITExHÖHE in Pixeln, je 1 bis %2, etwa 736x443.")
-                             .arg(Quoted(text))
-                             .arg(LargestSide)};
+      return TUsageError{AppText("CommandLine",
+                                 "Ungültige Größe %1 für --size: erwartet wird "
+                                 "BREITExHÖHE in Pixeln, je 1 bis %2, etwa 736x443.")
+                             .arg(Quoted(text), QString::number(LargestSide))};
     }
-    if (!line.picture) return TUsageError{QStringLiteral("--size gilt nur mit --picture.")};
+    if (!line.picture) return TUsageError{AppText("CommandLine", "--size gilt nur mit --picture.")};
     line.pictureSize = *size;
   }
   line.steps = parser.isSet(QStringLiteral("steps"));
@@ -345,36 +400,53 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
 }
 
 QString HelpText() {
-  QString text = QStringLiteral(
-      "Aufruf:\n"
-      "  zelkor                                  das Fenster\n"
-      "  zelkor --inorder TERM                   das Fenster, TERM schon eingelesen\n"
-      "  zelkor --inorder TERM --print EINTRÄGE  die EINTRÄGE ausgeben, ohne Fenster\n"
-      "  zelkor --inorder TERM --picture DATEI [--size BREITExHÖHE]\n"
-      "  zelkor --inorder TERM --steps | --steps-json\n"
-      "  zelkor --inorder - --print EINTRÄGE     jede Eingabezeile ein Term\n"
-      "  zelkor --inorder - --worksheet DATEI.pdf [--solutions] [--title TEXT]\n"
-      "  zelkor --exercises N [--level STUFE] [--kind ART] [--code CODE]\n"
-      "  zelkor --exercises N ... --worksheet DATEI.pdf [--solutions] [--title TEXT]\n"
-      "  zelkor --code CODE --number I --answer TEXT\n"
-      "  zelkor -h | --help | --version\n"
-      "\n"
-      "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird als UTF-8\n"
-      "gelesen und kommt wie im Eingabedialog getippt in die Codepage 1252: ein\n"
-      "Zeichen, das sie nicht hat, und jedes Byte, das kein UTF-8 ist, wird zu „?“;\n"
-      "nach 255 Zeichen ist Schluss, ein Hinweis sagt es. Mit - als TERM ist jede\n"
-      "Zeile der Standardeingabe ein Term (Zeilenende \\n oder \\r\\n), nur mit\n"
-      "--print oder --worksheet. Steuerzeichen stehen in der Ausgabe als ihre\n"
-      "Sinnbilder (␊, ␛): jeder Eintrag ist eine Zeile.\n"
-      "\n"
-      "--print, --picture und --steps gehen zusammen in einem Aufruf; --steps-json\n"
-      "geht nicht mit --print oder --steps, --worksheet mit keiner anderen Ausgabe.\n"
-      "\n"
-      "Ein Aufgabencode (8 Zeichen, groß oder klein) nennt Stufe, Art und Aufgaben\n"
-      "einer Serie; ohne --code zieht --exercises einen neuen. --code geht nicht mit\n"
-      "--level oder --kind, die Aufgaben mit keiner Option eines Terms.\n"
-      "\n"
-      "Optionen:\n");
+  QString text = AppText("CommandLineHelp",
+                         "Aufruf:\n"
+                         "  zelkor                                  das Fenster\n"
+                         "  zelkor --inorder TERM                   das Fenster, TERM schon "
+                         "eingelesen\n"
+                         "  zelkor --inorder TERM --print EINTRÄGE  die EINTRÄGE ausgeben, ohne "
+                         "Fenster\n"
+                         "  zelkor --inorder TERM --picture DATEI [--size BREITExHÖHE]\n"
+                         "  zelkor --inorder TERM --steps | --steps-json\n"
+                         "  zelkor --inorder - --print EINTRÄGE     jede Eingabezeile ein Term\n"
+                         "  zelkor --inorder - --worksheet DATEI.pdf [--solutions] [--title "
+                         "TEXT]\n"
+                         "  zelkor --exercises N [--level STUFE] [--kind ART] [--code CODE]\n"
+                         "  zelkor --exercises N ... --worksheet DATEI.pdf [--solutions] "
+                         "[--title TEXT]\n"
+                         "  zelkor --code CODE --number I --answer TEXT\n"
+                         "  zelkor -h | --help | --version\n");
+  text += QLatin1Char('\n');
+  text += AppText("CommandLineHelp",
+                  "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird als "
+                  "UTF-8\n"
+                  "gelesen und kommt wie im Eingabedialog getippt in die Codepage 1252: ein\n"
+                  "Zeichen, das sie nicht hat, und jedes Byte, das kein UTF-8 ist, wird zu "
+                  "„?“;\n"
+                  "nach 255 Zeichen ist Schluss, ein Hinweis sagt es. Mit - als TERM ist jede\n"
+                  "Zeile der Standardeingabe ein Term (Zeilenende \\n oder \\r\\n), nur mit\n"
+                  "--print oder --worksheet. Steuerzeichen stehen in der Ausgabe als ihre\n"
+                  "Sinnbilder (␊, ␛): jeder Eintrag ist eine Zeile.\n");
+  text += QLatin1Char('\n');
+  text += AppText("CommandLineHelp",
+                  "--print, --picture und --steps gehen zusammen in einem Aufruf; "
+                  "--steps-json\n"
+                  "geht nicht mit --print oder --steps, --worksheet mit keiner anderen "
+                  "Ausgabe.\n");
+  text += QLatin1Char('\n');
+  text += AppText("CommandLineHelp",
+                  "Ein Aufgabencode (8 Zeichen, groß oder klein) nennt Stufe, Art und "
+                  "Aufgaben\n"
+                  "einer Serie; ohne --code zieht --exercises einen neuen. --code geht nicht "
+                  "mit\n"
+                  "--level oder --kind, die Aufgaben mit keiner Option eines Terms.\n");
+  text += QLatin1Char('\n');
+  text += AppText("CommandLineHelp",
+                  "Mit --language de oder en spricht der Aufruf Deutsch oder Englisch, sonst\n"
+                  "die Sprache des Systems.\n");
+  text += QLatin1Char('\n');
+  text += AppText("CommandLineHelp", "Optionen:\n");
   constexpr qsizetype Column = 28;
   for (const QCommandLineOption& option : Options()) {
     QString left = QStringLiteral("  --") + option.names().constFirst();
@@ -397,12 +469,14 @@ QString HelpText() {
     }
     text += line + QLatin1Char('\n');
   }
-  text += QStringLiteral(
-      "\n"
-      "Exit-Status: 0 bei Erfolg; 1 wenn die Standardeingabe nicht gelesen oder eine\n"
-      "Datei oder die Standardausgabe nicht geschrieben werden kann; 2 bei falschen\n"
-      "Argumenten; 3 wenn die mit --answer geprüfte Antwort falsch ist.\n"
-      "\n"
-      "Mehr dazu, mit Beispielen: man zelkor\n");
+  text += QLatin1Char('\n');
+  text += AppText("CommandLineHelp",
+                  "Exit-Status: 0 bei Erfolg; 1 wenn die Standardeingabe nicht gelesen oder "
+                  "eine\n"
+                  "Datei oder die Standardausgabe nicht geschrieben werden kann; 2 bei "
+                  "falschen\n"
+                  "Argumenten; 3 wenn die mit --answer geprüfte Antwort falsch ist.\n");
+  text += QLatin1Char('\n');
+  text += AppText("CommandLineHelp", "Mehr dazu, mit Beispielen: man zelkor\n");
   return text;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/practice_command_line.h"
+#include "model/catalogue.h"
 #include "notation/notation.h"
 #include "platform/atomic_file.h"
 
@@ -21,6 +22,9 @@ enum class PrintItem { Preorder, Inorder, Postorder, Value, Infix, Link };
 struct TCommandLine {
   bool help = false;
   bool version = false;
+  // --language; none for the system's (and, in the window, the one last
+  // chosen there).
+  std::optional<zelkor::Language> language;
   // The term and how it is written; none for the bare window.
   std::optional<Notation> notation;
   // The argument's bytes as given, not yet decoded (TermTextFromUtf8).
@@ -50,7 +54,8 @@ struct TCommandLine {
   bool Draws() const { return picture || worksheet; }
 };
 
-// One German sentence that names what is wrong with the arguments.
+// One sentence, in the language of the call, that names what is wrong with
+// the arguments.
 struct TUsageError {
   QString message;
 };
@@ -60,5 +65,10 @@ struct TUsageError {
 // Never fails otherwise: every mistake is a TUsageError.
 std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The text of --help, in German, one "\n" after every line.
+// The language --language names, read before everything else so that even
+// a usage error speaks it: none when the option is missing or its value is
+// neither "de" nor "en" (which ParseCommandLine then reports).
+std::optional<zelkor::Language> ChosenLanguage(const std::vector<std::string>& arguments);
+
+// The text of --help, in the current language, one "\n" after every line.
 QString HelpText();

@@ -9,15 +9,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cctype>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "model/catalogue.h"
 #include "model/code_page_1252.h"
 #include "notation/notation.h"
+#include "notation/reading_steps.h"
+#include "notation/step_texts.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "testsupport/language_check.h"
 #include "testsupport/pdf_text.h"
 #include "testsupport/program_run.h"
 
@@ -303,18 +309,24 @@ TEST(CommandLine, AWindowWithoutAPlatformEndsWithAHintInsteadOfACrash) {
 
 TEST(CommandLine, ATermForTheWindowOpensIt) {
   // The window opens on the offscreen platform and stays until it is closed;
-  // an argument it did not take would have ended the program at once.
-  QProcess process;
-  QProcessEnvironment environment = NoDisplay();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(ZELKOR_PROGRAM),
-                {QStringLiteral("--inorder"), QStringLiteral("1+2")});
-  ASSERT_TRUE(process.waitForStarted());
-  EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
-  process.kill();
-  process.waitForFinished();
-  EXPECT_EQ(process.readAllStandardOutput(), "");
+  // an argument it did not take would have ended the program at once. The
+  // language is no output: the window opens in it.
+  for (const QStringList& arguments :
+       {QStringList{QStringLiteral("--inorder"), QStringLiteral("1+2")},
+        QStringList{QStringLiteral("--language=en"), QStringLiteral("--inorder"),
+                    QStringLiteral("1+2")}}) {
+    SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+    QProcess process;
+    QProcessEnvironment environment = NoDisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZELKOR_PROGRAM), arguments);
+    ASSERT_TRUE(process.waitForStarted());
+    EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+    process.kill();
+    process.waitForFinished();
+    EXPECT_EQ(process.readAllStandardOutput(), "");
+  }
 }
 
 // Random texts of any bytes but the line end, the same in the program as in
@@ -610,6 +622,261 @@ TEST_F(CommandLineFiles, APlatformTheUserChoseIsKept) {
   EXPECT_NE(failed.status, 0);
   EXPECT_NE(failed.err.find("platform plugin"), std::string::npos) << failed.err;
   EXPECT_EQ(Names(), QStringList({"baum.png"}));
+}
+
+// The language of a call: --language, read before everything else, else the
+// locale variables as the C library reads them; German when they name
+// neither language.
+struct TLanguageCase {
+  std::vector<std::string> arguments;
+  // Over NoDisplay(), which has LANG=C.UTF-8 and no other locale variable;
+  // a null value removes the variable.
+  std::vector<std::pair<const char*, const char*>> environment;
+  int status;
+  // The stream the line is on: standard error, else standard output.
+  bool onErrors;
+  // A whole line of that stream.
+  std::string line;
+  const char* why;
+};
+
+const TLanguageCase LanguageCases[] = {
+    {{"--help"}, {{"LANG", nullptr}}, 0, false, "Aufruf:", "no locale at all is German"},
+    {{"--help"}, {}, 0, false, "Aufruf:", "a locale that names no language is German"},
+    {{"--help"}, {{"LANG", "fr_FR.UTF-8"}}, 0, false, "Aufruf:", "a language Zelkor lacks"},
+    {{"--language", "en", "--help"}, {}, 0, false, "Usage:", "language en"},
+    {{"--help", "--language=en"},
+     {},
+     0,
+     false,
+     "Usage:",
+     "after the other options, with an equals sign"},
+    {{"--help"}, {{"LANG", "en_US.UTF-8"}}, 0, false, "Usage:", "an English LANG"},
+    {{"--help"},
+     {{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}},
+     0,
+     false,
+     "Usage:",
+     "LANGUAGE before LANG"},
+    {{"--help"},
+     {{"LANGUAGE", "fr:de:en"}, {"LANG", "en_US.UTF-8"}},
+     0,
+     false,
+     "Aufruf:",
+     "the first language of LANGUAGE that Zelkor speaks"},
+    {{"--help"},
+     {{"LC_ALL", "C"}, {"LANGUAGE", "en"}, {"LANG", "en_US.UTF-8"}},
+     0,
+     false,
+     "Aufruf:",
+     "LC_ALL C outweighs LANGUAGE and LANG"},
+    {{"--help"},
+     {{"LC_MESSAGES", "en_GB.UTF-8"}, {"LANG", "de_DE.UTF-8"}},
+     0,
+     false,
+     "Usage:",
+     "LC_MESSAGES before LANG"},
+    {{"--help"},
+     {{"LC_ALL", "de_DE.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}},
+     0,
+     false,
+     "Aufruf:",
+     "LC_ALL before LC_MESSAGES"},
+    {{"--language", "de", "--help"},
+     {{"LANG", "en_US.UTF-8"}},
+     0,
+     false,
+     "Aufruf:",
+     "language de on an English system"},
+    {{"--language", "en", "--foo"},
+     {},
+     2,
+     true,
+     "zelkor: Unknown option “--foo”.",
+     "a usage error in English"},
+    {{"--foo", "--language", "en"},
+     {},
+     2,
+     true,
+     "Help: zelkor --help",
+     "the line under it, the option after the mistake"},
+    {{"--inorder", "1", "--print", "value", "--picture", "b.gif"},
+     {{"LANG", "en_GB.UTF-8"}},
+     2,
+     true,
+     "zelkor: Unknown picture format “b.gif”: --picture writes only .png, .svg or .pdf.",
+     "a usage error in the system's English"},
+    {{"--language", "xx", "--help"},
+     {},
+     2,
+     true,
+     "zelkor: Unbekannte Sprache „xx“ für --language: möglich sind de und en.",
+     "an unknown language in the system's German"},
+    {{"--language", "xx"},
+     {{"LANG", "en_US.UTF-8"}},
+     2,
+     true,
+     "zelkor: Unknown language “xx” for --language: choose de or en.",
+     "an unknown language in the system's English"},
+    {{"--language", "en_US", "--help"},
+     {},
+     2,
+     true,
+     "zelkor: Unbekannte Sprache „en_US“ für --language: möglich sind de und en.",
+     "the option takes a code, not a locale"},
+    {{"--language=en", "--language", "en", "--help"},
+     {},
+     2,
+     true,
+     "zelkor: The option --language is given more than once.",
+     "the language twice"},
+    {{"--language"},
+     {},
+     2,
+     true,
+     "zelkor: Der Option --language fehlt ihr Wert de|en.",
+     "the language missing"},
+    {{"--inorder", "1", "--title", "--language=en", "--print", "value"},
+     {},
+     2,
+     true,
+     "zelkor: --title gilt nur mit --worksheet.",
+     "a title that looks like the option chooses nothing"},
+    {{"--language", "en", "--preorder", Repeat("+", 300), "--print", "value"},
+     {},
+     0,
+     true,
+     "zelkor: Note: the term is longer than 255 characters; only the first 255 were read.",
+     "a note"},
+    {{"--language", "en", "--exercises", "0"},
+     {},
+     2,
+     true,
+     "zelkor: Invalid count “0” for --exercises: expected a whole number from 1 to 1000.",
+     "a usage error of the exercises"},
+    {{"--language", "en"},
+     {{"QT_QPA_PLATFORM", "keine"}},
+     1,
+     true,
+     "zelkor: The window cannot open: Qt finds no display. Without a window, --print, --picture, "
+     "--steps, --steps-json and --worksheet still work.",
+     "the window that cannot open"},
+    {{"--language", "en", "--inorder", "1", "--picture", "unwritten.png"},
+     {{"QT_QPA_PLATFORM", "keine"}},
+     1,
+     true,
+     "zelkor: Qt cannot start the platform “keine”, so nothing is drawn. Without "
+     "QT_QPA_PLATFORM, zelkor draws on the platform offscreen, which needs no display.",
+     "the platform that cannot draw"},
+    {{"--inorder", "1", "--picture", "b.png", "--size", "%2"},
+     {},
+     2,
+     true,
+     "zelkor: Ungültige Größe „%2“ für --size: erwartet wird BREITExHÖHE in Pixeln, je 1 bis "
+     "8192, etwa 736x443.",
+     "a value that looks like a placeholder stays as given"},
+    {{"--language", "en", "--inorder", "1", "--picture", "b.png", "--size", "%2"},
+     {},
+     2,
+     true,
+     "zelkor: Invalid size “%2” for --size: expected WIDTHxHEIGHT in pixels, each from 1 to "
+     "8192, such as 736x443.",
+     "the same in English"},
+    {{"--exercises", "1", "--code", "%2"},
+     {},
+     2,
+     true,
+     "zelkor: Unbekannter Aufgabencode „%2“, vielleicht vertippt: ein Aufgabencode hat 8 Zeichen "
+     "aus 2–9 und A–Z ohne I, L und O.",
+     "a code that looks like a placeholder stays as given"},
+};
+
+// What a failing row shows of itself.
+void PrintTo(const TLanguageCase& row, std::ostream* out) {
+  for (const std::string& argument : row.arguments)
+    *out << ' ' << (argument.size() > 20 ? argument.substr(0, 20) + "…" : argument);
+}
+
+class CommandLineLanguage : public testing::TestWithParam<TLanguageCase> {};
+
+TEST_P(CommandLineLanguage, SpeaksTheLanguageChosen) {
+  const TLanguageCase& row = GetParam();
+  SCOPED_TRACE(testing::PrintToString(row.arguments));
+  QProcessEnvironment environment = NoDisplay();
+  for (const auto& [name, value] : row.environment) {
+    if (value) {
+      environment.insert(QLatin1String(name), QString::fromUtf8(value));
+    } else {
+      environment.remove(QLatin1String(name));
+    }
+  }
+  const TRun run = RunZelkor(row.arguments, "", environment);
+  EXPECT_EQ(run.status, row.status) << run.err;
+  const std::string& stream = row.onErrors ? run.err : run.out;
+  EXPECT_NE(("\n" + stream).find("\n" + row.line + "\n"), std::string::npos) << stream;
+}
+
+// Each row named by why it is there.
+std::string RowName(const testing::TestParamInfo<TLanguageCase>& info) {
+  std::string name;
+  bool capital = true;
+  for (const char c : std::string(info.param.why)) {
+    if (c == '\'') continue;
+    if (!std::isalnum(static_cast<unsigned char>(c))) {
+      capital = true;
+      continue;
+    }
+    name += capital ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+    capital = false;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, CommandLineLanguage, testing::ValuesIn(LanguageCases), RowName);
+
+TEST(CommandLine, TheEnglishHelpNamesEveryOptionInEnglish) {
+  const TRun german = RunZelkor({"--help"});
+  const TRun english = RunZelkor({"--language", "en", "--help"});
+  EXPECT_EQ(english.status, 0);
+  EXPECT_TRUE(english.out.starts_with("Usage:\n")) << english.out;
+  EXPECT_TRUE(english.out.ends_with("\n"));
+  const QStringList lines = QString::fromStdString(english.out).split(QLatin1Char('\n'));
+  for (const QString& line : lines) EXPECT_LE(line.size(), 79) << line.toStdString();
+  // The kinds of --kind are the option's values, German words in both
+  // languages.
+  QStringList prose;
+  for (const QString& line : lines) {
+    if (!line.contains(QLatin1String("umschreiben")) && !line.contains(QLatin1String("ablesen")) &&
+        !line.contains(QLatin1String("reihenfolge")))
+      prose << line;
+  }
+  EXPECT_EQ(TextsInOtherLanguage(prose, zelkor::Language::English), QStringList());
+  // The same options, each with its line.
+  static const QRegularExpression option(QStringLiteral("^  --([a-z-]+)"),
+                                         QRegularExpression::MultilineOption);
+  QStringList germanOptions, englishOptions;
+  for (auto match = option.globalMatch(QString::fromStdString(german.out)); match.hasNext();)
+    germanOptions << match.next().captured(1);
+  for (auto match = option.globalMatch(QString::fromStdString(english.out)); match.hasNext();)
+    englishOptions << match.next().captured(1);
+  EXPECT_EQ(englishOptions, germanOptions);
+  EXPECT_TRUE(germanOptions.contains(QStringLiteral("language")));
+  EXPECT_NE(english.out.find("--print ITEMS"), std::string::npos);
+}
+
+// The core's sentences come in the language of the call: it is set before
+// any of them is written.
+TEST(CommandLine, StepsSpeakTheLanguageOfTheCall) {
+  const TermText term("(1+2)*3");
+  zelkor::SetLanguage(zelkor::Language::English);
+  const std::string english = StepsText(ReadSteps(Notation::Inorder, term));
+  zelkor::SetLanguage(zelkor::Language::German);
+  const std::string german = StepsText(ReadSteps(Notation::Inorder, term));
+  EXPECT_EQ(RunZelkor({"--language", "en", "--inorder", "(1+2)*3", "--steps"}).out, english);
+  QProcessEnvironment englishSystem = NoDisplay();
+  englishSystem.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+  EXPECT_EQ(RunZelkor({"--inorder", "(1+2)*3", "--steps"}, "", englishSystem).out, english);
+  EXPECT_EQ(RunZelkor({"--inorder", "(1+2)*3", "--steps"}).out, german);
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ cd "$work" || exit 1
 # X server that xvfb-run started, its display.
 [[ $group == descriptors-on-x ]] || unset DISPLAY
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# A locale that names no language, and no list of languages before it: the
+# messages checked here are the German ones.
+unset LANGUAGE
 export LC_ALL=C.UTF-8
 
 failures=0

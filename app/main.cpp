@@ -16,6 +16,7 @@
 #include <cerrno>
 #endif
 
+#include "app/app_text.h"
 #include "app/command_line.h"
 #include "app/output_modes.h"
 #include "io/main_window.h"
@@ -35,7 +36,9 @@ void Write(std::FILE* file, const QString& text) {
 int Answer(const QString& text) {
   Write(stdout, text);
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  Write(stderr, QStringLiteral("zelkor: Die Standardausgabe lässt sich nicht schreiben.\n"));
+  Write(stderr, QStringLiteral("zelkor: ") +
+                    AppText("OutputModes", "Die Standardausgabe lässt sich nicht schreiben.") +
+                    QLatin1Char('\n'));
   return 1;
 }
 
@@ -51,9 +54,16 @@ void QtFailuresOnly(QtMsgType type, const QMessageLogContext& context, const QSt
 // other place to find it.
 QtMessageHandler qtHandler = nullptr;
 
-const QString NoWindowText = QStringLiteral(
-    "zelkor: Das Fenster lässt sich nicht öffnen, Qt findet keine Anzeige. Ohne Fenster "
-    "arbeiten --print, --picture, --steps, --steps-json und --worksheet.\nHilfe: zelkor --help\n");
+// The line under a usage error, and under the window that cannot open.
+QString HelpHint() { return AppText("Main", "Hilfe: zelkor --help"); }
+
+QString NoWindowText() {
+  return QStringLiteral("zelkor: ") +
+         AppText("Main",
+                 "Das Fenster lässt sich nicht öffnen, Qt findet keine Anzeige. Ohne Fenster "
+                 "arbeiten --print, --picture, --steps, --steps-json und --worksheet.") +
+         QLatin1Char('\n') + HelpHint() + QLatin1Char('\n');
+}
 
 // Qt ends the program with an abort, and a core dump, when it finds no
 // platform for the window: on a server or in an SSH session without a
@@ -65,7 +75,7 @@ void NoWindowPossible(QtMsgType type, const QMessageLogContext& context, const Q
     Write(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
   }
   if (type != QtFatalMsg) return;
-  Write(stderr, NoWindowText);
+  Write(stderr, NoWindowText());
   std::_Exit(1);
 }
 
@@ -74,10 +84,13 @@ void NoWindowPossible(QtMsgType type, const QMessageLogContext& context, const Q
 void NoPlatformToDrawOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   QtFailuresOnly(type, context, message);
   if (type != QtFatalMsg) return;
-  Write(stderr, QStringLiteral("zelkor: Qt kann die Plattform „%1“ nicht starten, so wird nichts "
-                               "gezeichnet. Ohne QT_QPA_PLATFORM zeichnet zelkor auf der "
-                               "Plattform offscreen, die keine Anzeige braucht.\n")
-                    .arg(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))));
+  Write(stderr, QStringLiteral("zelkor: ") +
+                    AppText("Main",
+                            "Qt kann die Plattform „%1“ nicht starten, so wird nichts "
+                            "gezeichnet. Ohne QT_QPA_PLATFORM zeichnet zelkor auf der "
+                            "Plattform offscreen, die keine Anzeige braucht.")
+                        .arg(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))) +
+                    QLatin1Char('\n'));
   std::_Exit(1);
 }
 
@@ -114,9 +127,9 @@ bool NeedsClosedStream(const TCommandLine& commandLine, const TClosedStreams& cl
   const bool prints = commandLine.help || commandLine.version || !commandLine.print.empty() ||
                       commandLine.steps || commandLine.stepsJson;
   QString missing;
-  if (closed.output && prints) missing = QStringLiteral("Die Standardausgabe ist geschlossen.");
+  if (closed.output && prints) missing = AppText("Main", "Die Standardausgabe ist geschlossen.");
   if (closed.input && commandLine.termsFromStandardInput)
-    missing = QStringLiteral("Die Standardeingabe ist geschlossen.");
+    missing = AppText("Main", "Die Standardeingabe ist geschlossen.");
   if (missing.isEmpty()) return false;
   Write(stderr, QStringLiteral("zelkor: ") + missing + QLatin1Char('\n'));
   return true;
@@ -138,13 +151,16 @@ int ShowWindow(char* argv[], const TCommandLine& commandLine) {
   // A platform can start without a screen to show the window on (linuxfb
   // without a frame buffer); Qt would abort at the window.
   if (!QGuiApplication::primaryScreen()) {
-    Write(stderr, NoWindowText);
+    Write(stderr, NoWindowText());
     return 1;
   }
   // The id comes from the build (CMakeLists.txt) and names the desktop entry,
   // so the desktop finds its icon and name.
   QGuiApplication::setDesktopFileName(QStringLiteral(ZELKOR_APP_ID));
-  SetProgramLanguage(application, zelkor::CurrentLanguage());
+  // --language, else the one last chosen in the window, else the system's.
+  // A --language is for this call only and not remembered.
+  SetProgramLanguage(application,
+                     commandLine.language ? *commandLine.language : StartLanguage(nullptr));
 
   TStandardDialogs dialogs;
   TF_Baum F_Baum(dialogs);
@@ -162,15 +178,19 @@ int main(int argc, char* argv[]) {
   // The project's version in CMakeLists.txt.
   QCoreApplication::setApplicationVersion(QStringLiteral(ZELKOR_VERSION));
 
-  // The language comes first, so that even a usage error speaks it.
-  zelkor::SetLanguage(StartLanguage(nullptr));
+  // The language comes first, so that even a usage error speaks it: the one
+  // --language names, else the system's. The window's choice, remembered in
+  // the settings, is the window's alone; a script's output does not change
+  // with what was last clicked there.
+  const std::vector<std::string> arguments(argv, argv + argc);
+  zelkor::SetLanguage(ChosenLanguage(arguments).value_or(zelkor::SystemLanguage()));
 
   // The arguments are read before any application object exists, since they
   // decide which one is needed and on which platform.
-  const auto parsed = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+  const auto parsed = ParseCommandLine(arguments);
   if (const auto* error = std::get_if<TUsageError>(&parsed)) {
-    Write(stderr,
-          QStringLiteral("zelkor: ") + error->message + QStringLiteral("\nHilfe: zelkor --help\n"));
+    Write(stderr, QStringLiteral("zelkor: ") + error->message + QLatin1Char('\n') + HelpHint() +
+                      QLatin1Char('\n'));
     return 2;
   }
   const TCommandLine& commandLine = std::get<TCommandLine>(parsed);
@@ -198,7 +218,8 @@ int main(int argc, char* argv[]) {
     // Texts alone need no application object at all.
     return RunWithoutWindow(commandLine, stdin, stdout, stderr);
   } catch (const std::bad_alloc&) {
-    Write(stderr, QStringLiteral("zelkor: Der Speicher reicht nicht.\n"));
+    Write(stderr, QStringLiteral("zelkor: ") + AppText("Main", "Der Speicher reicht nicht.") +
+                      QLatin1Char('\n'));
     return 1;
   }
 }

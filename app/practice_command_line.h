@@ -29,7 +29,7 @@ struct TPracticeRequest {
 std::vector<QCommandLineOption> PracticeOptions();
 
 // The request of a parsed command line; nothing when it has none of the
-// practice options, a German sentence when they are wrong or go with
-// options they do not go with.
+// practice options, a sentence in the language of the call when they are
+// wrong or go with options they do not go with.
 std::optional<std::variant<TPracticeRequest, QString>> ParsePracticeOptions(
     const QCommandLineParser& parser);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/catalogue.h"
 #include "practice/answer_check.h"
 #include "practice/exercise.h"
 #include "testsupport/pdf_text.h"
@@ -153,6 +154,27 @@ TEST(PracticeCommandLine, AnAnswerIsCheckedWithTheCoresVerdictAndExplanation) {
       << equals.out;
 }
 
+// The core's sentences, the verdict and the tasks, come in the language of
+// the call: it is set before any of them is written.
+TEST(PracticeCommandLine, TheVerdictAndTheTasksSpeakTheLanguageOfTheCall) {
+  const ExerciseCode code = *ParseCode("222227UK");
+  for (const zelkor::Language language : {zelkor::Language::English, zelkor::Language::German}) {
+    const std::string name(zelkor::LanguageCode(language));
+    SCOPED_TRACE(name);
+    zelkor::SetLanguage(language);
+    const std::string verdict = AnswerCheckText(CheckAnswer(MakeExercise(code, 1), "8*5+(7+7)"));
+    std::string tasks;
+    for (const Exercise& exercise : MakeSeries(code, 2)) tasks += ExerciseJson(exercise) + '\n';
+    zelkor::SetLanguage(zelkor::Language::German);
+    const TRun answer = RunZelkor(
+        {"--language", name, "--code", "222227UK", "--number", "1", "--answer", "8*5+(7+7)"});
+    EXPECT_EQ(answer.status, 3);
+    EXPECT_EQ(answer.out, verdict);
+    EXPECT_EQ(RunZelkor({"--exercises", "2", "--code", "222227UK", "--language=" + name}).out,
+              tasks);
+  }
+}
+
 TEST(PracticeCommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
   const struct {
     std::vector<std::string> arguments;
@@ -279,19 +301,30 @@ TEST(PracticeCommandLine, StandardOutputThatCannotBeWrittenFailsTheCall) {
 }
 
 TEST(PracticeCommandLine, HelpAndManPageDocumentTheOptions) {
-  const TRun help = RunZelkor({"--help"});
-  QFile manFile(QStringLiteral(ZELKOR_MAN_PAGE));
-  ASSERT_TRUE(manFile.open(QIODevice::ReadOnly));
-  const std::string man = manFile.readAll().toStdString();
-  for (const char* option : {"exercises", "level", "kind", "code", "number", "answer"}) {
-    EXPECT_NE(help.out.find(std::string("--") + option + " "), std::string::npos) << option;
-    EXPECT_NE(man.find(std::string("\\-\\-") + option), std::string::npos) << option;
+  const struct {
+    const char* language;
+    const char* manPage;
+    const char* exitStatus;
+  } languages[] = {
+      {"de", ZELKOR_MAN_PAGE, "3 wenn die mit --answer geprüfte Antwort falsch ist"},
+      {"en", ZELKOR_ENGLISH_MAN_PAGE, "3 if the answer\nchecked with --answer is wrong"},
+  };
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.language);
+    const TRun help = RunZelkor({"--help", "--language", language.language});
+    QFile manFile(QString::fromUtf8(language.manPage));
+    ASSERT_TRUE(manFile.open(QIODevice::ReadOnly));
+    const std::string man = manFile.readAll().toStdString();
+    for (const char* option :
+         {"exercises", "level", "kind", "code", "number", "answer", "language"}) {
+      EXPECT_NE(help.out.find(std::string("--") + option + " "), std::string::npos) << option;
+      EXPECT_NE(man.find(std::string("\\-\\-") + option), std::string::npos) << option;
+    }
+    EXPECT_NE(help.out.find(language.exitStatus), std::string::npos) << help.out;
+    for (const char* member :
+         {"code", "number", "level", "kind", "notation", "term", "asked", "task", "solution"})
+      EXPECT_NE(man.find(std::string(".B ") + member + "\n"), std::string::npos) << member;
   }
-  EXPECT_NE(help.out.find("3 wenn die mit --answer geprüfte Antwort falsch ist"),
-            std::string::npos);
-  for (const char* member :
-       {"code", "number", "level", "kind", "notation", "term", "asked", "task", "solution"})
-    EXPECT_NE(man.find(std::string(".B ") + member + "\n"), std::string::npos) << member;
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ check_contents() {
   for size in $sizes; do
     expected_files+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
   done
-  [ "$man_page" = 1 ] && expected_files+=(/usr/share/man/man1/zelkor.1.gz)
+  # German for every locale without a page of its own, English under en/.
+  [ "$man_page" = 1 ] &&
+    expected_files+=(/usr/share/man/man1/zelkor.1.gz /usr/share/man/en/man1/zelkor.1.gz)
   local file
   for file in "${expected_files[@]}"; do
     grep -Fxq "$file" <<<"$listing" || fail "the package lacks $file"
@@ -97,6 +99,8 @@ check_contents() {
     [ "$width x $height" = "$size x $size" ] || fail "$file is $width x $height, not $size x $size"
   done
 
+  [ "$man_page" = 1 ] && check_manual_languages
+
   local desktop="$root/usr/share/applications/$id.desktop"
   local metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
   if [ -f "$desktop" ]; then
@@ -114,6 +118,30 @@ check_contents() {
     grep -Fq "<release version=\"$version\"" "$metainfo" ||
       fail "the metainfo's release is not $version"
   fi
+}
+
+# `man zelkor` as installed, in the languages of three locales: man looks
+# for a page of the locale's language before the one in man1. The locales
+# are made in the scratch root, so that the machine's stay as they are.
+check_manual_languages() {
+  if ! command -v man >/dev/null || ! command -v localedef >/dev/null; then
+    echo "Skipped the manual's languages: man (man-db) or localedef (locales) is missing."
+    return
+  fi
+  local locales="$root/locales" locale heading expected
+  mkdir -p "$locales"
+  if ! { localedef -i en_US -f UTF-8 "$locales/en_US.UTF-8" &&
+    localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8"; }; then
+    fail "localedef cannot make en_US.UTF-8 and de_DE.UTF-8"
+    return
+  fi
+  for locale in en_US.UTF-8:"User Commands" de_DE.UTF-8:Benutzerbefehle C.UTF-8:Benutzerbefehle; do
+    expected=${locale#*:}
+    heading=$(env -i PATH="$PATH" LOCPATH="$locales" LANG="${locale%%:*}" MANWIDTH=80 \
+      MANPATH="$root/usr/share/man" man zelkor 2>&1 | head -n 1) || true
+    grep -Fq "$expected" <<<"$heading" ||
+      fail "man zelkor with LANG=${locale%%:*} begins '$heading', not the page with '$expected'"
+  done
 }
 
 check_lintian() {

@@ -17,11 +17,14 @@ struct TRun {
 };
 
 // This environment without a display or a chosen platform, as scripts and
-// teachers call the program.
+// teachers call the program, and in a UTF-8 locale that names no language,
+// so that the program speaks German on every machine the tests run on.
 inline QProcessEnvironment NoDisplay() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+  for (const char* name :
+       {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
     environment.remove(QLatin1String(name));
+  environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
 #ifdef ZELKOR_LSAN_SUPPRESSIONS
   environment.insert(
       QStringLiteral("LSAN_OPTIONS"),

@@ -19,11 +19,12 @@ command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 # (tools/on-x-desktop.sh). chromium runs the web page's browser tests. A D-Bus
 # session (dbus, dbus-x11) with the AT-SPI bus (at-spi2-core), read through
 # python3-pyatspi, is what a screen reader sees (tools/on-atspi-bus.sh).
-# qt6-l10n-tools (lupdate) checks the catalogue against the code.
+# qt6-l10n-tools (lupdate) checks the catalogue against the code. man-db
+# and locales (localedef) show that the installed manual follows the locale.
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" clang libgtest-dev libbenchmark-dev clang-format
                poppler-utils dpkg-dev file lintian appstream desktop-file-utils
                xvfb xauth openbox x11-utils "${WEB_PACKAGES[@]}" chromium
-               dbus dbus-x11 at-spi2-core python3-pyatspi qt6-l10n-tools)
+               dbus dbus-x11 at-spi2-core python3-pyatspi qt6-l10n-tools man-db locales)
 
 # The sanitizer and libFuzzer runtime of the clang that is installed, whatever
 # its version (libclang-rt-14-dev for Debian 12's clang 14).
