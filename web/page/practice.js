@@ -72,16 +72,22 @@ export class PracticeTreeView {
     this.chosen = () => {};
     this.clearMarks();
 
-    canvas.addEventListener('pointerdown', (event) => {
+    // At the click, after the press has moved the focus: the choice may
+    // send the focus on.
+    canvas.addEventListener('click', (event) => {
       if (!this.choosing || event.button !== 0) return;
       const node = this.tree.nodeAt(Math.floor(event.offsetX),
         Math.floor(event.offsetY) - TreeTopMargin);
       if (node < 0) return;
-      event.preventDefault();
       this.selected = node;
       canvas.focus();
       this.draw();
       this.chosen(node);
+    });
+    // Outside a choice the tree takes no focus, as on the desktop: a click
+    // on it leaves the keys where they were.
+    canvas.addEventListener('mousedown', (event) => {
+      if (!this.choosing) event.preventDefault();
     });
     canvas.addEventListener('keydown', (event) => this.key(event));
     canvas.addEventListener('focus', () => this.draw());
