@@ -243,7 +243,8 @@ export class PracticeTreeView {
       if (number > 0) {
         // A filled disc with the number: named nodes stand out without
         // colour.
-        const x = hit.left + hit.width + 9;
+        // Inside the surface also beside the rightmost node.
+        const x = Math.min(hit.left + hit.width + 9, this.size.width - 11);
         const y = hit.top - 1;
         disc(x, y, colours.highlight);
         context.font = `bold ${at(12)}px ${FontFamily}`;
@@ -268,7 +269,7 @@ export class PracticeTreeView {
       // which leave its text readable.
       const hit = area(this.crossed);
       frame(hit, 2.5, colours.overflow, [5, 3]);
-      const x = hit.left - 9;
+      const x = Math.max(hit.left - 9, 11);
       const y = hit.top - 1;
       disc(x, y, colours.overflow);
       context.strokeStyle = colours.background;

@@ -349,6 +349,7 @@ test('a reihenfolge task by clicks on the node centres, a wrong one crossed and 
     assert.equal(await answerField().isVisible(), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'practiceTree');
     const { nodes } = await paneTree(page, 'practiceTree', code, 1);
+    const width = await page.locator('#practiceTree').evaluate((canvas) => canvas.clientWidth);
 
     // A wrong node first: crossed out beside it, the rule and the core's
     // sentences said, and nothing counted.
@@ -362,6 +363,13 @@ test('a reihenfolge task by clicks on the node centres, a wrong one crossed and 
     const crossed = await pixelsAround(page, 'practiceTree', [nodes[wrong].hit, nodes[0].hit],
       { margin: 24 });
     assert.ok(crossed.inside > 40 && crossed.outside === 0, JSON.stringify(crossed));
+    // The crossed badge at its upper left, in the colour of an overflow.
+    const overflow = await page.evaluate(() => getComputedStyle(
+      document.getElementById('paintArea')).getPropertyValue('--paint-overflow').trim());
+    const badge = await pixelsAround(page, 'practiceTree', [{
+      left: Math.max(nodes[wrong].hit.left - 20, 0), top: nodes[wrong].hit.top - 12, width: 22,
+      height: 22 }], { margin: 0, colour: overflow });
+    assert.ok(badge.inside > 150, JSON.stringify(badge));
 
     // The pupil goes on from the right node: each gets its number.
     for (let k = 0; k < order.length; ++k) {
@@ -371,6 +379,13 @@ test('a reihenfolge task by clicks on the node centres, a wrong one crossed and 
       const numbered = await pixelsAround(page, 'practiceTree',
         [nodes[order[k]].hit, nodes[k === 0 ? wrong : order[k - 1]].hit], { margin: 24 });
       assert.ok(numbered.inside > 40 && numbered.outside === 0, `${k}: ${JSON.stringify(numbered)}`);
+      // The number's disc at the node's upper right, in the highlight.
+      const hit = nodes[order[k]].hit;
+      const disc = await pixelsAround(page, 'practiceTree',
+        [{ left: Math.min(hit.left + hit.width, width - 22), top: hit.top - 12, width: 20,
+          height: 20 }],
+        { margin: 0, colour: await highlightColour(page) });
+      assert.ok(disc.inside > 150, `${k}: ${JSON.stringify(disc)}`);
       if (k + 1 < order.length) {
         assert.equal(await feedback().textContent(), `✔ ${k + 1} richtig.`);
       }
@@ -530,11 +545,14 @@ test('after a wrong value "Teilergebnisse zeigen" writes the subterm values one 
           .map((node) => node.hit));
       }
       regions.push(...nodes.slice(step.node, nodes[step.node].subtreeEnd).map((node) => node.hit));
-      const label = { ...nodes[step.node].hit };
-      label.width += 80;
+      const hit = nodes[step.node].hit;
+      const label = { left: hit.left + hit.width + 3, top: hit.top, width: 80, height: hit.height };
       regions.push(label);
       const changed = await pixelsAround(page, 'practiceTree', regions, { margin: 8 });
-      const beside = await pixelsAround(page, 'practiceTree', [label], { margin: 0 });
+      // The value in the quiet colour of the drawing's values.
+      const quiet = await page.evaluate(() => getComputedStyle(
+        document.getElementById('paintArea')).getPropertyValue('--paint-quiet').trim());
+      const beside = await pixelsAround(page, 'practiceTree', [label], { margin: 0, colour: quiet });
       assert.ok(beside.inside > 20, `${k}: ${JSON.stringify(beside)}`);
       assert.equal(changed.outside, 0, `${k}: ${JSON.stringify(changed)}`);
       assert.equal(await reveal.isDisabled(), k + 1 === check.valueSteps.length);
