@@ -45,12 +45,10 @@ function setCaption(element, caption) {
   element.accessKey = key.toLowerCase();
 }
 
-function button(id, caption, tip) {
+function button(id) {
   const element = document.createElement('button');
   element.type = 'button';
   element.id = id;
-  setCaption(element, caption);
-  element.title = tip;
   return element;
 }
 
@@ -66,7 +64,8 @@ export class PracticeTreeView {
     this.numberMetrics = new TextMetrics(12);
     this.labelMetrics = new TextMetrics(13);
     this.size = { width: TreeWidth, height: TreeHeight };
-    this.label = '';
+    // The text alternative, %1 the tree in words.
+    this.label = '%1';
     this.choosing = false;
     // Called with the node clicked or chosen by Enter while choosing.
     this.chosen = () => {};
@@ -96,9 +95,8 @@ export class PracticeTreeView {
 
   // Shows the tree `show` puts into the core's tree (its task's or an
   // answer's); false when there is none.
-  show(show, label) {
+  show(show) {
     const shown = show(this.tree);
-    this.label = label;
     this.clearMarks();
     return shown;
   }
@@ -327,6 +325,7 @@ export class PracticePane {
     this.changed = () => {};
     // Called with the core's steps of the task's reading for the step window.
     this.stepsRequested = () => {};
+    this.retranslate();
 
     this.newButton.addEventListener('click', () => this.newSeries());
     element('practiceLoad').addEventListener('click', () => this.loadCode());
@@ -360,21 +359,17 @@ export class PracticePane {
     this.trees.className = 'practice-trees';
     taskCanvas.replaceWith(this.trees);
     taskCanvas.hidden = false;
-    taskCanvas.title = qsTranslate('Seite.Üben',
-      'In Reihenfolge-Aufgaben die Knoten anklicken oder mit den Pfeiltasten wählen und mit Enter nennen');
     this.taskTree = new PracticeTreeView(this.zelkor, taskCanvas);
     this.taskTree.chosen = (node) => this.chooseNode(node);
     this.answerBox = document.createElement('figure');
     this.answerBox.className = 'practice-answer-tree';
     this.answerBox.hidden = true;
     const caption = document.createElement('figcaption');
-    caption.textContent = qsTranslate('Seite.Üben', 'Baum deiner Antwort:');
+    this.answerCaption = caption;
     const answerCanvas = document.createElement('canvas');
     answerCanvas.className = 'practice-tree';
     answerCanvas.id = 'practiceAnswerTree';
     answerCanvas.setAttribute('role', 'img');
-    answerCanvas.title = qsTranslate('Seite.Üben',
-      'Der Baum, den deine Antwort ergibt; umrahmt: was anders ist als im Aufgabenbaum');
     this.answerTree = new PracticeTreeView(this.zelkor, answerCanvas);
     this.answerBox.append(caption, answerCanvas);
     const taskBox = document.createElement('div');
@@ -388,23 +383,16 @@ export class PracticePane {
   // "Schritt für Schritt" and "Teilergebnisse zeigen" under the feedback,
   // and the summary's buttons.
   buildHelpers() {
-    this.stepsButton = button('practiceSteps', qsTranslate('Seite.Üben', 'Schritt &für Schritt'),
-      qsTranslate('Seite.Üben', 'Zeigt, wie der Term der Aufgabe Schritt für Schritt gelesen wird'));
-    this.valuesButton = button('practiceValues',
-      qsTranslate('Seite.Üben', 'Teilerge&bnisse zeigen'),
-      qsTranslate('Seite.Üben', 'Den Wert des nächsten Teilterms in den Baum schreiben'));
+    this.stepsButton = button('practiceSteps');
+    this.valuesButton = button('practiceValues');
     const helpers = document.createElement('div');
     helpers.className = 'practice-row';
     helpers.append(this.stepsButton, this.valuesButton);
     this.stepsButton.hidden = true;
     this.valuesButton.hidden = true;
-    this.againButton = button('practiceAgain', qsTranslate('Seite.Üben', '&Nochmal'),
-      qsTranslate('Seite.Üben', 'Dieselbe Reihe noch einmal von vorn'));
-    this.newAfterButton = button('practiceNewAfter', qsTranslate('Seite.Üben', 'Neue Auf&gaben'),
-      qsTranslate('Seite.Üben', 'Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art'));
-    this.printButton = button('practicePrint', qsTranslate('Seite.Üben', 'Ergebnis druc&ken…'),
-      qsTranslate('Seite.Üben',
-        'Ein Blatt mit jeder Aufgabe, deiner Antwort und der Lösung drucken'));
+    this.againButton = button('practiceAgain');
+    this.newAfterButton = button('practiceNewAfter');
+    this.printButton = button('practicePrint');
     this.summary = document.createElement('div');
     this.summary.className = 'practice-row practice-summary';
     this.summary.hidden = true;
@@ -424,6 +412,38 @@ export class PracticePane {
     this.sheet.className = 'print-sheet practice-result';
     this.sheet.hidden = true;
     document.body.append(this.sheet);
+  }
+
+  // The texts of the controls this module makes, in the page's language;
+  // again after the language changes, with the running task's.
+  retranslate() {
+    const caption = (control, text, tip) => {
+      setCaption(control, text);
+      control.title = tip;
+    };
+    caption(this.stepsButton, qsTranslate('Seite.Üben', 'Schritt &für Schritt'),
+      qsTranslate('Seite.Üben', 'Zeigt, wie der Term der Aufgabe Schritt für Schritt gelesen wird'));
+    caption(this.valuesButton, qsTranslate('Seite.Üben', 'Teilerge&bnisse zeigen'),
+      qsTranslate('Seite.Üben', 'Den Wert des nächsten Teilterms in den Baum schreiben'));
+    caption(this.againButton, qsTranslate('Seite.Üben', '&Nochmal'),
+      qsTranslate('Seite.Üben', 'Dieselbe Reihe noch einmal von vorn'));
+    caption(this.newAfterButton, qsTranslate('Seite.Üben', 'Neue Auf&gaben'),
+      qsTranslate('Seite.Üben', 'Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art'));
+    caption(this.printButton, qsTranslate('Seite.Üben', 'Ergebnis druc&ken…'),
+      qsTranslate('Seite.Üben', 'Ein Blatt mit jeder Aufgabe, deiner Antwort und der Lösung drucken'));
+    this.taskTree.canvas.title = qsTranslate('Seite.Üben',
+      'In Reihenfolge-Aufgaben die Knoten anklicken oder mit den Pfeiltasten wählen und mit Enter nennen');
+    this.answerTree.canvas.title = qsTranslate('Seite.Üben',
+      'Der Baum, den deine Antwort ergibt; umrahmt: was anders ist als im Aufgabenbaum');
+    this.answerCaption.textContent = qsTranslate('Seite.Üben', 'Baum deiner Antwort:');
+    this.taskTree.label = qsTranslate('Seite.Üben', 'Aufgabenbaum: %1');
+    this.answerTree.label = qsTranslate('Seite.Üben', 'Antwortbaum: %1');
+    if (this.series.length > 0) {
+      if (this.finished) this.showSummary();
+      else this.showProgress();
+      this.taskTree.draw();
+      if (!this.answerBox.hidden) this.answerTree.draw();
+    }
   }
 
   isOpen() {
@@ -534,8 +554,7 @@ export class PracticePane {
     const drawn = ordering || task.kind === 'ablesen';
     this.term.hidden = drawn;
     this.taskTree.setChoosing(false);
-    this.taskTree.show((tree) => tree.showTask(this.code, task.number),
-      qsTranslate('Seite.Üben', 'Aufgabenbaum: %1'));
+    this.taskTree.show((tree) => tree.showTask(this.code, task.number));
     this.taskTree.setChoosing(ordering);
     this.taskBox.hidden = !drawn;
     this.answerBox.hidden = true;
@@ -657,8 +676,7 @@ export class PracticePane {
     this.taskBox.hidden = false;
     this.term.hidden = task.kind === 'ablesen';
     if (check.expectedNext >= 0) this.taskTree.setHighlighted([check.expectedNext]);
-    const drawn = this.answerTree.show((tree) => tree.showAnswer(this.code, task.number, answer),
-      qsTranslate('Seite.Üben', 'Antwortbaum: %1'));
+    const drawn = this.answerTree.show((tree) => tree.showAnswer(this.code, task.number, answer));
     this.answerBox.hidden = !drawn;
     this.fitTrees();
     if (drawn) this.answerTree.setHighlighted(check.differingNodes);

@@ -624,3 +624,24 @@ test('the summary counts the series, prints its result and Nochmal gives the sam
     assert.notEqual(await page.locator('#practiceCode').textContent(), code);
     assert.equal(await progress(), 'Aufgabe 1 von 10 · 0 richtig · 0 in Folge');
   });
+
+test('the first wrong character is found in an answer written with blanks', async () => {
+  const code = native(['codes 1'])[0].trim();
+  const tasks = tasksOf(native([`series ${code} 1`])[0]);
+  await load(code);
+  // Blanks between the characters, and the first two swapped.
+  const characters = [...tasks[0].solution];
+  [characters[0], characters[1]] = [characters[1], characters[0]];
+  const written = ` ${characters.join('  ')} `;
+  const check = JSON.parse(native([`practice-check ${code} 1 ${hex(written)}`])[0]);
+  assert.ok(check.wrongPosition > 0);
+  await answerField().fill(written);
+  await answerField().press('Enter');
+  await feedback().getByText('✘ Leider falsch.').waitFor();
+  const at = check.wrongPosition - 1;
+  assert.equal(await feedback().locator('mark').textContent(), `[${characters[at]}]`);
+  assert.equal(await feedback().locator('.practice-right').textContent(),
+    characters.slice(0, at).join(''));
+  assert.match(await feedback().locator('.practice-marked').textContent(),
+    new RegExp(`\\n {${at + 1}}\\^$`));
+});
