@@ -423,13 +423,22 @@ test('a reihenfolge task\'s tree takes Up and Down to the parent and the first c
     const code = codeOfKind('reihenfolge');
     await load(code);
     const { order } = JSON.parse(native([`practice ${code} 1`])[0]);
-    // The root, then down to its first child: in preorder that is the
-    // right first node, else the wrong one gets crossed out.
+    // From the root down twice and up once: down goes to the first child
+    // (the next in preorder) where there is one, up to the parent.
+    const { nodes } = await paneTree(page, 'practiceTree', code, 1);
+    const down = (node) => (node + 1 < nodes[node].subtreeEnd ? node + 1 : node);
+    const twice = down(down(0));
+    const chosen = twice === 0 ? 0 : twice - 1;
+    await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowUp');
+    const tree = page.locator('#practiceTree');
+    assert.match(await tree.getAttribute('aria-label'), /; gewählt: /);
     await page.keyboard.press('Enter');
     const first = await feedback().textContent();
-    assert.equal(first.startsWith('✔'), order[0] === 0, first);
+    assert.equal(first, order[0] === chosen ? '✔ 1 richtig.'
+      : `✘ Noch nicht dieser Knoten. ${JSON.parse(native([`practice ${code} 1`])[0]).rule}` +
+        native([`practice-wrong ${code} 1 0 ${chosen}`])[0].trim().split('\n').join(''));
   });
 
 test('a wrong notation answer shows its own tree beside the task\'s, what differs framed',
