@@ -8,13 +8,19 @@
 //   practice CODE NUMBER         what the practice panel needs of a task
 //   practice-check CODE NUMBER HEXANSWER
 //                                the check as the practice panel takes it
+//   practice-wrong CODE NUMBER NAMED NODE
+//                                a reihenfolge task's wrong click: after the
+//                                first NAMED nodes asked, NODE (its place in
+//                                preorder); the order check's sentences
 // Output: the answer's lines, then a line "#end" after each request.
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "practice/answer_check.h"
+#include "practice/answer_text.h"
 #include "practice/exercise.h"
+#include "practice/order_mistake.h"
 #include "practice/practice_feedback.h"
 
 namespace {
@@ -65,6 +71,32 @@ void Answer(const std::string& line) {
       std::cout << (command == "practice"
                         ? PracticeTaskJson(exercise)
                         : AnswerCheckJson(exercise, CheckAnswer(exercise, FromHex(hex))));
+    }
+  } else if (command == "practice-wrong") {
+    std::string code;
+    int number = 0;
+    std::size_t named = 0;
+    int node = 0;
+    request >> code >> number >> named >> node;
+    if (const auto series = ParseCode(code)) {
+      const Exercise exercise = MakeExercise(*series, number);
+      const std::vector<int> order = AskedNodeOrder(exercise);
+      std::vector<const TBinBaum*> nodes;
+      const auto walk = [&nodes](const auto& self, const TBinBaum* at) -> void {
+        if (!at) return;
+        nodes.push_back(at);
+        self(self, GetLeft(*at));
+        self(self, GetRight(*at));
+      };
+      walk(walk, exercise.tree.get());
+      std::string named_text;
+      for (std::size_t k = 0; k < named && k < order.size(); ++k)
+        named_text += std::string(nodes[order[k]]->NodeText().View());
+      named_text += std::string(nodes.at(node)->NodeText().View());
+      if (const auto mistake = FindOrderMistake(exercise.tree.get(), AskedNotation(exercise.asked),
+                                                AnswerCharacters(named_text))) {
+        for (const std::string& sentence : mistake->sentences) std::cout << sentence << "\n";
+      }
     }
   }
   std::cout << "#end\n";

@@ -34,7 +34,9 @@
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "practice/answer_check.h"
+#include "practice/answer_text.h"
 #include "practice/exercise.h"
+#include "practice/order_mistake.h"
 #include "practice/practice_feedback.h"
 
 using emscripten::val;
@@ -640,6 +642,152 @@ std::string PracticeCheck(const std::string& code, int number, const std::string
   return AnswerCheckJson(exercise, CheckAnswer(exercise, answer));
 }
 
+// A tree of the practice pane, the task's or the one a wrong answer makes,
+// drawn as the desktop pane draws it: every leaf a column of its own, so
+// that in the pane's narrow room no node hides another and each can be
+// clicked. The layout of the last drawing is kept for hits, marks and keys.
+class TPracticeTree {
+ public:
+  // The tree of task `number` of the series `code`; false, and no tree, for
+  // an unknown code or number.
+  bool ShowTask(const std::string& code, int number) {
+    Clear();
+    const auto series = ParseCode(code);
+    if (!series || number < 1 || number > MostExercises) return false;
+    exercise_ = MakeExercise(*series, number);
+    tree_ = exercise_->tree.get();
+    return true;
+  }
+
+  // The tree `answer` makes of task `number`, when the check reads it as a
+  // term of another tree; false, and no tree, when it makes none.
+  bool ShowAnswer(const std::string& code, int number, const std::string& answer) {
+    Clear();
+    const auto series = ParseCode(code);
+    if (!series || number < 1 || number > MostExercises) return false;
+    AnswerCheck check = CheckAnswer(MakeExercise(*series, number), answer);
+    if (!check.answerTree || !check.answerTree->tree) return false;
+    answer_ = std::move(check.answerTree->tree);
+    tree_ = answer_.get();
+    return true;
+  }
+
+  void Clear() {
+    layout_ = TreeLayout();
+    tree_ = nullptr;
+    answer_.reset();
+    exercise_.reset();
+  }
+
+  void Draw(val paintBox) {
+    TScriptPaintBox box(std::move(paintBox));
+    DrawTree(tree_, box, TreeArrangement::Compact, layout_);
+  }
+
+  int NodeCount() const { return static_cast<int>(layout_.nodes.size()); }
+  int NodeAt(int x, int y) const { return ::NodeAt(layout_, x, y); }
+
+  // Where the last drawing put node `index` (preorder) and the area that
+  // hits it, for the marks drawn over it.
+  val Node(int index) const {
+    if (index < 0 || index >= NodeCount()) return val::null();
+    const LaidOutNode& laidOut = layout_.nodes[index];
+    val node = val::object();
+    node.set("text", Utf8(laidOut.node->NodeText()));
+    node.set("left", laidOut.cell.left);
+    node.set("top", laidOut.cell.top);
+    node.set("width", laidOut.cell.width);
+    node.set("height", laidOut.cell.height);
+    const TextCell hit = HitArea(laidOut.cell);
+    val area = val::object();
+    area.set("left", hit.left);
+    area.set("top", hit.top);
+    area.set("width", hit.width);
+    area.set("height", hit.height);
+    node.set("hit", area);
+    node.set("parent", laidOut.parent);
+    node.set("subtreeEnd", laidOut.subtreeEnd);
+    node.set("name", SpokenNodeName(*laidOut.node));
+    return node;
+  }
+
+  // The nodes' indices in inorder: the neighbours on the drawing, which the
+  // keys Left and Right go to.
+  val InorderNodes() const {
+    val nodes = val::array();
+    std::vector<const TBinBaum*> inorder;
+    Inorder(tree_, inorder);
+    for (const TBinBaum* node : inorder) nodes.call<void>("push", PreorderPlace(tree_, node));
+    return nodes;
+  }
+
+  std::string SpokenTree() const { return ::SpokenTree(tree_); }
+
+ private:
+  static void Inorder(const TBinBaum* node, std::vector<const TBinBaum*>& nodes) {
+    if (!node) return;
+    Inorder(GetLeft(*node), nodes);
+    nodes.push_back(node);
+    Inorder(GetRight(*node), nodes);
+  }
+
+  std::optional<Exercise> exercise_;
+  std::unique_ptr<TBinBaum> answer_;
+  const TBinBaum* tree_ = nullptr;
+  TreeLayout layout_;
+};
+
+// A reihenfolge task's wrong click: after the first `named` nodes of the
+// order asked, node `node` (preorder) was clicked instead of the next. The
+// sentences of the order check on what was named so far and the wrong
+// node's character, as the desktop pane writes them under the rule.
+val PracticeWrongNode(const std::string& code, int number, int named, int node) {
+  val sentences = val::array();
+  const auto series = ParseCode(code);
+  if (!series || number < 1 || number > MostExercises) return sentences;
+  const Exercise exercise = MakeExercise(*series, number);
+  const std::vector<int> order = AskedNodeOrder(exercise);
+  std::vector<const TBinBaum*> nodes;
+  const auto walk = [&nodes](const auto& self, const TBinBaum* at) -> void {
+    if (!at) return;
+    nodes.push_back(at);
+    self(self, GetLeft(*at));
+    self(self, GetRight(*at));
+  };
+  walk(walk, exercise.tree.get());
+  if (node < 0 || node >= static_cast<int>(nodes.size()) || named < 0 ||
+      named >= static_cast<int>(order.size()))
+    return sentences;
+  std::u32string characters;
+  for (int k = 0; k < named; ++k)
+    characters += AnswerCharacters(std::string(nodes[order[k]]->NodeText().View()));
+  characters += AnswerCharacters(std::string(nodes[node]->NodeText().View()));
+  if (const std::optional<OrderMistake> mistake =
+          FindOrderMistake(exercise.tree.get(), AskedNotation(exercise.asked), characters)) {
+    for (const std::string& sentence : mistake->sentences) sentences.call<void>("push", sentence);
+  }
+  return sentences;
+}
+
+// "Schritt für Schritt" from a task: the reading of the task's term in its
+// notation, as the desktop pane hands it to the step window.
+TWebSteps PracticeSteps(const std::string& code, int number) {
+  const auto series = ParseCode(code);
+  if (!series || number < 1 || number > MostExercises) return TWebSteps(Notation::Preorder, {});
+  const Exercise exercise = MakeExercise(*series, number);
+  return TWebSteps(exercise.notation,
+                   TermText(NotationText(exercise.tree.get(), exercise.notation)));
+}
+
+// An answer as the checker reads it, one character an element: without its
+// whitespace, which the wrong place is counted over.
+val AnswerCharacterList(const std::string& answer) {
+  val characters = val::array();
+  for (const char32_t character : AnswerCharacters(answer))
+    characters.call<void>("push", Utf8Of(std::u32string(1, character)));
+  return characters;
+}
+
 // A new series' code for the pane's "Neue Aufgaben": `kind` 0 to 3 names a
 // kind, anything else mixes them; the page draws the two halves of the
 // entropy from crypto.getRandomValues.
@@ -663,6 +811,9 @@ EMSCRIPTEN_BINDINGS(zelkor) {
   emscripten::function("newExerciseCode", &NewExerciseCode);
   emscripten::function("practiceTask", &PracticeTask);
   emscripten::function("practiceCheck", &PracticeCheck);
+  emscripten::function("practiceWrongNode", &PracticeWrongNode);
+  emscripten::function("practiceSteps", &PracticeSteps);
+  emscripten::function("answerCharacters", &AnswerCharacterList);
   emscripten::function("exercises", &ExerciseLines);
   emscripten::function("checkAnswer", &CheckExerciseAnswer);
   emscripten::function("linkFragment", &LinkFragment);
@@ -695,6 +846,17 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("spokenTree", &TWebSession::SpokenTree)
       .function("hasReading", &TWebSession::HasReading)
       .function("steps", &TWebSession::Steps);
+  emscripten::class_<TPracticeTree>("PracticeTree")
+      .constructor<>()
+      .function("showTask", &TPracticeTree::ShowTask)
+      .function("showAnswer", &TPracticeTree::ShowAnswer)
+      .function("clear", &TPracticeTree::Clear)
+      .function("draw", &TPracticeTree::Draw)
+      .function("nodeCount", &TPracticeTree::NodeCount)
+      .function("nodeAt", &TPracticeTree::NodeAt)
+      .function("node", &TPracticeTree::Node)
+      .function("inorderNodes", &TPracticeTree::InorderNodes)
+      .function("spokenTree", &TPracticeTree::SpokenTree);
   emscripten::class_<TWebSteps>("Steps")
       .function("count", &TWebSteps::Count)
       .function("notation", &TWebSteps::TextNotation)

@@ -122,7 +122,8 @@ function updateAddress() {
   showInAddress(zelkor, {
     notation: reading ? zelkor.Notation[reading.notation].value : -1,
     term: reading ? reading.text : '',
-    step: stepWindow.isOpen() ? stepWindow.step : -1,
+    // A task's reading in the step window is not the link's term.
+    step: stepWindow.isOpen() && !stepWindow.showsTask ? stepWindow.step : -1,
     values: explorer.showValues,
     zoomLevel: zoom.state().level,
     exercises: practicePane.linkCode(),
@@ -241,6 +242,13 @@ onLanguageChange((code) => {
 zoom.changed = updateAddress;
 stepWindow.changed = updateAddress;
 practicePane.changed = updateAddress;
+// "Schritt für Schritt" from a task shows its term's reading in the step
+// window; the drawing keeps its own tree.
+practicePane.stepsRequested = (steps) => {
+  notice.hide();
+  stepWindow.showReading(steps);
+  updateAddress();
+};
 
 canvas.tabIndex = 0;
 new MenuBar(document.getElementById('menubar'), commands, canvas);

@@ -37,6 +37,8 @@ export class StepWindow {
     this.step = 0;
     this.timer = 0;
     this.discarded = false;
+    // The window shows a practice task's reading, not the read command's.
+    this.showsTask = false;
     // Called when the window opens, closes or shows another step, but not
     // at every step of a playback.
     this.changed = () => {};
@@ -100,12 +102,29 @@ export class StepWindow {
     this.stop();
     this.steps?.delete();
     this.steps = this.session.hasReading() ? this.session.steps() : null;
+    this.showsTask = false;
     this.json = [];
     if (this.steps) {
       for (let i = 0; i < this.steps.count(); ++i) this.json.push(JSON.parse(this.steps.json(i)));
       this.characters = this.steps.characters();
     }
     this.go(0);
+  }
+
+  // Another reading than the last read command's, as the practice pane
+  // asks for its task's term: `steps` from the core, which the window owns
+  // from now on. The next read command's reading takes its place again.
+  showReading(steps) {
+    if (!this.window.open) this.window.show();
+    this.stop();
+    this.steps?.delete();
+    this.steps = steps;
+    this.showsTask = true;
+    this.json = [];
+    for (let i = 0; i < steps.count(); ++i) this.json.push(JSON.parse(steps.json(i)));
+    this.characters = steps.characters();
+    this.go(0);
+    this.window.querySelector('#stepNext').focus();
   }
 
   total() {
