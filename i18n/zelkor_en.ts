@@ -1191,6 +1191,181 @@ checked with --answer is wrong.
     </message>
 </context>
 <context>
+    <name>Seite.Üben</name>
+    <message>
+        <source>; gewählt: %1</source>
+        <translation>; chosen: %1</translation>
+    </message>
+    <message>
+        <source>Schritt &amp;für Schritt</source>
+        <translation>Ste&amp;p by step</translation>
+    </message>
+    <message>
+        <source>Zeigt, wie der Term der Aufgabe Schritt für Schritt gelesen wird</source>
+        <translation>Shows how the exercise&apos;s term is read, step by step</translation>
+    </message>
+    <message>
+        <source>Teilerge&amp;bnisse zeigen</source>
+        <translation>Show inte&amp;rmediate results</translation>
+    </message>
+    <message>
+        <source>Den Wert des nächsten Teilterms in den Baum schreiben</source>
+        <translation>Write the value of the next subterm into the tree</translation>
+    </message>
+    <message>
+        <source>&amp;Nochmal</source>
+        <translation>Start a&amp;gain</translation>
+    </message>
+    <message>
+        <source>Dieselbe Reihe noch einmal von vorn</source>
+        <translation>The same series once more from the beginning</translation>
+    </message>
+    <message>
+        <source>Neue Auf&amp;gaben</source>
+        <translation>Ne&amp;w exercises</translation>
+    </message>
+    <message>
+        <source>Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art</source>
+        <translation>A new series of ten exercises of the chosen level and type</translation>
+    </message>
+    <message>
+        <source>Ergebnis druc&amp;ken…</source>
+        <translation>Print res&amp;ults…</translation>
+    </message>
+    <message>
+        <source>Ein Blatt mit jeder Aufgabe, deiner Antwort und der Lösung drucken</source>
+        <translation>Print a sheet with every exercise, your answer and the solution</translation>
+    </message>
+    <message>
+        <source>In Reihenfolge-Aufgaben die Knoten anklicken oder mit den Pfeiltasten wählen und mit Enter nennen</source>
+        <translation>In order exercises, click the nodes, or pick them with the arrow keys and name them with Enter</translation>
+    </message>
+    <message>
+        <source>Der Baum, den deine Antwort ergibt; umrahmt: was anders ist als im Aufgabenbaum</source>
+        <translation>The tree your answer gives; framed: what differs from the exercise&apos;s tree</translation>
+    </message>
+    <message>
+        <source>Baum deiner Antwort:</source>
+        <translation>Tree of your answer:</translation>
+    </message>
+    <message>
+        <source>Aufgabenbaum: %1</source>
+        <translation>Exercise&apos;s tree: %1</translation>
+    </message>
+    <message>
+        <source>Antwortbaum: %1</source>
+        <translation>Tree of your answer: %1</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Aufgabencode.</source>
+        <translation>“%1” is not an exercise code.</translation>
+    </message>
+    <message>
+        <source>Ein Code hat acht Zeichen; vielleicht ist eines vertippt.</source>
+        <translation>A code has eight characters; perhaps one was mistyped.</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1 von %2 · %3 richtig · %4 in Folge</source>
+        <translation>Exercise %1 of %2 · %3 correct · %4 in a row</translation>
+    </message>
+    <message>
+        <source>Das erste falsche Zeichen</source>
+        <translation>The first wrong character</translation>
+    </message>
+    <message>
+        <source>✔ Richtig!</source>
+        <translation>✔ Correct!</translation>
+    </message>
+    <message>
+        <source>Enter: nächste Aufgabe</source>
+        <translation>Enter: next exercise</translation>
+    </message>
+    <message>
+        <source>Schreib erst eine Antwort ins Feld.</source>
+        <translation>Type an answer into the field first.</translation>
+    </message>
+    <message>
+        <source>✘ Leider falsch.</source>
+        <translation>✘ Sorry, that’s wrong.</translation>
+    </message>
+    <message>
+        <source>Lösung:</source>
+        <translation>Solution:</translation>
+    </message>
+    <message>
+        <source>Diese Aufgabe zählt als nicht gelöst.</source>
+        <translation>This exercise counts as unsolved.</translation>
+    </message>
+    <message>
+        <source>Reihe %1 fertig</source>
+        <translation>Series %1 finished</translation>
+    </message>
+    <message>
+        <source>Geschafft! %1 richtig, %2 falsch, %3 Lösungen gezeigt.</source>
+        <translation>Well done! %1 correct, %2 wrong, %3 solutions shown.</translation>
+    </message>
+    <message>
+        <source>Fertig, aber mit Fehlern: Die Aufgabe zählt als falsch.</source>
+        <translation>Finished, but with mistakes: the exercise counts as wrong.</translation>
+    </message>
+    <message>
+        <source>✔ %1 richtig.</source>
+        <translation>✔ %1 correct.</translation>
+    </message>
+    <message>
+        <source>✘ Noch nicht dieser Knoten.</source>
+        <translation>✘ Not this node yet.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>falsch</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>solution shown</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Antwort: %1 — %2</source>
+        <translation>Answer: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Lösung: %1</source>
+        <translation>Solution: %1</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Aufgabencode: %1</source>
+        <translation>Exercise code: %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>SheetLayout</name>
     <message>
         <source>Präfix</source>

@@ -238,6 +238,7 @@ onLanguageChange((code) => {
   treeList.languageChanged();
   stepWindow.languageChanged();
   notice.languageChanged(session.notice());
+  practicePane.retranslate();
 });
 zoom.changed = updateAddress;
 stepWindow.changed = updateAddress;
