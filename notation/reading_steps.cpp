@@ -69,8 +69,8 @@ class StepRecorder {
   }
   void PreorderOperator(unsigned char character) {
     Say(Fill(Translate("Lesen",
-                       "%1 ist ein Operator: ein Knoten als %2; es folgen sein linker und "
-                       "sein rechter Operand."),
+                       "%1 ist ein Operator: ein Knoten als %2"
+                       "; es folgen sein linker und sein rechter Operand."),
              {Quoted(character), PlaceName()}));
     frames_.push_back({AddAtPlace(character), false});
     EndStep(true);
