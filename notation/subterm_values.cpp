@@ -2,7 +2,7 @@
 
 #include "model/catalogue.h"
 #include "model/code_page_1252.h"
-#include "notation/exact_arithmetic.h"
+#include "model/exact_arithmetic.h"
 #include "notation/infix_text.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
