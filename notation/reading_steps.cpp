@@ -61,17 +61,17 @@ class StepRecorder {
 
   // Preorder.
   void PreorderLeaf(unsigned char character) {
-    Say(Fill(Translate("Lesen", "%1 ist kein Operator: ein Blatt als %2."),
-             {Quoted(character), PlaceName()}));
+    SayFilled(Translate("Lesen", "%1 ist kein Operator: ein Blatt als %2."),
+              {Quoted(character), PlaceName()});
     AddAtPlace(character);
     SubtermComplete();
     EndStep(true);
   }
   void PreorderOperator(unsigned char character) {
-    Say(Fill(Translate("Lesen",
-                       "%1 ist ein Operator: ein Knoten als %2"
-                       "; es folgen sein linker und sein rechter Operand."),
-             {Quoted(character), PlaceName()}));
+    SayFilled(Translate("Lesen",
+                        "%1 ist ein Operator: ein Knoten als %2"
+                        "; es folgen sein linker und sein rechter Operand."),
+              {Quoted(character), PlaceName()});
     frames_.push_back({AddAtPlace(character), false});
     EndStep(true);
   }
@@ -87,7 +87,7 @@ class StepRecorder {
               : Translate("Lesen",
                           "Der Text ist zu Ende. Dem Operator %1 fehlt ein Operand: der "
                           "linke Teilbaum bleibt leer.");
-      Say(Fill(missing, {Quoted(steps_.nodes_[frames_.back().node].character)}));
+      SayFilled(missing, {Quoted(steps_.nodes_[frames_.back().node].character)});
     }
     SubtermComplete();
     EndStep(false);
@@ -96,8 +96,8 @@ class StepRecorder {
   // Postorder.
   void PostorderOperand(unsigned char character) {
     stack_ = Push(stack_, AddNode(character));
-    Say(Fill(Translate("Lesen", "%1 ist ein Operand: sein Blatt kommt auf den Stapel."),
-             {Quoted(character)}));
+    SayFilled(Translate("Lesen", "%1 ist ein Operand: sein Blatt kommt auf den Stapel."),
+              {Quoted(character)});
     EndStep(true);
   }
   void PostorderOperator(unsigned char character, bool hadRight, bool hadLeft) {
@@ -111,18 +111,18 @@ class StepRecorder {
                  : Translate("Lesen", "%1 ist kein Operand, also ein Operator"),
              {quoted});
     if (!hadRight) {
-      Say(Fill(Translate("Lesen", "%1, aber der Stapel ist leer."), {kind}));
+      SayFilled(Translate("Lesen", "%1, aber der Stapel ist leer."), {kind});
       Say(" ");
       Say(MissingBoth(quoted));
     } else if (!hadLeft) {
-      Say(Fill(Translate("Lesen", "%1: er nimmt %2 als rechten Operanden vom Stapel."),
-               {kind, TreeName(right, true)}));
+      SayFilled(Translate("Lesen", "%1: er nimmt %2 als rechten Operanden vom Stapel."),
+                {kind, TreeName(right, true)});
       Say(" ");
       Say(MissingLeft(quoted));
     } else {
-      Say(Fill(
+      SayFilled(
           Translate("Lesen", "%1: er nimmt %2 als rechten und %3 als linken Operanden vom Stapel."),
-          {kind, TreeName(right, true), TreeName(left, true)}));
+          {kind, TreeName(right, true), TreeName(left, true)});
     }
     Say(" ");
     Say(Translate("Lesen", "Sein Baum kommt auf den Stapel."));
@@ -157,8 +157,8 @@ class StepRecorder {
   void InorderOperand(unsigned char character) {
     Level& level = ChangeInnermost();
     level.operands = Push(level.operands, AddNode(character));
-    Say(Fill(Translate("Lesen", "%1 ist ein Operand: sein Blatt kommt auf den Operandenstapel."),
-             {Quoted(character)}));
+    SayFilled(Translate("Lesen", "%1 ist ein Operand: sein Blatt kommt auf den Operandenstapel."),
+              {Quoted(character)});
     EndStep(true);
   }
   void InorderOperator(unsigned char character) {
@@ -166,14 +166,14 @@ class StepRecorder {
     operatorTaken_ = false;
   }
   void InorderOperatorWaits() {
-    Say(Fill(operatorTaken_ ? Translate("Lesen", "%1: zuerst wird auch %2 zusammengefasst.")
-                            : Translate("Lesen", "%1: zuerst wird %2 zusammengefasst."),
-             {Comparison(true), Quoted(TopOperator())}));
+    SayFilled(operatorTaken_ ? Translate("Lesen", "%1: zuerst wird auch %2 zusammengefasst.")
+                             : Translate("Lesen", "%1: zuerst wird %2 zusammengefasst."),
+              {Comparison(true), Quoted(TopOperator())});
     EndOperatorStep();
   }
   void InorderOperatorPushed() {
-    Say(Fill(Translate("Lesen", "%1: %2 kommt auf den Operatorstapel."),
-             {Comparison(false), Quoted(operator_)}));
+    SayFilled(Translate("Lesen", "%1: %2 kommt auf den Operatorstapel."),
+              {Comparison(false), Quoted(operator_)});
     Level& level = ChangeInnermost();
     level.operators = Push(level.operators, AddNode(operator_));
     EndOperatorStep();
@@ -186,16 +186,16 @@ class StepRecorder {
     level.operands = Push(level.operands, AddNode(character, left, right));
     const std::string quoted = Quoted(character);
     if (!hadRight) {
-      Say(Fill(Translate("Lesen", "Zusammenfassen: %1"), {MissingBoth(quoted)}));
+      SayFilled(Translate("Lesen", "Zusammenfassen: %1"), {MissingBoth(quoted)});
     } else if (!hadLeft) {
-      Say(Fill(Translate("Lesen", "Zusammenfassen: %1 nimmt %2 als rechten Operanden."),
-               {quoted, TreeName(right, true)}));
+      SayFilled(Translate("Lesen", "Zusammenfassen: %1 nimmt %2 als rechten Operanden."),
+                {quoted, TreeName(right, true)});
       Say(" ");
       Say(MissingLeft(quoted));
     } else {
-      Say(Fill(Translate("Lesen",
-                         "Zusammenfassen: %1 nimmt %2 als rechten und %3 als linken Operanden."),
-               {quoted, TreeName(right, true), TreeName(left, true)}));
+      SayFilled(Translate("Lesen",
+                          "Zusammenfassen: %1 nimmt %2 als rechten und %3 als linken Operanden."),
+                {quoted, TreeName(right, true), TreeName(left, true)});
     }
     EndStep(false);
   }
@@ -213,14 +213,14 @@ class StepRecorder {
   void InorderSubtermPushed() {
     Level& level = ChangeInnermost();
     level.operands = Push(level.operands, levelResult_);
-    Say(Fill(levelClosed_ ? Translate("Lesen",
-                                      "Die Klammerebene ist fertig: ihr Ergebnis, %1, "
-                                      "kommt auf den Operandenstapel der Ebene darüber.")
-                          : Translate("Lesen",
-                                      "Der Text endet ohne ')': die Klammerebene ist "
-                                      "trotzdem fertig: ihr Ergebnis, %1, kommt auf den "
-                                      "Operandenstapel der Ebene darüber."),
-             {TreeName(levelResult_, false)}));
+    SayFilled(levelClosed_ ? Translate("Lesen",
+                                       "Die Klammerebene ist fertig: ihr Ergebnis, %1, "
+                                       "kommt auf den Operandenstapel der Ebene darüber.")
+                           : Translate("Lesen",
+                                       "Der Text endet ohne ')': die Klammerebene ist "
+                                       "trotzdem fertig: ihr Ergebnis, %1, kommt auf den "
+                                       "Operandenstapel der Ebene darüber."),
+              {TreeName(levelResult_, false)});
     SayReleased(levelReleased_, true);
     EndStep(false);
   }
@@ -239,15 +239,15 @@ class StepRecorder {
     steps_.unread_ = unread;
     std::sort(steps_.discarded_.begin(), steps_.discarded_.end());
 
-    Say(Fill(steps_.notation_ == Notation::Postorder && steps_.result_ != NoStepNode
-                 ? Translate("Lesen",
-                             "Das Lesen ist beendet: das Ergebnis ist %1, der Baum des "
-                             "letzten Zeichens.")
-                 : Translate("Lesen", "Das Lesen ist beendet: das Ergebnis ist %1."),
-             {TreeName(steps_.result_, false)}));
+    SayFilled(steps_.notation_ == Notation::Postorder && steps_.result_ != NoStepNode
+                  ? Translate("Lesen",
+                              "Das Lesen ist beendet: das Ergebnis ist %1, der Baum des "
+                              "letzten Zeichens.")
+                  : Translate("Lesen", "Das Lesen ist beendet: das Ergebnis ist %1."),
+              {TreeName(steps_.result_, false)});
     if (unread > 0) {
       Say(" ");
-      Say(Fill(Translate("Lesen", "%1 bleibt ungelesen."), {QuotedText(steps_.Unread())}));
+      SayFilled(Translate("Lesen", "%1 bleibt ungelesen."), {QuotedText(steps_.Unread())});
     }
     SayReleased(steps_.discarded_, false);
     EndStep(false);
@@ -264,6 +264,9 @@ class StepRecorder {
   // that another language can put them in its own order; a filled text is
   // never a pattern again, since a quoted character may be a '%'.
   void Say(std::string_view words) { steps_.sentences_ += words; }
+  void SayFilled(const char* pattern, std::initializer_list<std::string_view> parts) {
+    zelkor::AppendFilled(steps_.sentences_, pattern, parts);
+  }
   static std::string Quoted(unsigned char character) {
     std::string text = "'";
     AppendReadableCharacter(text, character);
@@ -304,9 +307,9 @@ class StepRecorder {
     if (released.empty()) return;
     Say(" ");
     if (released.size() > 3) {
-      Say(Fill(level ? Translate("Lesen", "Zu ihrem Ergebnis gehören %1 weitere Bäume nicht.")
-                     : Translate("Lesen", "Zum Ergebnis gehören %1 weitere Bäume nicht."),
-               {std::to_string(released.size())}));
+      SayFilled(level ? Translate("Lesen", "Zu ihrem Ergebnis gehören %1 weitere Bäume nicht.")
+                      : Translate("Lesen", "Zum Ergebnis gehören %1 weitere Bäume nicht."),
+                {std::to_string(released.size())});
       return;
     }
     std::string list = TreeName(released[0], false);
@@ -323,7 +326,7 @@ class StepRecorder {
       pattern = level ? Translate("Lesen", "Zu ihrem Ergebnis gehören %1 nicht.")
                       : Translate("Lesen", "Zum Ergebnis gehören %1 nicht.");
     }
-    Say(Fill(pattern, {list}));
+    SayFilled(pattern, {list});
   }
 
   // The operator's comparison with the top of the operator stack, the first
