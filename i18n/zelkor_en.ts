@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Richtig ist der Anfang %1.</source>
-        <translation>The beginning %1 is right.</translation>
+        <translation>Right so far: %1.</translation>
     </message>
     <message>
         <source>Der Term ist nach %1 Zeichen vollständig, danach steht noch %2.</source>

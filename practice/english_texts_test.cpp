@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Asked::Postorder,
                         "/9+*248",
                         "9+",
-                        {"The beginning 9 is right.", "Position 2 holds '+', but '2' is right.",
+                        {"Right so far: 9.", "Position 2 holds '+', but '2' is right.",
                          "In postorder, the operator '+' comes only after both its subtrees, 24* "
                          "and 8.",
                          "Next comes the subtree 24*."}},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Asked::Preorder,
                         "*+12-34",
                         "*+12+34",
-                        {"The beginning *+12 is right.", "Position 5 holds '+', but '-' is right.",
+                        {"Right so far: *+12.", "Position 5 holds '+', but '-' is right.",
                          "'+' does not occur in the tree again.", "Next comes the subtree -34.",
                          "Read as a term, your answer gives a different tree: 1 node differs from "
                          "the task's tree."}},
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
             Asked::Postorder,
             "+12",
             "1",
-            {"The beginning 1 is right.", "The answer ends after character 1, too early.",
+            {"Right so far: 1.", "The answer ends after character 1, too early.",
              "Next comes the operand '2'.",
              "Read as a term, your answer gives a different tree: 1 node differs from the task's "
              "tree."}}));
