@@ -19,10 +19,16 @@ function(zelkor_layers_below layer out)
 endfunction()
 
 # Checks the sources of `target` against `layer` whenever one of them changes.
-# Extra arguments name further directories its sources may include from.
+# Extra arguments name further directories its sources may include from;
+# those after WITHOUT name layers below that it must not include from all
+# the same.
 function(zelkor_check_layer target layer)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "WITHOUT")
   zelkor_layers_below(${layer} allowed)
-  list(APPEND allowed ${ARGN})
+  list(APPEND allowed ${arg_UNPARSED_ARGUMENTS})
+  if(arg_WITHOUT)
+    list(REMOVE_ITEM allowed ${arg_WITHOUT})
+  endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   set(files)
@@ -49,15 +55,16 @@ function(zelkor_check_layer target layer)
 endfunction()
 
 # A library of one layer: its sources, the layer below it to link, and the
-# include root that lets its users write "layer/header.h".
+# include root that lets its users write "layer/header.h". WITHOUT names
+# layers below it that its sources must not include.
 function(zelkor_layer_library target layer)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;LINKS;WITHOUT")
   add_library(${target} STATIC ${arg_SOURCES})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   if(arg_LINKS)
     target_link_libraries(${target} PUBLIC ${arg_LINKS})
   endif()
-  zelkor_check_layer(${target} ${layer})
+  zelkor_check_layer(${target} ${layer} WITHOUT ${arg_WITHOUT})
   # The fuzz target compiles the core once more with its own instrumentation.
   if(layer IN_LIST ZELKOR_CORE_LAYERS)
     foreach(source IN LISTS arg_SOURCES)

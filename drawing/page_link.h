@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/notation_kind.h"
 #include "model/term_text.h"
-#include "notation/notation.h"
 
 // What the web page shows, as the fragment of its address, so that a link
 // opens the same tree, step and view: "inorder=(1%2B2)*3&schritt=2". The

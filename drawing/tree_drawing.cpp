@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "drawing/tree_walk.h"
-#include "notation/exact_arithmetic.h"
+#include "model/exact_arithmetic.h"
 
 namespace {
 

@@ -43,21 +43,26 @@ const char* Translate(const char* context, const char* source) {
   return english ? english : source;
 }
 
+void AppendFilled(std::string& text, std::string_view pattern,
+                  std::initializer_list<std::string_view> arguments) {
+  std::size_t from = 0;
+  for (std::size_t at = pattern.find('%'); at != std::string_view::npos;
+       at = pattern.find('%', at + 1)) {
+    if (at + 1 == pattern.size() || pattern[at + 1] < '1' || pattern[at + 1] > '9') continue;
+    const auto index = static_cast<std::size_t>(pattern[at + 1] - '1');
+    if (index >= arguments.size()) continue;
+    text.append(pattern, from, at - from);
+    text += *(arguments.begin() + index);
+    from = at + 2;
+    ++at;
+  }
+  text.append(pattern, from);
+}
+
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
   std::string text;
   text.reserve(pattern.size());
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char c = pattern[i];
-    if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
-      const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
-      if (index < arguments.size()) {
-        text += *(arguments.begin() + index);
-        ++i;
-        continue;
-      }
-    }
-    text += c;
-  }
+  AppendFilled(text, pattern, arguments);
   return text;
 }
 

@@ -34,6 +34,9 @@ const char* EnglishOf(const char* context, const char* source);
 // `pattern` with %1 … %9 replaced by the arguments, as Qt's arg() does: a
 // translation may put the parts of a sentence in another order.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> arguments);
+// The same, appended to `text`, which no argument may look into.
+void AppendFilled(std::string& text, std::string_view pattern,
+                  std::initializer_list<std::string_view> arguments);
 
 // The language a locale name such as "en_GB.UTF-8", "de" or "C" asks for;
 // none for a language Zelkor does not speak.

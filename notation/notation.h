@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "model/notation_kind.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 
-// The three ways a term can be written, each with its own reader.
-enum class Notation { Preorder, Inorder, Postorder };
+// Each of the three notations has its own reader and writer.
 
 using TermReader = std::unique_ptr<TBinBaum> (*)(TermText&);
 

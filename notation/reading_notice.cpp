@@ -2,11 +2,15 @@
 
 #include <cstddef>
 
+#include "model/catalogue.h"
 #include "notation/infix_text.h"
 #include "notation/readable_characters.h"
 #include "notation/term_writers.h"
 
 namespace {
+
+using zelkor::Fill;
+using zelkor::Translate;
 
 // Beyond these, one line counts the rest, so that a notice over the drawing
 // stays a few lines high.
@@ -33,12 +37,16 @@ std::string TreeText(Notation notation, StepTree tree) {
 // mistaken for part of a tree.
 std::string TreeList(Notation notation, const std::vector<StepTree>& trees) {
   const std::size_t listed = trees.size() > ListedTrees + 1 ? ListedTrees : trees.size();
-  std::string list;
-  for (std::size_t i = 0; i < listed; ++i) {
-    if (i > 0) list += i + 1 == trees.size() ? " und " : ", ";
-    list += TreeText(notation, trees[i]);
+  std::string list = TreeText(notation, trees[0]);
+  for (std::size_t i = 1; i < listed; ++i) {
+    list = Fill(
+        i + 1 == trees.size() ? Translate("Hinweis", "%1 und %2") : Translate("Hinweis", "%1, %2"),
+        {list, TreeText(notation, trees[i])});
   }
-  if (listed < trees.size()) list += " und " + std::to_string(trees.size() - listed) + " weitere";
+  if (listed < trees.size()) {
+    list = Fill(Translate("Hinweis", "%1 und %2 weitere"),
+                {list, std::to_string(trees.size() - listed)});
+  }
   return list;
 }
 
@@ -69,25 +77,32 @@ void CollectLacking(Notation notation, StepTree tree, std::vector<Lacking>& lack
 std::vector<std::string> ReadingNotice(const ReadingSteps& steps) {
   std::vector<std::string> lines;
   const Notation notation = steps.TextNotation();
-  if (!steps.Unread().empty()) lines.push_back("Nicht gelesen: " + ReadableText(steps.Unread()));
+  if (!steps.Unread().empty())
+    lines.push_back(
+        Fill(Translate("Hinweis", "Nicht gelesen: %1"), {ReadableText(steps.Unread())}));
 
   const std::vector<StepTree> discarded = steps.Discarded();
-  if (!discarded.empty()) lines.push_back("Nicht im Baum: " + TreeList(notation, discarded));
+  if (!discarded.empty())
+    lines.push_back(
+        Fill(Translate("Hinweis", "Nicht im Baum: %1"), {TreeList(notation, discarded)}));
 
   std::vector<Lacking> lacking;
   CollectLacking(notation, steps.Result(), lacking);
   const std::size_t listed =
       lacking.size() > ListedOperators + 1 ? ListedOperators : lacking.size();
   for (std::size_t i = 0; i < listed; ++i) {
-    lines.push_back(
-        "Dem Operator '" + ReadableCharacter(lacking[i].character) +
-        (lacking[i].missing == 1 ? "' fehlt ein Operand." : "' fehlen beide Operanden."));
+    lines.push_back(Fill(lacking[i].missing == 1
+                             ? Translate("Hinweis", "Dem Operator '%1' fehlt ein Operand.")
+                             : Translate("Hinweis", "Dem Operator '%1' fehlen beide Operanden."),
+                         {ReadableCharacter(lacking[i].character)}));
   }
+  // The rest is always more than one operator.
   if (listed < lacking.size()) {
-    lines.push_back("Noch " + std::to_string(lacking.size() - listed) +
-                    " weiteren Operatoren fehlen Operanden.");
+    lines.push_back(Fill(Translate("Hinweis", "Noch %1 weiteren Operatoren fehlen Operanden."),
+                         {std::to_string(lacking.size() - listed)}));
   }
 
-  if (steps.Result().IsEmpty() && !steps.Text().empty()) lines.push_back("Der Baum ist leer.");
+  if (steps.Result().IsEmpty() && !steps.Text().empty())
+    lines.push_back(Translate("Hinweis", "Der Baum ist leer."));
   return lines;
 }

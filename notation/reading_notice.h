@@ -6,7 +6,8 @@
 #include "notation/reading_steps.h"
 
 // What a reading left out of the drawn tree or could not complete, as short
-// German lines (UTF-8) for a notice after the read command, in this order:
+// lines (UTF-8) in the current language, German here, for a notice after the read command, in this
+// order:
 //   Nicht gelesen: -4*5                  the text the reader left unread
 //   Nicht im Baum: 12+                   the trees built but not in the result,
 //                                        written in the notation that was read

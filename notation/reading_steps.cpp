@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/catalogue.h"
 #include "notation/inorder_reading.h"
 #include "notation/postorder_reading.h"
 #include "notation/preorder_reading.h"
@@ -23,6 +24,9 @@ std::unique_ptr<TBinBaum> ToTree(StepTree tree) { return CopyTree(tree); }
 
 namespace zelkor_notation {
 
+using zelkor::Fill;
+using zelkor::Translate;
+
 // Keeps the model's copy of the reader's state in step with the reader's
 // events, and writes down each step: what was taken, the sentence, the state.
 // It decides nothing about the reading; it only records what it is told.
@@ -40,13 +44,15 @@ class StepRecorder {
     steps_.sentences_.reserve(100 * (length + 2));
     switch (steps_.notation_) {
       case Notation::Preorder:
-        Say("Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.");
+        Say(Translate("Lesen",
+                      "Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums."));
         break;
       case Notation::Postorder:
-        Say("Der Postorder-Leser beginnt mit einem leeren Stapel.");
+        Say(Translate("Lesen", "Der Postorder-Leser beginnt mit einem leeren Stapel."));
         break;
       case Notation::Inorder:
-        Say("Der Inorder-Leser beginnt mit leerem Operanden- und Operatorstapel.");
+        Say(Translate("Lesen",
+                      "Der Inorder-Leser beginnt mit leerem Operanden- und Operatorstapel."));
         OpenLevel();
         break;
     }
@@ -55,30 +61,33 @@ class StepRecorder {
 
   // Preorder.
   void PreorderLeaf(unsigned char character) {
-    Quote(character);
-    Say(" ist kein Operator: ein Blatt als ");
-    SayPlace();
-    Say(".");
+    SayFilled(Translate("Lesen", "%1 ist kein Operator: ein Blatt als %2."),
+              {Quoted(character), PlaceName()});
     AddAtPlace(character);
     SubtermComplete();
     EndStep(true);
   }
   void PreorderOperator(unsigned char character) {
-    Quote(character);
-    Say(" ist ein Operator: ein Knoten als ");
-    SayPlace();
-    Say("; es folgen sein linker und sein rechter Operand.");
+    SayFilled(Translate("Lesen",
+                        "%1 ist ein Operator: ein Knoten als %2"
+                        "; es folgen sein linker und sein rechter Operand."),
+              {Quoted(character), PlaceName()});
     frames_.push_back({AddAtPlace(character), false});
     EndStep(true);
   }
   void PreorderMissing() {
     if (frames_.empty()) {
-      Say("Der Text ist leer: der Baum bleibt leer.");
+      Say(Translate("Lesen", "Der Text ist leer: der Baum bleibt leer."));
     } else {
-      Say("Der Text ist zu Ende. Dem Operator ");
-      Quote(steps_.nodes_[frames_.back().node].character);
-      Say(frames_.back().right ? " fehlt ein Operand: der rechte Teilbaum bleibt leer."
-                               : " fehlt ein Operand: der linke Teilbaum bleibt leer.");
+      const char* const missing =
+          frames_.back().right
+              ? Translate("Lesen",
+                          "Der Text ist zu Ende. Dem Operator %1 fehlt ein Operand: der "
+                          "rechte Teilbaum bleibt leer.")
+              : Translate("Lesen",
+                          "Der Text ist zu Ende. Dem Operator %1 fehlt ein Operand: der "
+                          "linke Teilbaum bleibt leer.");
+      SayFilled(missing, {Quoted(steps_.nodes_[frames_.back().node].character)});
     }
     SubtermComplete();
     EndStep(false);
@@ -87,27 +96,44 @@ class StepRecorder {
   // Postorder.
   void PostorderOperand(unsigned char character) {
     stack_ = Push(stack_, AddNode(character));
-    Quote(character);
-    Say(" ist ein Operand: sein Blatt kommt auf den Stapel.");
+    SayFilled(Translate("Lesen", "%1 ist ein Operand: sein Blatt kommt auf den Stapel."),
+              {Quoted(character)});
     EndStep(true);
   }
   void PostorderOperator(unsigned char character, bool hadRight, bool hadLeft) {
     const StepNodeIndex right = hadRight ? Pop(stack_) : NoStepNode;
     const StepNodeIndex left = hadLeft ? Pop(stack_) : NoStepNode;
     stack_ = Push(stack_, AddNode(character, left, right));
-    Quote(character);
-    Say(OperatorChars.Contains(character) ? " ist ein Operator"
-                                          : " ist kein Operand, also ein Operator");
-    Say(hadRight ? ": " : ", aber der Stapel ist leer. ");
-    SayOperands(character, "er", left, right, hadRight, hadLeft, "vom Stapel");
-    Say(" Sein Baum kommt auf den Stapel.");
+    const std::string quoted = Quoted(character);
+    const std::string kind =
+        Fill(OperatorChars.Contains(character)
+                 ? Translate("Lesen", "%1 ist ein Operator")
+                 : Translate("Lesen", "%1 ist kein Operand, also ein Operator"),
+             {quoted});
+    if (!hadRight) {
+      SayFilled(Translate("Lesen", "%1, aber der Stapel ist leer."), {kind});
+      Say(" ");
+      Say(MissingBoth(quoted));
+    } else if (!hadLeft) {
+      SayFilled(Translate("Lesen", "%1: er nimmt %2 als rechten Operanden vom Stapel."),
+                {kind, TreeName(right, true)});
+      Say(" ");
+      Say(MissingLeft(quoted));
+    } else {
+      SayFilled(
+          Translate("Lesen", "%1: er nimmt %2 als rechten und %3 als linken Operanden vom Stapel."),
+          {kind, TreeName(right, true), TreeName(left, true)});
+    }
+    Say(" ");
+    Say(Translate("Lesen", "Sein Baum kommt auf den Stapel."));
     EndStep(true);
   }
 
   // Inorder.
   void InorderOpen() {
-    Say("'(' öffnet eine Klammerebene: ihr Teilterm wird mit eigenem Operanden- und "
-        "Operatorstapel gelesen.");
+    Say(Translate("Lesen",
+                  "'(' öffnet eine Klammerebene: ihr Teilterm wird mit eigenem "
+                  "Operanden- und Operatorstapel gelesen."));
     OpenLevel();
     EndStep(true);
   }
@@ -115,21 +141,24 @@ class StepRecorder {
     Level& level = ChangeInnermost();
     level.operands = Push(level.operands, NoStepNode);
     Say(closedLevels_.size() == 1
-            ? "Der Text ist leer: der leere Baum kommt auf den Operandenstapel."
-            : "Der Text ist zu Ende: der leere Baum kommt auf den Operandenstapel der Ebene.");
+            ? Translate("Lesen", "Der Text ist leer: der leere Baum kommt auf den Operandenstapel.")
+            : Translate("Lesen",
+                        "Der Text ist zu Ende: der leere Baum kommt auf den "
+                        "Operandenstapel der Ebene."));
     EndStep(false);
   }
   void InorderClose() {
     closedLevels_.back() = true;
-    Say(closedLevels_.size() == 1 ? "')' steht auf der äußersten Ebene: hier endet das Lesen."
-                                  : "')' schließt die Klammerebene.");
+    Say(closedLevels_.size() == 1
+            ? Translate("Lesen", "')' steht auf der äußersten Ebene: hier endet das Lesen.")
+            : Translate("Lesen", "')' schließt die Klammerebene."));
     EndStep(true);
   }
   void InorderOperand(unsigned char character) {
     Level& level = ChangeInnermost();
     level.operands = Push(level.operands, AddNode(character));
-    Quote(character);
-    Say(" ist ein Operand: sein Blatt kommt auf den Operandenstapel.");
+    SayFilled(Translate("Lesen", "%1 ist ein Operand: sein Blatt kommt auf den Operandenstapel."),
+              {Quoted(character)});
     EndStep(true);
   }
   void InorderOperator(unsigned char character) {
@@ -137,17 +166,14 @@ class StepRecorder {
     operatorTaken_ = false;
   }
   void InorderOperatorWaits() {
-    SayComparison(true);
-    Say(operatorTaken_ ? ": zuerst wird auch " : ": zuerst wird ");
-    Quote(TopOperator());
-    Say(" zusammengefasst.");
+    SayFilled(operatorTaken_ ? Translate("Lesen", "%1: zuerst wird auch %2 zusammengefasst.")
+                             : Translate("Lesen", "%1: zuerst wird %2 zusammengefasst."),
+              {Comparison(true), Quoted(TopOperator())});
     EndOperatorStep();
   }
   void InorderOperatorPushed() {
-    SayComparison(false);
-    Say(": ");
-    Quote(operator_);
-    Say(" kommt auf den Operatorstapel.");
+    SayFilled(Translate("Lesen", "%1: %2 kommt auf den Operatorstapel."),
+              {Comparison(false), Quoted(operator_)});
     Level& level = ChangeInnermost();
     level.operators = Push(level.operators, AddNode(operator_));
     EndOperatorStep();
@@ -158,8 +184,19 @@ class StepRecorder {
     const StepNodeIndex right = hadRight ? Pop(level.operands) : NoStepNode;
     const StepNodeIndex left = hadLeft ? Pop(level.operands) : NoStepNode;
     level.operands = Push(level.operands, AddNode(character, left, right));
-    Say("Zusammenfassen: ");
-    SayOperands(character, "", left, right, hadRight, hadLeft, "");
+    const std::string quoted = Quoted(character);
+    if (!hadRight) {
+      SayFilled(Translate("Lesen", "Zusammenfassen: %1"), {MissingBoth(quoted)});
+    } else if (!hadLeft) {
+      SayFilled(Translate("Lesen", "Zusammenfassen: %1 nimmt %2 als rechten Operanden."),
+                {quoted, TreeName(right, true)});
+      Say(" ");
+      Say(MissingLeft(quoted));
+    } else {
+      SayFilled(Translate("Lesen",
+                          "Zusammenfassen: %1 nimmt %2 als rechten und %3 als linken Operanden."),
+                {quoted, TreeName(right, true), TreeName(left, true)});
+    }
     EndStep(false);
   }
   void InorderLevelEnd(bool hadResult) {
@@ -176,12 +213,15 @@ class StepRecorder {
   void InorderSubtermPushed() {
     Level& level = ChangeInnermost();
     level.operands = Push(level.operands, levelResult_);
-    Say(levelClosed_ ? "Die Klammerebene ist fertig"
-                     : "Der Text endet ohne ')': die Klammerebene ist trotzdem fertig");
-    Say(": ihr Ergebnis, ");
-    SayTree(levelResult_, false);
-    Say(", kommt auf den Operandenstapel der Ebene darüber.");
-    SayReleased(levelReleased_, "Zu ihrem Ergebnis");
+    SayFilled(levelClosed_ ? Translate("Lesen",
+                                       "Die Klammerebene ist fertig: ihr Ergebnis, %1, "
+                                       "kommt auf den Operandenstapel der Ebene darüber.")
+                           : Translate("Lesen",
+                                       "Der Text endet ohne ')': die Klammerebene ist "
+                                       "trotzdem fertig: ihr Ergebnis, %1, kommt auf den "
+                                       "Operandenstapel der Ebene darüber."),
+              {TreeName(levelResult_, false)});
+    SayReleased(levelReleased_, true);
     EndStep(false);
   }
 
@@ -199,17 +239,17 @@ class StepRecorder {
     steps_.unread_ = unread;
     std::sort(steps_.discarded_.begin(), steps_.discarded_.end());
 
-    Say("Das Lesen ist beendet: das Ergebnis ist ");
-    SayTree(steps_.result_, false);
-    if (steps_.notation_ == Notation::Postorder && steps_.result_ != NoStepNode)
-      Say(", der Baum des letzten Zeichens");
-    Say(".");
+    SayFilled(steps_.notation_ == Notation::Postorder && steps_.result_ != NoStepNode
+                  ? Translate("Lesen",
+                              "Das Lesen ist beendet: das Ergebnis ist %1, der Baum des "
+                              "letzten Zeichens.")
+                  : Translate("Lesen", "Das Lesen ist beendet: das Ergebnis ist %1."),
+              {TreeName(steps_.result_, false)});
     if (unread > 0) {
       Say(" ");
-      QuoteText(steps_.Unread());
-      Say(" bleibt ungelesen.");
+      SayFilled(Translate("Lesen", "%1 bleibt ungelesen."), {QuotedText(steps_.Unread())});
     }
-    SayReleased(steps_.discarded_, "Zum Ergebnis");
+    SayReleased(steps_.discarded_, false);
     EndStep(false);
   }
 
@@ -220,117 +260,103 @@ class StepRecorder {
   };
   using Level = ReadingSteps::LevelCell;
 
+  // Every sentence is one pattern of the catalogue filled with its parts, so
+  // that another language can put them in its own order; a filled text is
+  // never a pattern again, since a quoted character may be a '%'.
   void Say(std::string_view words) { steps_.sentences_ += words; }
-  void Quote(unsigned char character) {
-    steps_.sentences_ += '\'';
-    AppendReadableCharacter(steps_.sentences_, character);
-    steps_.sentences_ += '\'';
+  void SayFilled(const char* pattern, std::initializer_list<std::string_view> parts) {
+    zelkor::AppendFilled(steps_.sentences_, pattern, parts);
   }
-  void QuoteText(std::string_view text) {
-    steps_.sentences_ += '\'';
-    for (const char c : text)
-      AppendReadableCharacter(steps_.sentences_, static_cast<unsigned char>(c));
-    steps_.sentences_ += '\'';
+  static std::string Quoted(unsigned char character) {
+    std::string text = "'";
+    AppendReadableCharacter(text, character);
+    return text + "'";
   }
-  void SayNumber(std::size_t number) { Say(std::to_string(number)); }
+  static std::string QuotedText(std::string_view characters) {
+    std::string text = "'";
+    for (const char c : characters) AppendReadableCharacter(text, static_cast<unsigned char>(c));
+    return text + "'";
+  }
 
   // A tree by its root, in the nominative or the accusative.
-  void SayTree(StepNodeIndex tree, bool accusative) {
-    if (tree == NoStepNode) {
-      Say(accusative ? "den leeren Baum" : "der leere Baum");
-      return;
-    }
+  std::string TreeName(StepNodeIndex tree, bool accusative) const {
+    if (tree == NoStepNode)
+      return accusative ? Translate("Lesen", "den leeren Baum")
+                        : Translate("Lesen", "der leere Baum");
     const StepNode& node = steps_.nodes_[tree];
-    if (node.left != NoStepNode || node.right != NoStepNode)
-      Say(accusative ? "den Baum mit der Wurzel " : "der Baum mit der Wurzel ");
-    Quote(node.character);
+    if (node.left == NoStepNode && node.right == NoStepNode) return Quoted(node.character);
+    return Fill(accusative ? Translate("Lesen", "den Baum mit der Wurzel %1")
+                           : Translate("Lesen", "der Baum mit der Wurzel %1"),
+                {Quoted(node.character)});
   }
 
-  // What an operator took: `subject` names it, `from` says where from.
-  void SayOperands(unsigned char character, std::string_view subject, StepNodeIndex left,
-                   StepNodeIndex right, bool hadRight, bool hadLeft, std::string_view from) {
-    if (!hadRight) {
-      Say("Dem Operator ");
-      Quote(character);
-      Say(" fehlen beide Operanden: beide Teilbäume bleiben leer.");
-      return;
-    }
-    if (subject.empty()) {
-      Quote(character);
-    } else {
-      Say(subject);
-    }
-    Say(" nimmt ");
-    SayTree(right, true);
-    if (!hadLeft) {
-      Say(" als rechten Operanden");
-      SayFrom(from);
-      Say(". Dem Operator ");
-      Quote(character);
-      Say(" fehlt ein Operand: der linke Teilbaum bleibt leer.");
-      return;
-    }
-    Say(" als rechten und ");
-    SayTree(left, true);
-    Say(" als linken Operanden");
-    SayFrom(from);
-    Say(".");
+  static std::string MissingBoth(std::string_view quoted) {
+    return Fill(
+        Translate("Lesen", "Dem Operator %1 fehlen beide Operanden: beide Teilbäume bleiben leer."),
+        {quoted});
+  }
+  static std::string MissingLeft(std::string_view quoted) {
+    return Fill(
+        Translate("Lesen", "Dem Operator %1 fehlt ein Operand: der linke Teilbaum bleibt leer."),
+        {quoted});
   }
 
-  void SayFrom(std::string_view from) {
-    if (from.empty()) return;
-    Say(" ");
-    Say(from);
-  }
-
-  void SayReleased(const std::vector<StepNodeIndex>& released, std::string_view belongsTo) {
+  // The trees that do not belong to a result: the level's in the inorder
+  // reading, or the reading's own.
+  void SayReleased(const std::vector<StepNodeIndex>& released, bool level) {
     if (released.empty()) return;
     Say(" ");
-    Say(belongsTo);
     if (released.size() > 3) {
-      Say(" gehören ");
-      SayNumber(released.size());
-      Say(" weitere Bäume nicht.");
+      SayFilled(level ? Translate("Lesen", "Zu ihrem Ergebnis gehören %1 weitere Bäume nicht.")
+                      : Translate("Lesen", "Zum Ergebnis gehören %1 weitere Bäume nicht."),
+                {std::to_string(released.size())});
       return;
     }
-    Say(released.size() == 1 ? " gehört " : " gehören ");
-    for (std::size_t i = 0; i < released.size(); ++i) {
-      if (i > 0) Say(i + 1 == released.size() ? " und " : ", ");
-      SayTree(released[i], false);
+    std::string list = TreeName(released[0], false);
+    for (std::size_t i = 1; i < released.size(); ++i) {
+      list = Fill(
+          i + 1 == released.size() ? Translate("Lesen", "%1 und %2") : Translate("Lesen", "%1, %2"),
+          {list, TreeName(released[i], false)});
     }
-    Say(" nicht.");
+    const char* pattern = nullptr;
+    if (released.size() == 1) {
+      pattern = level ? Translate("Lesen", "Zu ihrem Ergebnis gehört %1 nicht.")
+                      : Translate("Lesen", "Zum Ergebnis gehört %1 nicht.");
+    } else {
+      pattern = level ? Translate("Lesen", "Zu ihrem Ergebnis gehören %1 nicht.")
+                      : Translate("Lesen", "Zum Ergebnis gehören %1 nicht.");
+    }
+    SayFilled(pattern, {list});
   }
 
-  // The start of the operator's comparison with the top of the operator stack.
-  void SayComparison(bool reduces) {
+  // The operator's comparison with the top of the operator stack, the first
+  // half of its sentence.
+  std::string Comparison(bool reduces) const {
     const Level& level = Innermost();
     const bool empty = level.operators == ReadingSteps::NoCell;
-    const int priority = zelkor_notation::Priority(operator_);
+    const std::string quoted = Quoted(operator_);
     if (operatorTaken_) {
-      if (empty) {
-        Say("Der Operatorstapel ist jetzt leer");
-        return;
-      }
-      Quote(operator_);
-      Say(reduces ? " hat keine höhere Priorität als " : " hat eine höhere Priorität als ");
-      Quote(TopOperator());
-      Say(", das jetzt oben auf dem Operatorstapel liegt");
-      return;
+      if (empty) return Translate("Lesen", "Der Operatorstapel ist jetzt leer");
+      return Fill(reduces ? Translate("Lesen",
+                                      "%1 hat keine höhere Priorität als %2, das jetzt "
+                                      "oben auf dem Operatorstapel liegt")
+                          : Translate("Lesen",
+                                      "%1 hat eine höhere Priorität als %2, das jetzt "
+                                      "oben auf dem Operatorstapel liegt"),
+                  {quoted, Quoted(TopOperator())});
     }
-    Quote(operator_);
-    if (OperatorChars.Contains(operator_)) {
-      Say(" hat die Priorität ");
-      SayNumber(priority);
-    } else {
-      Say(" ist weder Operand noch Klammer, also ein Operator mit der Priorität 0");
-    }
-    if (empty) {
-      Say(", der Operatorstapel ist leer");
-      return;
-    }
-    Say(reduces ? ", nicht höher als " : ", höher als ");
-    Quote(TopOperator());
-    Say(" oben auf dem Operatorstapel");
+    const std::string priority =
+        OperatorChars.Contains(operator_)
+            ? Fill(Translate("Lesen", "%1 hat die Priorität %2"),
+                   {quoted, std::to_string(zelkor_notation::Priority(operator_))})
+            : Fill(Translate("Lesen",
+                             "%1 ist weder Operand noch Klammer, also ein Operator mit "
+                             "der Priorität 0"),
+                   {quoted});
+    if (empty) return Fill(Translate("Lesen", "%1, der Operatorstapel ist leer"), {priority});
+    return Fill(reduces ? Translate("Lesen", "%1, nicht höher als %2 oben auf dem Operatorstapel")
+                        : Translate("Lesen", "%1, höher als %2 oben auf dem Operatorstapel"),
+                {priority, Quoted(TopOperator())});
   }
   void EndOperatorStep() {
     EndStep(!operatorTaken_);
@@ -375,13 +401,12 @@ class StepRecorder {
     closedLevels_.push_back(false);
   }
 
-  void SayPlace() {
-    if (frames_.empty()) {
-      Say("Wurzel des Baums");
-      return;
-    }
-    Say(frames_.back().right ? "rechter Operand von " : "linker Operand von ");
-    Quote(steps_.nodes_[frames_.back().node].character);
+  // Where the preorder reader puts what it reads next.
+  std::string PlaceName() const {
+    if (frames_.empty()) return Translate("Lesen", "Wurzel des Baums");
+    return Fill(frames_.back().right ? Translate("Lesen", "rechter Operand von %1")
+                                     : Translate("Lesen", "linker Operand von %1"),
+                {Quoted(steps_.nodes_[frames_.back().node].character)});
   }
   StepNodeIndex AddAtPlace(unsigned char character) {
     const StepNodeIndex node = AddNode(character);

@@ -88,7 +88,8 @@ class ReadingSteps {
   std::size_t Count() const { return steps_.size(); }
   // The position in Text() of the character taken in the step, if it took one.
   std::optional<std::size_t> Taken(std::size_t step) const;
-  // What the reader did in the step, one German sentence or two, UTF-8.
+  // What the reader did in the step, one sentence or two, UTF-8, in the
+  // language that was current when the text was read.
   std::string_view Sentence(std::size_t step) const;
 
   // The postorder reader's stack after the step, bottom first.

@@ -2,11 +2,15 @@
 
 #include <array>
 
+#include "model/catalogue.h"
 #include "model/code_page_1252.h"
 #include "notation/json_text.h"
 #include "notation/readable_characters.h"
 
 namespace {
+
+using zelkor::Fill;
+using zelkor::Translate;
 
 // Preorder trees under construction mark the place of the next character;
 // the holes before it in reading order are operands found missing, the ones
@@ -67,7 +71,7 @@ std::string PreorderTreeText(const ReadingSteps& steps, std::size_t step) {
 }
 
 std::string TreesText(const std::vector<StepTree>& trees) {
-  if (trees.empty()) return "leer";
+  if (trees.empty()) return Translate("Schritte", "leer");
   std::string out;
   for (const StepTree& tree : trees) {
     if (!out.empty()) out += ' ';
@@ -79,16 +83,18 @@ std::string TreesText(const std::vector<StepTree>& trees) {
 void AppendStateText(std::string& out, const ReadingSteps& steps, std::size_t step) {
   switch (steps.TextNotation()) {
     case Notation::Preorder:
-      out += "Baum: " + PreorderTreeText(steps, step) + "\n";
+      out += Fill(Translate("Schritte", "Baum: %1"), {PreorderTreeText(steps, step)}) + "\n";
       break;
     case Notation::Postorder:
-      out += "Stapel: " + TreesText(steps.Stack(step)) + "\n";
+      out += Fill(Translate("Schritte", "Stapel: %1"), {TreesText(steps.Stack(step))}) + "\n";
       break;
     case Notation::Inorder: {
       const std::vector<StepLevel> levels = steps.Levels(step);
       for (std::size_t i = 0; i < levels.size(); ++i) {
-        out += LevelCaption(i, levels.size()) + ": Operanden: " + TreesText(levels[i].operands) +
-               " | Operatoren: " + TreesText(levels[i].operators) + "\n";
+        out += Fill(Translate("Schritte", "%1: Operanden: %2 | Operatoren: %3"),
+                    {LevelCaption(i, levels.size()), TreesText(levels[i].operands),
+                     TreesText(levels[i].operators)});
+        out += '\n';
       }
       break;
     }
@@ -192,12 +198,13 @@ void AppendStateJson(std::string& out, const ReadingSteps& steps, std::size_t st
 std::string StepText(const ReadingSteps& steps, std::size_t step) {
   // Counted as the step window counts: step 0 is the reader before it takes
   // anything.
-  std::string out = "Schritt ";
-  out.append(std::to_string(step)).append(" von ").append(std::to_string(steps.Count() - 1));
-  out.append("\nText:");
+  std::string out = Fill(Translate("Schritte", "Schritt %1 von %2"),
+                         {std::to_string(step), std::to_string(steps.Count() - 1)});
+  out += '\n';
   // No line ends in a space, the empty text's included.
-  // Appended piece by piece: " " + text trips GCC 12's -Wrestrict at -O3.
-  if (!steps.Text().empty()) out.append(" ").append(ReadableText(steps.Text()));
+  out += steps.Text().empty()
+             ? std::string(Translate("Schritte", "Text:"))
+             : Fill(Translate("Schritte", "Text: %1"), {ReadableText(steps.Text())});
   out += '\n';
   // Under each character taken before this step '-', under this step's '^'.
   std::size_t before = 0;
@@ -214,10 +221,12 @@ std::string StepText(const ReadingSteps& steps, std::size_t step) {
     AppendStateText(out, steps, step);
     return out;
   }
-  out += "Ergebnis: " + TreeText(steps.Result()) + "\n";
-  if (!steps.Unread().empty()) out += "Ungelesen: " + ReadableText(steps.Unread()) + "\n";
+  out += Fill(Translate("Schritte", "Ergebnis: %1"), {TreeText(steps.Result())}) + "\n";
+  if (!steps.Unread().empty())
+    out += Fill(Translate("Schritte", "Ungelesen: %1"), {ReadableText(steps.Unread())}) + "\n";
   if (!steps.Discarded().empty())
-    out += "Nicht im Ergebnis: " + TreesText(steps.Discarded()) + "\n";
+    out +=
+        Fill(Translate("Schritte", "Nicht im Ergebnis: %1"), {TreesText(steps.Discarded())}) + "\n";
   return out;
 }
 
@@ -234,38 +243,41 @@ namespace {
 
 // A stack, bottom first, with its top said as such.
 std::string SpokenStack(const char* name, const std::vector<StepTree>& trees) {
-  std::string out = name;
-  out += ": ";
-  if (trees.empty()) return out + "leer";
+  if (trees.empty()) return Fill(Translate("Schritte", "%1: leer"), {name});
+  std::string list;
   for (std::size_t i = 0; i < trees.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += TreeText(trees[i]);
+    if (i > 0) list += ", ";
+    list += TreeText(trees[i]);
   }
-  return out + " oben";
+  return Fill(Translate("Schritte", "%1: %2 oben"), {name, list});
 }
 
 }  // namespace
 
 std::string StepStateName(const ReadingSteps& steps, std::size_t step) {
   if (step + 1 >= steps.Count()) {
-    std::string out = "Ergebnis: " + TreeText(steps.Result());
-    if (!steps.Unread().empty()) out += "; ungelesen: " + ReadableText(steps.Unread());
-    if (!steps.Discarded().empty()) out += "; nicht im Ergebnis: " + TreesText(steps.Discarded());
+    std::string out = Fill(Translate("Schritte", "Ergebnis: %1"), {TreeText(steps.Result())});
+    if (!steps.Unread().empty())
+      out = Fill(Translate("Schritte", "%1; ungelesen: %2"), {out, ReadableText(steps.Unread())});
+    if (!steps.Discarded().empty()) {
+      out = Fill(Translate("Schritte", "%1; nicht im Ergebnis: %2"),
+                 {out, TreesText(steps.Discarded())});
+    }
     return out;
   }
   switch (steps.TextNotation()) {
     case Notation::Preorder:
-      return "Baum im Aufbau: " + PreorderTreeText(steps, step);
+      return Fill(Translate("Schritte", "Baum im Aufbau: %1"), {PreorderTreeText(steps, step)});
     case Notation::Postorder:
-      return SpokenStack("Operandenstapel", steps.Stack(step));
+      return SpokenStack(Translate("Schritte", "Operandenstapel"), steps.Stack(step));
     case Notation::Inorder: {
       const std::vector<StepLevel> levels = steps.Levels(step);
       std::string out;
       for (std::size_t i = 0; i < levels.size(); ++i) {
         if (i > 0) out += ". ";
         out += LevelCaption(i, levels.size());
-        out += ": " + SpokenStack("Operandenstapel", levels[i].operands) + "; ";
-        out += SpokenStack("Operatorstapel", levels[i].operators);
+        out += ": " + SpokenStack(Translate("Schritte", "Operandenstapel"), levels[i].operands);
+        out += "; " + SpokenStack(Translate("Schritte", "Operatorstapel"), levels[i].operators);
       }
       return out;
     }
@@ -298,12 +310,14 @@ std::string StepJson(const ReadingSteps& steps, std::size_t step) {
 }
 
 std::string LevelName(std::size_t level) {
-  return level == 0 ? "Äußerste Ebene" : "Klammerebene " + std::to_string(level);
+  if (level == 0) return Translate("Schritte", "Äußerste Ebene");
+  return Fill(Translate("Schritte", "Klammerebene %1"), {std::to_string(level)});
 }
 
 std::string LevelCaption(std::size_t level, std::size_t levels) {
   std::string caption = LevelName(level);
-  if (levels > 1 && level + 1 == levels) caption += std::string(", ") + InnermostLevelNote;
+  if (levels > 1 && level + 1 == levels)
+    caption = Fill(Translate("Schritte", "%1, wird gelesen"), {caption});
   return caption;
 }
 

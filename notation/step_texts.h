@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <string>
 
+#include "model/catalogue.h"
 #include "notation/reading_steps.h"
 
 // The steps of a reading written out, for the command line and the web page.
-// Both are UTF-8 and end every line with '\n'.
+// Both are UTF-8 and end every line with '\n'. The words are those of the
+// current language (zelkor::SetLanguage); the German ones are shown here.
 
 // German text, one block per step, the blocks separated by an empty line:
 // "Schritt k von n", the text with the characters taken marked below it, the
@@ -19,8 +21,10 @@ std::string StepText(const ReadingSteps& steps, std::size_t step);
 // "Äußerste Ebene", then "Klammerebene 1", "Klammerebene 2" and so on. The
 // window, the text form and the web page name the levels alike.
 std::string LevelName(std::size_t level);
-// What is said of the innermost level while more than one is open.
-inline constexpr const char* InnermostLevelNote = "wird gelesen";
+// What is said of the innermost level while more than one is open, in
+// German; Translate("Schritte", InnermostLevelNote) gives the current
+// language's words.
+inline constexpr const char* InnermostLevelNote = ZELKOR_TEXT("Schritte", "wird gelesen");
 // The name, followed by ", wird gelesen" for the innermost of `levels` open
 // levels when it is not the only one.
 std::string LevelCaption(std::size_t level, std::size_t levels);

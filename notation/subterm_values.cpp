@@ -1,12 +1,16 @@
 #include "notation/subterm_values.h"
 
+#include "model/catalogue.h"
 #include "model/code_page_1252.h"
-#include "notation/exact_arithmetic.h"
+#include "model/exact_arithmetic.h"
 #include "notation/infix_text.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 
 namespace {
+
+using zelkor::Fill;
+using zelkor::Translate;
 
 using Exact = std::optional<std::int64_t>;
 
@@ -76,15 +80,23 @@ std::string Describe(const TBinBaum* subtree, bool typographic) {
   const Subterm subterm = DescribeSubterm(subtree);
   const SubtermValue& value = subterm.value;
   const auto number = [typographic](std::int64_t n) { return Number(n, typographic); };
-  std::string text =
-      "Präfix: " + ToUtf8(subterm.preorder.View()) + "   Infix: " + ToUtf8(subterm.infix) +
-      "   Postfix: " + ToUtf8(subterm.postorder.View()) + "\nWert: " + number(value.value);
+  std::string text = Fill(
+      Translate("Teilterm", "Präfix: %1   Infix: %2   Postfix: %3"),
+      {ToUtf8(subterm.preorder.View()), ToUtf8(subterm.infix), ToUtf8(subterm.postorder.View())});
+  text += '\n';
+  text += Fill(Translate("Teilterm", "Wert: %1"), {number(value.value)});
   if (value.overflowed) {
-    text += "\nÜberlauf: ";
-    text += value.exact ? "exakt " + number(*value.exact) : "exakt: mehr als 64 Bit";
-    text += ", in 16 Bit " + number(value.value);
+    text += '\n';
+    text += value.exact
+                ? Fill(Translate("Teilterm", "Überlauf: exakt %1, in 16 Bit %2"),
+                       {number(*value.exact), number(value.value)})
+                : Fill(Translate("Teilterm", "Überlauf: exakt: mehr als 64 Bit, in 16 Bit %1"),
+                       {number(value.value)});
   }
-  if (value.divisionByZero) text += "\nDivision durch 0 ergibt 32767";
+  if (value.divisionByZero) {
+    text += '\n';
+    text += Translate("Teilterm", "Division durch 0 ergibt 32767");
+  }
   return text;
 }
 

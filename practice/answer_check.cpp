@@ -1,5 +1,6 @@
 #include "practice/answer_check.h"
 
+#include "model/catalogue.h"
 #include "model/term_text.h"
 #include "notation/infix_text.h"
 #include "notation/inorder_reader.h"
@@ -8,6 +9,9 @@
 #include "practice/answer_text.h"
 
 namespace {
+
+using zelkor::Fill;
+using zelkor::Translate;
 
 bool IsTermCharacter(char32_t c, const TCharClass& characterClass) {
   return c < 0x80 && characterClass.Contains(static_cast<unsigned char>(c));
@@ -18,7 +22,10 @@ bool IsOperator(char32_t c) { return IsTermCharacter(c, OperatorChars); }
 
 Notation NotationOf(Asked asked) { return static_cast<Notation>(static_cast<int>(asked)); }
 
-std::string Place(std::size_t index) { return "An Stelle " + std::to_string(index + 1) + " "; }
+// A sentence about the character at `index`, counted from 1 for the pupil.
+std::string AtPlace(const char* pattern, std::size_t index, std::string_view character = {}) {
+  return Fill(pattern, {std::to_string(index + 1), character});
+}
 
 // Where an infix answer stops being a well-formed term, and why; nothing
 // when it is one. Stricter than the inorder reader, which also reads "12-"
@@ -31,17 +38,22 @@ std::optional<OrderMistake> InfixBreak(std::u32string_view answer) {
   for (; at < answer.size() && !problem; ++at) {
     const char32_t c = answer[at];
     if (!IsOperand(c) && !IsOperator(c) && c != U'(' && c != U')') {
-      problem = Place(at) + "steht " + Quoted(c) + ", kein Zeichen eines Terms.";
+      problem = AtPlace(Translate("Prüfen", "An Stelle %1 steht %2, kein Zeichen eines Terms."), at,
+                        Quoted(c));
     } else if (operandNext) {
       if (c == U'(') {
         ++open;
       } else if (IsOperand(c)) {
         operandNext = false;
       } else if (c == U')') {
-        problem = Place(at) + "schließt " + Quoted(c) + ", wo noch ein Operand fehlt.";
+        problem =
+            AtPlace(Translate("Prüfen", "An Stelle %1 schließt %2, wo noch ein Operand fehlt."), at,
+                    Quoted(c));
       } else {
-        problem = Place(at) + "steht der Operator " + Quoted(c) +
-                  ", wo ein Operand oder '(' stehen muss.";
+        problem = AtPlace(Translate("Prüfen",
+                                    "An Stelle %1 steht der Operator %2, wo ein "
+                                    "Operand oder '(' stehen muss."),
+                          at, Quoted(c));
       }
     } else {
       if (IsOperator(c)) {
@@ -49,33 +61,39 @@ std::optional<OrderMistake> InfixBreak(std::u32string_view answer) {
       } else if (c == U')' && open > 0) {
         --open;
       } else if (c == U')') {
-        problem = Place(at) + "steht ')' ohne öffnende Klammer davor.";
+        problem =
+            AtPlace(Translate("Prüfen", "An Stelle %1 steht ')' ohne öffnende Klammer davor."), at);
       } else if (c == U'(') {
-        problem = Place(at) + "öffnet '(' ohne Operator davor.";
+        problem = AtPlace(Translate("Prüfen", "An Stelle %1 öffnet '(' ohne Operator davor."), at);
       } else {
-        problem = Place(at) + "folgt der Operand " + Quoted(c) +
-                  " auf einen Operanden, ohne Operator dazwischen.";
+        problem = AtPlace(Translate("Prüfen",
+                                    "An Stelle %1 folgt der Operand %2 auf einen "
+                                    "Operanden, ohne Operator dazwischen."),
+                          at, Quoted(c));
       }
     }
   }
   if (problem) {
     --at;
   } else if (answer.empty()) {
-    problem = "Die Antwort ist leer.";
+    problem = Translate("Prüfen", "Die Antwort ist leer.");
   } else if (operandNext) {
-    problem = "Der Term endet nach " + std::to_string(answer.size()) +
-              " Zeichen, wo noch ein Operand fehlt.";
+    problem =
+        Fill(Translate("Prüfen", "Der Term endet nach %1 Zeichen, wo noch ein Operand fehlt."),
+             {std::to_string(answer.size())});
   } else if (open == 1) {
-    problem = "Es fehlt eine schließende Klammer.";
+    problem = Translate("Prüfen", "Es fehlt eine schließende Klammer.");
   } else if (open > 1) {
-    problem = "Es fehlen " + std::to_string(open) + " schließende Klammern.";
+    problem =
+        Fill(Translate("Prüfen", "Es fehlen %1 schließende Klammern."), {std::to_string(open)});
   } else {
     return std::nullopt;
   }
   OrderMistake mistake;
   mistake.rightBeginning = Utf8Of(answer.substr(0, at));
   mistake.wrongPosition = at + 1;
-  mistake.sentences = {"Die Antwort ist kein vollständiger Infixterm.", *problem};
+  mistake.sentences = {Translate("Prüfen", "Die Antwort ist kein vollständiger Infixterm."),
+                       *problem};
   return mistake;
 }
 
@@ -129,8 +147,13 @@ AnswerTree TreeOfAnswer(std::u32string_view answer, Notation notation, const TBi
 
 std::string DifferingSentence(const AnswerTree& tree) {
   const std::size_t count = tree.differingNodes.size();
-  return "Als Term gelesen ergibt deine Antwort einen anderen Baum: " + std::to_string(count) +
-         (count == 1 ? " Knoten weicht" : " Knoten weichen") + " vom Baum der Aufgabe ab.";
+  return Fill(count == 1 ? Translate("Prüfen",
+                                     "Als Term gelesen ergibt deine Antwort einen anderen "
+                                     "Baum: %1 Knoten weicht vom Baum der Aufgabe ab.")
+                         : Translate("Prüfen",
+                                     "Als Term gelesen ergibt deine Antwort einen anderen "
+                                     "Baum: %1 Knoten weichen vom Baum der Aufgabe ab."),
+              {std::to_string(count)});
 }
 
 // Every operator below the root in parentheses: how the reader grouped.
@@ -162,10 +185,13 @@ OrderMistake ParenthesesMistake(std::u32string_view answer, const TBinBaum* task
   AppendBracketed(read, false, bracketed);
   const std::string written = Utf8Of(answer);
   if (bracketed == written) {
-    mistake.sentences.push_back("Mit diesen Klammern ergibt " + written + " einen anderen Baum.");
+    mistake.sentences.push_back(
+        Fill(Translate("Prüfen", "Mit diesen Klammern ergibt %1 einen anderen Baum."), {written}));
   } else {
-    mistake.sentences.push_back((bare ? "Ohne Klammern wird " : "Mit diesen Klammern wird ") +
-                                written + " als " + bracketed + " gelesen.");
+    mistake.sentences.push_back(
+        Fill(bare ? Translate("Prüfen", "Ohne Klammern wird %1 als %2 gelesen.")
+                  : Translate("Prüfen", "Mit diesen Klammern wird %1 als %2 gelesen."),
+             {written, bracketed}));
   }
   mistake.departure = FirstDifference(task, read);
   if (!mistake.departure) return mistake;
@@ -180,14 +206,15 @@ OrderMistake ParenthesesMistake(std::u32string_view answer, const TBinBaum* task
       mistake.expectedNext = child;
   }
   if (mistake.expectedNext) {
-    mistake.sentences.push_back("Der Teilterm " + InfixText(mistake.expectedNext) +
-                                " muss hier in Klammern stehen.");
+    mistake.sentences.push_back(
+        Fill(Translate("Prüfen", "Der Teilterm %1 muss hier in Klammern stehen."),
+             {InfixText(mistake.expectedNext)}));
   } else if (!IsEmpty(GetLeft(*mistake.departure))) {
     const TBinBaum* departure = mistake.departure;
-    mistake.sentences.push_back("Im Baum der Aufgabe hat der Operator " +
-                                Quoted(AsZelkor(*departure).Value) + " die Teilbäume " +
-                                InfixText(GetLeft(*departure)) + " und " +
-                                InfixText(GetRight(*departure)) + ".");
+    mistake.sentences.push_back(Fill(
+        Translate("Prüfen", "Im Baum der Aufgabe hat der Operator %1 die Teilbäume %2 und %3."),
+        {Quoted(AsZelkor(*departure).Value), InfixText(GetLeft(*departure)),
+         InfixText(GetRight(*departure))}));
   }
   return mistake;
 }
@@ -281,10 +308,12 @@ void Visit(const TBinBaum* tree, std::vector<SubtermValue>::const_iterator& preo
 std::string StepLine(const ValueStep& step) {
   std::string line = step.term + " = " + NumberText(step.value.value);
   if (step.overflowsHere) {
-    line += step.value.exact ? " (mathematisch " + NumberText(*step.value.exact) + ")"
-                             : " (mathematisch mehr als 64 Bit)";
+    line = step.value.exact
+               ? Fill(Translate("Prüfen", "%1 (mathematisch %2)"),
+                      {line, NumberText(*step.value.exact)})
+               : Fill(Translate("Prüfen", "%1 (mathematisch mehr als 64 Bit)"), {line});
   }
-  if (step.dividesByZeroHere) line += " (Division durch 0)";
+  if (step.dividesByZeroHere) line = Fill(Translate("Prüfen", "%1 (Division durch 0)"), {line});
   return line;
 }
 
@@ -296,7 +325,7 @@ void CheckValue(const Exercise& exercise, std::u32string_view answer, AnswerChec
     return;
   }
   auto& lines = check.explanation;
-  if (!given) lines.push_back("Die Antwort ist keine ganze Zahl.");
+  if (!given) lines.push_back(Translate("Prüfen", "Die Antwort ist keine ganze Zahl."));
   const std::vector<SubtermValue> values = ValuesInPreorder(exercise.tree.get());
   auto preorder = values.cbegin();
   Visit(exercise.tree.get(), preorder, check.valueSteps);
@@ -308,15 +337,18 @@ void CheckValue(const Exercise& exercise, std::u32string_view answer, AnswerChec
     division = division || step.dividesByZeroHere;
   }
   if (given && whole.overflowed && whole.exact && *given == whole.exact) {
-    lines.push_back("Mathematisch richtig: " + NumberText(*whole.exact) +
-                    ". Zelkor rechnet in 16 Bit: " + NumberText(value) + ".");
-  } else if (overflow) {
     lines.push_back(
-        "Zelkor rechnet in 16 Bit: ein Teilergebnis außerhalb von \u221232768 bis 32767 läuft "
-        "über und wird um ein Vielfaches von 65536 verschoben.");
+        Fill(Translate("Prüfen", "Mathematisch richtig: %1. Zelkor rechnet in 16 Bit: %2."),
+             {NumberText(*whole.exact), NumberText(value)}));
+  } else if (overflow) {
+    lines.push_back(Translate("Prüfen",
+                              "Zelkor rechnet in 16 Bit: ein Teilergebnis außerhalb von "
+                              "−32768 bis 32767 läuft über und wird um ein Vielfaches "
+                              "von 65536 verschoben."));
   }
-  if (division) lines.push_back("Eine Division durch 0 ergibt in Zelkor 32767.");
-  lines.push_back("Die Teilergebnisse in der Reihenfolge der Auswertung:");
+  if (division)
+    lines.push_back(Translate("Prüfen", "Eine Division durch 0 ergibt in Zelkor 32767."));
+  lines.push_back(Translate("Prüfen", "Die Teilergebnisse in der Reihenfolge der Auswertung:"));
   for (const ValueStep& step : check.valueSteps) lines.push_back(StepLine(step));
 }
 
@@ -329,7 +361,7 @@ AnswerCheck CheckAnswer(const Exercise& exercise, std::string_view answer) {
     CheckValue(exercise, characters, check);
   } else if (exercise.asked == Asked::Inorder && exercise.kind != ExerciseKind::Reihenfolge) {
     if (characters.size() > TermText::MaxLength) {
-      check.explanation.push_back("Die Antwort ist länger als 255 Zeichen.");
+      check.explanation.push_back(Translate("Prüfen", "Die Antwort ist länger als 255 Zeichen."));
     } else {
       CheckInfix(exercise, characters, check);
     }
@@ -341,7 +373,8 @@ AnswerCheck CheckAnswer(const Exercise& exercise, std::string_view answer) {
 }
 
 std::string AnswerCheckText(const AnswerCheck& check) {
-  std::string text = check.right ? "Richtig.\n" : "Falsch.\n";
+  std::string text = check.right ? Translate("Prüfen", "Richtig.") : Translate("Prüfen", "Falsch.");
+  text += '\n';
   for (const std::string& line : check.explanation) text += line + "\n";
   return text;
 }

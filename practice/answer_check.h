@@ -36,8 +36,8 @@ struct ValueStep {
 
 struct AnswerCheck {
   bool right = false;
-  // The explanation, one German sentence or item a line, UTF-8; empty when
-  // the answer is right.
+  // The explanation, one sentence or item a line, UTF-8, in the current
+  // language; empty when the answer is right.
   std::vector<std::string> explanation;
   // For a wrong notation or order answer: where and why.
   std::optional<OrderMistake> mistake;

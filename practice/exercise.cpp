@@ -1,5 +1,6 @@
 #include "practice/exercise.h"
 
+#include "model/catalogue.h"
 #include "notation/infix_text.h"
 #include "notation/json_text.h"
 #include "notation/term_evaluator.h"
@@ -7,6 +8,9 @@
 #include "practice/term_generator.h"
 
 namespace {
+
+using zelkor::Fill;
+using zelkor::Translate;
 
 constexpr Notation Notations[] = {Notation::Preorder, Notation::Inorder, Notation::Postorder};
 
@@ -22,48 +26,60 @@ std::uint64_t TaskSeed(const ExerciseCode& code, int number) {
          static_cast<std::uint64_t>(number);
 }
 
-std::string_view TermNoun(Notation notation) {
-  switch (notation) {
-    case Notation::Preorder:
-      return "Präfixterm";
-    case Notation::Inorder:
-      return "Infixterm";
-    case Notation::Postorder:
-      return "Postfixterm";
-  }
-  return {};
-}
+// A sentence for each notation: the notations' names and the words around
+// them change their form from language to language.
+struct ForEachNotation {
+  const char* preorder;
+  const char* inorder;
+  const char* postorder;
 
-std::string_view OrderWord(Notation notation) {
-  switch (notation) {
-    case Notation::Preorder:
-      return "Preorder";
-    case Notation::Inorder:
-      return "Inorder";
-    case Notation::Postorder:
-      return "Postorder";
+  const char* operator[](Notation notation) const {
+    switch (notation) {
+      case Notation::Preorder:
+        return preorder;
+      case Notation::Inorder:
+        return inorder;
+      case Notation::Postorder:
+        break;
+    }
+    return postorder;
   }
-  return {};
-}
+};
 
-std::string InNotation(Notation notation) {
-  std::string text = "in " + std::string(OrderWord(notation)) + "-Notation";
-  if (notation == Notation::Inorder) text += ", mit den nötigen Klammern";
-  return text + ".";
-}
+constexpr ForEachNotation TermNouns{ZELKOR_TEXT("Aufgaben", "Präfixterm"),
+                                    ZELKOR_TEXT("Aufgaben", "Infixterm"),
+                                    ZELKOR_TEXT("Aufgaben", "Postfixterm")};
+constexpr ForEachNotation Rewrite{
+    ZELKOR_TEXT("Aufgaben", "Schreibe den %1 in Preorder-Notation."),
+    ZELKOR_TEXT("Aufgaben", "Schreibe den %1 in Inorder-Notation, mit den nötigen Klammern."),
+    ZELKOR_TEXT("Aufgaben", "Schreibe den %1 in Postorder-Notation.")};
+constexpr ForEachNotation ReadOff{
+    ZELKOR_TEXT("Aufgaben", "Schreibe den gezeichneten Baum in Preorder-Notation."),
+    ZELKOR_TEXT("Aufgaben",
+                "Schreibe den gezeichneten Baum in Inorder-Notation, mit den nötigen Klammern."),
+    ZELKOR_TEXT("Aufgaben", "Schreibe den gezeichneten Baum in Postorder-Notation.")};
+constexpr ForEachNotation Evaluation{
+    ZELKOR_TEXT("Aufgaben", "Berechne den Wert des Präfixterms, wie Zelkor in 16 Bit rechnet."),
+    ZELKOR_TEXT("Aufgaben", "Berechne den Wert des Infixterms, wie Zelkor in 16 Bit rechnet."),
+    ZELKOR_TEXT("Aufgaben", "Berechne den Wert des Postfixterms, wie Zelkor in 16 Bit rechnet.")};
+constexpr ForEachNotation NodeOrder{
+    ZELKOR_TEXT("Aufgaben", "Nenne die Knoten des gezeichneten Baums in Preorder-Reihenfolge."),
+    ZELKOR_TEXT("Aufgaben", "Nenne die Knoten des gezeichneten Baums in Inorder-Reihenfolge."),
+    ZELKOR_TEXT("Aufgaben", "Nenne die Knoten des gezeichneten Baums in Postorder-Reihenfolge.")};
 
 std::string TaskSentence(ExerciseKind kind, Notation given, Asked asked) {
+  const auto text = [](const ForEachNotation& texts, Notation notation) {
+    return Translate("Aufgaben", texts[notation]);
+  };
   switch (kind) {
     case ExerciseKind::Umschreiben:
-      return "Schreibe den " + std::string(TermNoun(given)) + " " + InNotation(NotationOf(asked));
+      return Fill(text(Rewrite, NotationOf(asked)), {text(TermNouns, given)});
     case ExerciseKind::Ablesen:
-      return "Schreibe den gezeichneten Baum " + InNotation(NotationOf(asked));
+      return text(ReadOff, NotationOf(asked));
     case ExerciseKind::Auswerten:
-      return "Berechne den Wert des " + std::string(TermNoun(given)) +
-             "s, wie Zelkor in 16 Bit rechnet.";
+      return text(Evaluation, given);
     case ExerciseKind::Reihenfolge:
-      return "Nenne die Knoten des gezeichneten Baums in " +
-             std::string(OrderWord(NotationOf(asked))) + "-Reihenfolge.";
+      return text(NodeOrder, NotationOf(asked));
   }
   return {};
 }

@@ -27,7 +27,8 @@ struct Exercise {
   std::string term;
   // For reihenfolge the order in which the nodes are to be named.
   Asked asked = Asked::Value;
-  // The German task sentence, without the term.
+  // The task sentence, without the term, in the language current when the
+  // task was made.
   std::string task;
   // The asked notation's text (inorder with InfixText's parentheses), the
   // value as the evaluation dialog shows it, or for reihenfolge the nodes'

@@ -1,10 +1,14 @@
 #include "practice/order_mistake.h"
 
+#include "model/catalogue.h"
 #include "notation/infix_text.h"
 #include "notation/term_writers.h"
 #include "practice/answer_text.h"
 
 namespace {
+
+using zelkor::Fill;
+using zelkor::Translate;
 
 struct Placed {
   const TBinBaum* node;
@@ -57,18 +61,6 @@ class TNodeOrder {
   std::vector<Placed> nodes_;
 };
 
-std::string OrderName(Notation order) {
-  switch (order) {
-    case Notation::Preorder:
-      return "Preorder";
-    case Notation::Inorder:
-      return "Inorder";
-    case Notation::Postorder:
-      return "Postorder";
-  }
-  return {};
-}
-
 std::string Character(const TBinBaum* node) { return Quoted(AsZelkor(*node).Value); }
 
 bool IsLeaf(const TBinBaum* node) { return IsEmpty(GetLeft(*node)) && IsEmpty(GetRight(*node)); }
@@ -99,9 +91,11 @@ const TBinBaum* NextSubtree(const TNodeOrder& nodes, Notation order, const TBinB
 std::string NextSentence(const OrderMistake& mistake, Notation order) {
   const TBinBaum* next = mistake.expectedNext;
   if (mistake.nextIsOperatorAlone)
-    return "Als Nächstes kommt der Operator " + Character(next) + ".";
-  if (IsLeaf(next)) return "Als Nächstes kommt der Operand " + Character(next) + ".";
-  return "Als Nächstes kommt der Teilbaum " + SubtreeText(next, order) + ".";
+    return Fill(Translate("Reihenfolge", "Als Nächstes kommt der Operator %1."), {Character(next)});
+  if (IsLeaf(next))
+    return Fill(Translate("Reihenfolge", "Als Nächstes kommt der Operand %1."), {Character(next)});
+  return Fill(Translate("Reihenfolge", "Als Nächstes kommt der Teilbaum %1."),
+              {SubtreeText(next, order)});
 }
 
 // What comes next: the largest subtree from `expected` on, or the operator
@@ -120,24 +114,35 @@ std::string RuleSentence(const TBinBaum* meeting, const TBinBaum* expected, cons
   const std::string left = SubtreeText(GetLeft(*meeting), order);
   const std::string right = SubtreeText(GetRight(*meeting), order);
   const std::string op = Character(meeting);
+  const char* pattern = nullptr;
   if (meeting == named && order == Notation::Postorder) {
-    return "In Postorder kommt der Operator " + op + " erst nach seinen beiden Teilbäumen " + left +
-           " und " + right + ".";
+    pattern = Translate("Reihenfolge",
+                        "In Postorder kommt der Operator %1 erst nach seinen beiden Teilbäumen %2 "
+                        "und %3.");
+  } else if (meeting == named && order == Notation::Inorder) {
+    pattern = Translate("Reihenfolge",
+                        "In Inorder kommt der Operator %1 erst nach seinem linken Teilbaum %2.");
+  } else if (meeting == expected && order == Notation::Preorder) {
+    pattern = Translate(
+        "Reihenfolge", "In Preorder kommt der Operator %1 vor seinen beiden Teilbäumen %2 und %3.");
+  } else if (meeting == expected && order == Notation::Inorder) {
+    pattern = Translate("Reihenfolge",
+                        "In Inorder steht der Operator %1 zwischen seinem linken Teilbaum %2 und "
+                        "seinem rechten Teilbaum %3.");
+  } else if (order == Notation::Preorder) {
+    pattern = Translate("Reihenfolge",
+                        "In Preorder kommt beim Operator %1 der linke Teilbaum %2 vor dem rechten "
+                        "Teilbaum %3.");
+  } else if (order == Notation::Inorder) {
+    pattern = Translate("Reihenfolge",
+                        "In Inorder kommt beim Operator %1 der linke Teilbaum %2 vor dem rechten "
+                        "Teilbaum %3.");
+  } else {
+    pattern = Translate("Reihenfolge",
+                        "In Postorder kommt beim Operator %1 der linke Teilbaum %2 vor dem rechten "
+                        "Teilbaum %3.");
   }
-  if (meeting == named && order == Notation::Inorder) {
-    return "In Inorder kommt der Operator " + op + " erst nach seinem linken Teilbaum " + left +
-           ".";
-  }
-  if (meeting == expected && order == Notation::Preorder) {
-    return "In Preorder kommt der Operator " + op + " vor seinen beiden Teilbäumen " + left +
-           " und " + right + ".";
-  }
-  if (meeting == expected && order == Notation::Inorder) {
-    return "In Inorder steht der Operator " + op + " zwischen seinem linken Teilbaum " + left +
-           " und seinem rechten Teilbaum " + right + ".";
-  }
-  return "In " + OrderName(order) + " kommt beim Operator " + op + " der linke Teilbaum " + left +
-         " vor dem rechten Teilbaum " + right + ".";
+  return Fill(pattern, {op, left, right});
 }
 
 }  // namespace
@@ -169,24 +174,27 @@ std::optional<OrderMistake> FindOrderMistake(const TBinBaum* tree, Notation orde
   mistake.wrongPosition = place(p) + 1;
   auto& sentences = mistake.sentences;
   if (shown.empty()) {
-    sentences.push_back("Die Antwort ist leer.");
+    sentences.push_back(Translate("Reihenfolge", "Die Antwort ist leer."));
   } else if (place(p) == 0) {
-    sentences.push_back("Schon das erste Zeichen ist falsch.");
+    sentences.push_back(Translate("Reihenfolge", "Schon das erste Zeichen ist falsch."));
   } else {
-    sentences.push_back("Richtig ist der Anfang " + mistake.rightBeginning + ".");
+    sentences.push_back(
+        Fill(Translate("Reihenfolge", "Richtig ist der Anfang %1."), {mistake.rightBeginning}));
   }
   if (p == nodes.Size()) {
-    sentences.push_back("Der Term ist nach " + std::to_string(place(p)) +
-                        " Zeichen vollständig, danach steht noch " +
-                        Utf8Of(shown.substr(place(p))) + ".");
+    sentences.push_back(Fill(Translate("Reihenfolge",
+                                       "Der Term ist nach %1 Zeichen vollständig, "
+                                       "danach steht noch %2."),
+                             {std::to_string(place(p)), Utf8Of(shown.substr(place(p)))}));
     return mistake;
   }
 
   const TBinBaum* expected = nodes.At(p);
   if (p == answer.size()) {
     if (!shown.empty())
-      sentences.push_back("Die Antwort endet nach " + std::to_string(shown.size()) +
-                          " Zeichen, zu früh.");
+      sentences.push_back(
+          Fill(Translate("Reihenfolge", "Die Antwort endet nach %1 Zeichen, zu früh."),
+               {std::to_string(shown.size())}));
     SetNext(mistake, nodes, order, expected, nullptr);
     mistake.departure = nodes.Parent(mistake.expectedNext);
     if (mistake.expectedNext != tree || mistake.nextIsOperatorAlone)
@@ -195,8 +203,9 @@ std::optional<OrderMistake> FindOrderMistake(const TBinBaum* tree, Notation orde
   }
 
   const char32_t written = answer[p];
-  sentences.push_back("An Stelle " + std::to_string(place(p) + 1) + " steht " + Quoted(written) +
-                      ", richtig ist " + Quoted(nodes.CharacterAt(p)) + ".");
+  sentences.push_back(
+      Fill(Translate("Reihenfolge", "An Stelle %1 steht %2, richtig ist %3."),
+           {std::to_string(place(p) + 1), Quoted(written), Quoted(nodes.CharacterAt(p))}));
   // The node the answer names instead: the next one of that character.
   const TBinBaum* named = nullptr;
   for (std::size_t i = p + 1; i < nodes.Size() && !named; ++i)
@@ -219,14 +228,19 @@ std::optional<OrderMistake> FindOrderMistake(const TBinBaum* tree, Notation orde
     for (std::size_t i = 0; i < p; ++i) usedBefore = usedBefore || nodes.CharacterAt(i) == written;
     if (written == U'(' || written == U')') {
       sentences.push_back(order == Notation::Inorder
-                              ? std::string("Klammern sind keine Knoten des Baums.")
-                              : "In " + OrderName(order) + " gibt es keine Klammern.");
+                              ? Translate("Reihenfolge", "Klammern sind keine Knoten des Baums.")
+                          : order == Notation::Preorder
+                              ? Translate("Reihenfolge", "In Preorder gibt es keine Klammern.")
+                              : Translate("Reihenfolge", "In Postorder gibt es keine Klammern."));
     } else if (!termCharacter) {
-      sentences.push_back(Quoted(written) + " ist kein Zeichen eines Terms.");
+      sentences.push_back(
+          Fill(Translate("Reihenfolge", "%1 ist kein Zeichen eines Terms."), {Quoted(written)}));
     } else if (usedBefore) {
-      sentences.push_back(Quoted(written) + " kommt im Baum nicht noch einmal vor.");
+      sentences.push_back(Fill(Translate("Reihenfolge", "%1 kommt im Baum nicht noch einmal vor."),
+                               {Quoted(written)}));
     } else {
-      sentences.push_back(Quoted(written) + " kommt im Baum nicht vor.");
+      sentences.push_back(
+          Fill(Translate("Reihenfolge", "%1 kommt im Baum nicht vor."), {Quoted(written)}));
     }
     SetNext(mistake, nodes, order, expected, nullptr);
     mistake.departure = nodes.Parent(mistake.expectedNext);

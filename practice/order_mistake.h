@@ -25,7 +25,7 @@ struct OrderMistake {
   // Only the operator at the root of `expectedNext` comes next: in postorder
   // and inorder, when what comes before it is written.
   bool nextIsOperatorAlone = false;
-  // The German sentences: the right beginning, the wrong place, the rule
+  // The sentences, in the current language: the right beginning, the wrong place, the rule
   // there and what comes next.
   std::vector<std::string> sentences;
 };

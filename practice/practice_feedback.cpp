@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "model/catalogue.h"
 #include "model/code_page_1252.h"
 #include "notation/json_text.h"
 #include "notation/subterm_values.h"
@@ -58,11 +59,17 @@ std::vector<int> AskedNodeOrder(const Exercise& exercise) {
 std::string OrderRule(Notation order) {
   switch (order) {
     case Notation::Preorder:
-      return "Preorder: erst die Wurzel, dann ihr linker Teilbaum, dann ihr rechter Teilbaum.";
+      return zelkor::Translate(
+          "Regeln",
+          "Preorder: erst die Wurzel, dann ihr linker Teilbaum, dann ihr rechter Teilbaum.");
     case Notation::Inorder:
-      return "Inorder: erst der linke Teilbaum, dann die Wurzel, dann ihr rechter Teilbaum.";
+      return zelkor::Translate(
+          "Regeln",
+          "Inorder: erst der linke Teilbaum, dann die Wurzel, dann ihr rechter Teilbaum.");
     case Notation::Postorder:
-      return "Postorder: erst der linke Teilbaum, dann der rechte Teilbaum, dann ihre Wurzel.";
+      return zelkor::Translate(
+          "Regeln",
+          "Postorder: erst der linke Teilbaum, dann der rechte Teilbaum, dann ihre Wurzel.");
   }
   return {};
 }

@@ -21,8 +21,8 @@ Notation AskedNotation(Asked asked);
 // For a reihenfolge task: the places of the nodes in the order asked.
 std::vector<int> AskedNodeOrder(const Exercise& exercise);
 
-// The rule a pupil breaks who names a node out of `order`, one German
-// sentence: "Preorder: erst die Wurzel, dann ihr linker Teilbaum, dann ihr
+// The rule a pupil breaks who names a node out of `order`, one sentence in
+// the current language: "Preorder: erst die Wurzel, dann ihr linker Teilbaum, dann ihr
 // rechter Teilbaum."
 std::string OrderRule(Notation order);
 

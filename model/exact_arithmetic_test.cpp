@@ -1,4 +1,4 @@
-#include "notation/exact_arithmetic.h"
+#include "model/exact_arithmetic.h"
 
 #include <gtest/gtest.h>
 
