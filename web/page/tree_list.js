@@ -82,6 +82,8 @@ export class TreeList {
   // The core's words in the page's new language, the selection kept and not
   // said again.
   languageChanged() {
+    // What was said is said; the region keeps no sentence of the old language.
+    this.announcer.textContent = '';
     const focused = this.tree.contains(document.activeElement) ? document.activeElement.id : '';
     this.treeChanged(false);
     const selected = this.explorer.selectedNode();

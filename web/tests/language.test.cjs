@@ -104,8 +104,15 @@ function accessKeys(page) {
     for (const menu of bar.querySelectorAll('[role="menu"]')) {
       check(menu.querySelectorAll(':scope > [data-key]'), (item) => item.dataset.key);
     }
+    // A control its pane hides while another takes its key (the summary's
+    // twins of "Neue Aufgaben" and "Nächste Aufgabe") has no key meanwhile.
+    const shownIn = (pane, element) => {
+      const hidden = element.closest('[hidden]');
+      return !hidden || !pane.contains(hidden) || hidden === pane;
+    };
     for (const pane of document.querySelectorAll('dialog, section')) {
-      check(pane.querySelectorAll('button, label'), (element) =>
+      check([...pane.querySelectorAll('button, label')].filter((element) => shownIn(pane, element)),
+        (element) =>
         (element instanceof HTMLLabelElement ? element.control?.accessKey : element.accessKey));
     }
     return problems;
