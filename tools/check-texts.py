@@ -17,7 +17,12 @@ import os
 import re
 import sys
 
-MARKS = {"tr", "translate", "Translate", "QT_TRANSLATE_NOOP", "QT_TR_NOOP", "ZELKOR_TEXT",
+# Calls whose text is a name, never shown: objects, settings, fonts.
+NAMES = {"setObjectName", "findChild", "findChildren", "QFont", "setFamily", "QSettings",
+         "setValue", "value", "contains", "setApplicationName", "setOrganizationName",
+         "getElementById", "querySelector", "querySelectorAll", "setAttribute", "getAttribute",
+         "addEventListener", "createElement", "add", "remove", "toggle", "postMessage"}
+MARKS = {"tr", "AppText", "translate", "Translate", "QT_TRANSLATE_NOOP", "QT_TR_NOOP", "ZELKOR_TEXT",
          "qsTranslate", "QT_TRANSLATE_NOOP3", "trUtf8"}
 FOLDERS = ["io", "platform", "app", "notation", "practice", "web", "web/page"]
 WORDS = re.compile(r"[A-Za-zÄÖÜäöüß]{2,}")
@@ -93,11 +98,16 @@ def literals(text, javascript):
         i += 1
 
 
-def marked(text, offset):
-    """Whether the literal at offset is an argument of a marking call."""
+def marked(text, offset, spans):
+    """Whether the literal at offset is an argument of a marking call (True),
+    of a call that takes a name (None), or of neither (False)."""
     depth = 0
     i = offset - 1
     while i >= 0:
+        if i in spans:
+            # Over an earlier literal, whose brackets are its own.
+            i = spans[i] - 1
+            continue
         c = text[i]
         if c == ")":
             depth += 1
@@ -112,6 +122,8 @@ def marked(text, offset):
                 name = text[j + 1:end]
                 if name in MARKS:
                     return True
+                if name in NAMES:
+                    return None
                 if name == "" or name in ("QStringLiteral", "QLatin1String", "QString",
                                           "std::string", "fromUtf8"):
                     i -= 1
@@ -122,6 +134,19 @@ def marked(text, offset):
             return False
         i -= 1
     return False
+
+
+def literal_end(text, offset):
+    """The offset of the closing quote of the literal that starts at offset."""
+    if text.startswith('R"', offset):
+        start = text.index("(", offset)
+        delimiter = text[offset + 2:start]
+        return text.index(")" + delimiter + '"', start) + len(delimiter) + 1
+    quote = text[offset]
+    j = offset + 1
+    while j < len(text) and text[j] != quote:
+        j += 2 if text[j] == "\\" else 1
+    return j
 
 
 def reads_like_words(value):
@@ -165,8 +190,13 @@ def main(argv):
             with open(os.path.join(directory, name), encoding="utf-8") as file:
                 text = file.read()
             javascript = name.endswith(".js")
-            for offset, value in literals(text, javascript):
-                if not reads_like_words(value) or marked(text, offset):
+            found_literals = list(literals(text, javascript))
+            spans = {}
+            for offset, _ in found_literals:
+                end = literal_end(text, offset)
+                spans[end] = offset
+            for offset, value in found_literals:
+                if not reads_like_words(value) or marked(text, offset, spans) is not False:
                     continue
                 if (relative, value) in allow or ("*", value) in allow:
                     continue
