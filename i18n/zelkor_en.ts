@@ -1834,6 +1834,10 @@ checked with --answer is wrong.
         <source>&amp;Schließen</source>
         <translation>Clos&amp;e</translation>
     </message>
+    <message>
+        <source>Aufgabenbaum</source>
+        <translation>Exercise tree</translation>
+    </message>
 </context>
 <context>
     <name>Seite.Üben</name>

@@ -13,6 +13,7 @@ names, keys, formats and other texts that are the same in every language.
 Exit status 1 lists each one found with its file and line.
 """
 
+import html.parser
 import os
 import re
 import sys
@@ -21,11 +22,16 @@ import sys
 NAMES = {"setObjectName", "findChild", "findChildren", "QFont", "setFamily", "QSettings",
          "setValue", "value", "contains", "setApplicationName", "setOrganizationName",
          "getElementById", "querySelector", "querySelectorAll", "setAttribute", "getAttribute",
-         "addEventListener", "createElement", "add", "remove", "toggle", "postMessage"}
+         "addEventListener", "createElement", "add", "remove", "toggle", "postMessage",
+         "setFamilies", "setDocName", "setCreator", "class_", "enum_", "function", "includes",
+         "matchMedia"}
 MARKS = {"tr", "AppText", "translate", "Translate", "QT_TRANSLATE_NOOP", "QT_TR_NOOP", "ZELKOR_TEXT",
          "qsTranslate", "QT_TRANSLATE_NOOP3", "trUtf8"}
 FOLDERS = ["io", "platform", "app", "notation", "practice", "web", "web/page"]
 WORDS = re.compile(r"[A-Za-zÄÖÜäöüß]{2,}")
+# Two letters with a space between, punctuation and quotes beside it: "ein
+# Satz", "Ja, bitte", "der „Baum“".
+SPACED = re.compile(r"[^\W\d_][,.;:!?)\]\"'“”’…]*\s+[\"'„“‚‘(\[]*[^\W\d_]")
 
 
 def literals(text, javascript):
@@ -88,7 +94,9 @@ def literals(text, javascript):
             yield i, "".join(value)
             i = j + 1
             continue
-        if javascript and c == "/" and re.match(r"[=(,:!&|?{};]\s*$", text[max(0, i - 20):i] or "("):
+        if javascript and c == "/" and (
+                re.search(r"(?:[=(,:!&|?{};\[]|\breturn)\s*$", text[max(0, i - 20):i])
+                or not text[:i].strip()):
             # A regular expression literal.
             j = i + 1
             while j < n and text[j] not in "/\n":
@@ -100,7 +108,8 @@ def literals(text, javascript):
 
 def marked(text, offset, spans):
     """Whether the literal at offset is an argument of a marking call (True),
-    of a call that takes a name (None), or of neither (False)."""
+    of a call that takes a name or a row of a table of object names (None),
+    or of neither (False)."""
     depth = 0
     i = offset - 1
     while i >= 0:
@@ -109,31 +118,110 @@ def marked(text, offset, spans):
             i = spans[i] - 1
             continue
         c = text[i]
-        if c == ")":
+        if c in ")]":
             depth += 1
-        elif c == "(":
-            if depth == 0:
-                j = i - 1
-                while j >= 0 and text[j].isspace():
-                    j -= 1
-                end = j + 1
-                while j >= 0 and (text[j].isalnum() or text[j] == "_"):
-                    j -= 1
-                name = text[j + 1:end]
-                if name in MARKS:
-                    return True
-                if name in NAMES:
-                    return None
-                if name == "" or name in ("QStringLiteral", "QLatin1String", "QString",
-                                          "std::string", "fromUtf8"):
-                    i -= 1
-                    continue
+        elif c == "}" and depth > 0:
+            depth += 1
+        elif c == "}":
+            # The row before in a table (or a braced argument before); any
+            # other closing brace ends a block, and the statement with it.
+            if not text[i + 1:].lstrip().startswith(","):
                 return False
+            depth += 1
+        elif c in "([{" and depth > 0:
             depth -= 1
-        elif c in ";{}" and depth == 0:
+        elif c == "(":
+            name, before = call_name(text, i)
+            if name in MARKS:
+                return True
+            if name in NAMES or declared_font(text, before):
+                return None
+            if name not in ("", "QStringLiteral", "QLatin1String", "QString", "fromUtf8"):
+                return False
+        elif c == "{":
+            ahead = text[:i].rstrip()
+            if ahead.endswith(("(", ",", "{")):
+                # A braced argument of a call, or a row of a table.
+                i = len(ahead)
+            else:
+                table = re.search(r"(\w+)\s*\[\s*\]\s*=$", ahead)
+                return None if table and names_objects(text, table.group(1)) else False
+        elif c == ";":
             return False
         i -= 1
     return False
+
+
+def call_name(text, bracket):
+    """The name of the call whose bracket is at `bracket` (template arguments
+    skipped: class_<T>("Name")), and the offset just before that name."""
+    j = bracket - 1
+    while j >= 0 and text[j].isspace():
+        j -= 1
+    if j >= 0 and text[j] == ">" and text[j - 1:j] != "-":
+        depth = 0
+        while j >= 0:
+            if text[j] == ">":
+                depth += 1
+            elif text[j] == "<":
+                depth -= 1
+                if depth == 0:
+                    j -= 1
+                    break
+            j -= 1
+    end = j + 1
+    while j >= 0 and (text[j].isalnum() or text[j] == "_"):
+        j -= 1
+    return text[j + 1:end], j
+
+
+def declared_font(text, before):
+    """Whether the call is the declaration of a font, `QFont name(...)`."""
+    return re.search(r"\bQFont\s+$", text[max(0, before - 40):before + 1]) is not None
+
+
+def names_objects(text, table):
+    """Whether a loop over the table hands its rows' names to setObjectName."""
+    loop = r"for\s*\([^;{]*:\s*" + re.escape(table) + r"\s*\)[^;]*\bsetObjectName\s*\("
+    return re.search(loop, text) is not None
+
+
+MARKUP = re.compile(r"<[!?/]?[A-Za-z][^<>]*(?:>|$)")
+CSS_FONT = re.compile(r"\s*(?:(?:bold|italic|normal|\d+)\s+)*[\d.]*\s*px\s+\S.*", re.S)
+CSS_SELECTORS = re.compile(r"(?:\s*[\w.#-]*\[[^\]]*\]\s*,?)+")
+CSS_FAMILIES = re.compile(r'(?:\s*(?:"[^"]*"|\'[^\']*\'|[A-Za-z][\w -]*)\s*,)+'
+                          r"\s*(?:sans-serif|serif|monospace|system-ui)\s*")
+
+
+def neutral(text, offset, value, javascript):
+    """Whether the literal is language-neutral by what it is or where it stands."""
+    if CSS_FAMILIES.fullmatch(value):
+        return True
+    if not javascript:
+        return False
+    if value == "use strict" or CSS_FONT.fullmatch(value) or CSS_SELECTORS.fullmatch(value):
+        return True
+    line = text[text.rfind("\n", 0, offset) + 1:offset]
+    if re.search(r"\.key\s*[!=]==?\s*$", line):
+        return True
+    if re.search(r"\.(?:className|font)\s*=[^;=]*$", line):
+        return True
+    rest = text[offset:text.find("\n", offset)]
+    if re.match(r"[^\]\n]*\]\.includes\(\s*\w+\.key\s*\)", rest):
+        # One of a list of keys: ['Home', 'End'].includes(event.key).
+        return True
+    if re.fullmatch(r"\s*case\s+", line):
+        # A case of the nearest switch before it, when that switch is on a key.
+        switches = re.findall(r"\bswitch\s*\(([^)]*)\)", text[:offset])
+        return bool(switches) and re.search(r"\.key\b", switches[-1]) is not None
+    return False
+
+
+def words_of(value):
+    """The words a literal shows: markup's tags and attributes left out, also
+    those of a tag that an earlier literal began (\" y=\"2\">)."""
+    value = re.sub(r"^[^<>]*=[^<>]*>", " ", value)
+    return MARKUP.sub(" ", value)
 
 
 def literal_end(text, offset):
@@ -154,7 +242,7 @@ def reads_like_words(value):
         return False
     if re.search(r"[ÄÖÜäöüß]", value):
         return True
-    if re.search(r"[A-Za-z]\s+[A-Za-z]", value):
+    if SPACED.search(value):
         return True
     return re.fullmatch(r"&?[A-ZÄÖÜ][a-zäöüß&]{2,}[.:!?…]?", value) is not None
 
@@ -173,6 +261,86 @@ def allowed(root):
     return entries
 
 
+def allowed_here(allow, relative, value):
+    return (relative, value) in allow or ("*", value) in allow or (relative, "*") in allow
+
+
+def source_findings(relative, text, allow):
+    """The unmarked texts of one C++ or JavaScript file, as (line, text)."""
+    javascript = relative.endswith(".js")
+    found_literals = list(literals(text, javascript))
+    spans = {}
+    for offset, _ in found_literals:
+        spans[literal_end(text, offset)] = offset
+    found = []
+    for offset, value in found_literals:
+        if not reads_like_words(words_of(value)) or neutral(text, offset, value, javascript):
+            continue
+        if marked(text, offset, spans) is not False or allowed_here(allow, relative, value):
+            continue
+        found.append((text.count("\n", 0, offset) + 1, value))
+    return found
+
+
+ATTRIBUTES = ("title", "aria-label", "placeholder", "alt")
+
+
+class PageParser(html.parser.HTMLParser):
+    """Each element's own words (its texts and its <u> children's letters),
+    its attributes and the line it starts on."""
+
+    VOID = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source",
+            "track", "wbr"}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.elements = []
+        self.open = []
+
+    def handle_starttag(self, tag, attributes):
+        element = {"tag": tag, "attributes": dict(attributes), "line": self.getpos()[0],
+                   "words": []}
+        self.elements.append(element)
+        if tag not in self.VOID:
+            self.open.append(element)
+
+    def handle_startendtag(self, tag, attributes):
+        self.handle_starttag(tag, attributes)
+        if tag not in self.VOID:
+            self.open.pop()
+
+    def handle_endtag(self, tag):
+        for depth in range(len(self.open) - 1, -1, -1):
+            if self.open[depth]["tag"] == tag:
+                del self.open[depth:]
+                return
+
+    def handle_data(self, data):
+        if not self.open or self.open[-1]["tag"] in ("script", "style"):
+            return
+        owner = self.open[-1]
+        if owner["tag"] == "u" and len(self.open) > 1:
+            owner = self.open[-2]
+        owner["words"].append(data)
+
+
+def page_findings(relative, text, allow):
+    """The words of index.html on an element without data-tr, as (line, text)."""
+    parser = PageParser()
+    parser.feed(text)
+    parser.close()
+    found = []
+    for element in parser.elements:
+        if element["tag"] == "u" or "data-tr" in element["attributes"]:
+            continue
+        shown = [re.sub(r"\s+", " ", "".join(element["words"])).strip()]
+        shown += [element["attributes"].get(name) or "" for name in ATTRIBUTES]
+        for value in shown:
+            if reads_like_words(value) and not allowed_here(allow, relative, value):
+                found.append((element["line"], value))
+    return found
+
+
 def main(argv):
     root = argv[1] if len(argv) > 1 else "."
     allow = allowed(root)
@@ -182,29 +350,19 @@ def main(argv):
         if not os.path.isdir(directory):
             continue
         for name in sorted(os.listdir(directory)):
-            if not re.search(r"\.(cpp|h|js)$", name) or re.search(r"_test\.(cpp|h)$", name):
+            page = folder == "web/page" and name.endswith(".html")
+            if not page and (not re.search(r"\.(cpp|h|js)$", name)
+                             or re.search(r"_test\.(cpp|h)$", name)):
                 continue
             relative = folder + "/" + name
-            if relative in ("web/exercise_reference.cpp",):
-                continue
             with open(os.path.join(directory, name), encoding="utf-8") as file:
                 text = file.read()
-            javascript = name.endswith(".js")
-            found_literals = list(literals(text, javascript))
-            spans = {}
-            for offset, _ in found_literals:
-                end = literal_end(text, offset)
-                spans[end] = offset
-            for offset, value in found_literals:
-                if not reads_like_words(value) or marked(text, offset, spans) is not False:
-                    continue
-                if (relative, value) in allow or ("*", value) in allow:
-                    continue
-                line = text.count("\n", 0, offset) + 1
-                found.append("%s:%d: %s" % (relative, line, value))
+            check = page_findings if page else source_findings
+            found += ["%s:%d: %s" % (relative, line, value)
+                      for line, value in check(relative, text, allow)]
     if found:
-        print("Texte außerhalb des Katalogs (mit tr/Translate/qsTranslate markieren oder in "
-              "tools/untranslated.txt als sprachunabhängig eintragen):")
+        print("Texte außerhalb des Katalogs (mit tr/Translate/qsTranslate oder data-tr markieren "
+              "oder in tools/untranslated.txt als sprachunabhängig eintragen):")
         print("\n".join(found))
         return 1
     return 0
