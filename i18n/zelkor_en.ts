@@ -282,15 +282,15 @@
     <name>CommandLineHelp</name>
     <message>
         <source>liest TERM in Preorder-Notation</source>
-        <translation>reads TERM in Preorder notation</translation>
+        <translation>reads TERM in preorder notation</translation>
     </message>
     <message>
         <source>liest TERM in Inorder-Notation</source>
-        <translation>reads TERM in Inorder notation</translation>
+        <translation>reads TERM in inorder notation</translation>
     </message>
     <message>
         <source>liest TERM in Postorder-Notation</source>
-        <translation>reads TERM in Postorder notation</translation>
+        <translation>reads TERM in postorder notation</translation>
     </message>
     <message>
         <source>gibt die EINTRÄGE aus, je einen auf einer Zeile, in der angegebenen Reihenfolge: durch Kommas getrennt preorder, inorder, postorder, value (der Wert wie bei Termauswertung), infix (Inorder mit den nötigen Klammern) und link (ein Link auf die Webseite mit dem Term, dazu --web-address)</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>die Adresse der Webseite von Zelkor für --print link, etwa https://schule.example/zelkor/</source>
-        <translation>the address of Zelkor&apos;s web page for --print link, such as https://school.example/zelkor/</translation>
+        <translation>the address of Zelkor’s web page for --print link, such as https://school.example/zelkor/</translation>
     </message>
     <message>
         <source>schreibt die Zeichnung des Baums in DATEI, als PNG, SVG oder PDF nach der Endung .png, .svg oder .pdf</source>
@@ -354,7 +354,7 @@
     </message>
     <message>
         <source>die Sprache aller Ausgaben und des Fensters: de (Deutsch) oder en (Englisch); ohne die Option die des Systems (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), im Fenster die zuletzt darin gewählte</source>
-        <translation>the language of all output and of the window: de (German) or en (English); without it the system&apos;s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), and in the window the one last chosen there</translation>
+        <translation>the language of all output and of the window: de (German) or en (English); without it the system’s (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), and in the window the one last chosen there</translation>
     </message>
     <message>
         <source>Aufruf:
@@ -378,7 +378,7 @@
   zelkor --inorder TERM --steps | --steps-json
   zelkor --inorder - --print ITEMS        each input line a term
   zelkor --inorder - --worksheet FILE.pdf [--solutions] [--title TEXT]
-  zelkor --exercises N [--level LEVEL] [--kind KIND] [--code CODE]
+  zelkor --exercises N [--level LEVEL] [--kind TYPE] [--code CODE]
   zelkor --exercises N ... --worksheet FILE.pdf [--solutions] [--title TEXT]
   zelkor --code CODE --number I --answer TEXT
   zelkor -h | --help | --version
@@ -415,7 +415,7 @@ cannot be used with --print or --steps, nor --worksheet with any other output.
 einer Serie; ohne --code zieht --exercises einen neuen. --code geht nicht mit
 --level oder --kind, die Aufgaben mit keiner Option eines Terms.
 </source>
-        <translation>An exercise code (8 characters, upper or lower case) names the level, kind and
+        <translation>An exercise code (8 characters, upper or lower case) names the level, type and
 exercises of a series; without --code, --exercises draws a new one. --code
 cannot be used with --level or --kind, nor the exercises with a term option.
 </translation>
@@ -425,7 +425,7 @@ cannot be used with --level or --kind, nor the exercises with a term option.
 die Sprache des Systems.
 </source>
         <translation>With --language de or en the call speaks German or English, otherwise the
-system&apos;s language.
+system’s language.
 </translation>
     </message>
     <message>
@@ -464,11 +464,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>die Art der Aufgaben: umschreiben, ablesen, auswerten, reihenfolge oder gemischt (Vorgabe)</source>
-        <translation>the kind of exercises: umschreiben (rewrite a term), ablesen (read a drawn tree), auswerten (evaluate), reihenfolge (order of the nodes) or gemischt (mixed, the default)</translation>
+        <translation>the type of the exercises: umschreiben (rewrite a term), ablesen (read off a drawn tree), auswerten (evaluate), reihenfolge (node order) or gemischt (mixed, the default)</translation>
     </message>
     <message>
         <source>ART</source>
-        <translation>KIND</translation>
+        <translation>TYPE</translation>
     </message>
     <message>
         <source>der Aufgabencode einer Serie: mit --exercises dieselben Aufgaben noch einmal, mit --number und --answer eine Antwort prüfen</source>
@@ -480,34 +480,34 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>prüft TEXT als Antwort: „Richtig.“ oder „Falsch.“, dann die Erklärung</source>
-        <translation>checks TEXT as the answer: right or wrong, then the explanation</translation>
+        <translation>checks TEXT as the answer: “Correct.” or “Wrong.”, then the explanation</translation>
     </message>
 </context>
 <context>
     <name>ExerciseSheet</name>
     <message>
         <source>Lösungen: jede Aufgabe mit ihrer Antwort.</source>
-        <translation>Solutions: every task with its answer.</translation>
+        <translation>Solutions: every exercise with its answer.</translation>
     </message>
     <message>
         <source>Lösung: die Aufgabe mit ihrer Antwort.</source>
-        <translation>Solution: the task with its answer.</translation>
+        <translation>Solution: the exercise with its answer.</translation>
     </message>
     <message>
         <source>Löse jede Aufgabe und schreibe die Antwort auf ihre Linie.</source>
-        <translation>Solve each task and write your answer on its line.</translation>
+        <translation>Solve each exercise and write your answer on its line.</translation>
     </message>
     <message>
         <source>Löse die Aufgabe und schreibe die Antwort auf die Linie.</source>
-        <translation>Solve the task and write your answer on the line.</translation>
+        <translation>Solve the exercise and write your answer on the line.</translation>
     </message>
     <message>
         <source>Aufgabe %1: %2</source>
-        <translation>Task %1: %2</translation>
+        <translation>Exercise %1: %2</translation>
     </message>
     <message>
         <source>Aufgabencode: %1   Stufe %2, %3</source>
-        <translation>Task code: %1   Level %2, %3</translation>
+        <translation>Exercise code: %1   Level %2, %3</translation>
     </message>
     <message>
         <source>Lösungsblatt</source>
@@ -523,7 +523,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Zelkor – Aufgaben</source>
-        <translation>Zelkor – Tasks</translation>
+        <translation>Zelkor – Exercises</translation>
     </message>
 </context>
 <context>
@@ -637,7 +637,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Der Text ist zu Ende: der leere Baum kommt auf den Operandenstapel der Ebene.</source>
-        <translation>The text has ended: the empty tree is pushed onto the level&apos;s operand stack.</translation>
+        <translation>The text has ended: the empty tree is pushed onto the level’s operand stack.</translation>
     </message>
     <message>
         <source>&apos;)&apos; steht auf der äußersten Ebene: hier endet das Lesen.</source>
@@ -874,7 +874,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>--code nennt Stufe und Art der Serie schon und geht nicht mit --level oder --kind zusammen.</source>
-        <translation>--code already names the level and kind of the series and cannot be used with --level or --kind.</translation>
+        <translation>--code already names the level and type of the series and cannot be used with --level or --kind.</translation>
     </message>
     <message>
         <source>Ungültige Stufe %1 für --level: erwartet wird 1, 2, 3, 4 oder 5.</source>
@@ -882,7 +882,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Unbekannte Art %1 für --kind: möglich sind umschreiben, ablesen, auswerten, reihenfolge, gemischt.</source>
-        <translation>Unknown kind %1 for --kind: the kinds are umschreiben, ablesen, auswerten, reihenfolge, gemischt.</translation>
+        <translation>Unknown type %1 for --kind: the types are umschreiben, ablesen, auswerten, reihenfolge, gemischt.</translation>
     </message>
 </context>
 <context>
@@ -921,7 +921,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Aufgabencode: %1</source>
-        <translation>Task code: %1</translation>
+        <translation>Exercise code: %1</translation>
     </message>
 </context>
 <context>
@@ -987,11 +987,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Als Term gelesen ergibt deine Antwort einen anderen Baum: %1 Knoten weicht vom Baum der Aufgabe ab.</source>
-        <translation>Read as a term, your answer gives a different tree: %1 node differs from the task&apos;s tree.</translation>
+        <translation>Read as a term, your answer gives a different tree: %1 node differs from the exercise tree.</translation>
     </message>
     <message>
         <source>Als Term gelesen ergibt deine Antwort einen anderen Baum: %1 Knoten weichen vom Baum der Aufgabe ab.</source>
-        <translation>Read as a term, your answer gives a different tree: %1 nodes differ from the task&apos;s tree.</translation>
+        <translation>Read as a term, your answer gives a different tree: %1 nodes differ from the exercise tree.</translation>
     </message>
     <message>
         <source>Mit diesen Klammern ergibt %1 einen anderen Baum.</source>
@@ -1011,7 +1011,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Im Baum der Aufgabe hat der Operator %1 die Teilbäume %2 und %3.</source>
-        <translation>In the task&apos;s tree, the operator %1 has the subtrees %2 and %3.</translation>
+        <translation>In the exercise tree, the operator %1 has the subtrees %2 and %3.</translation>
     </message>
     <message>
         <source>%1 (mathematisch %2)</source>
@@ -1035,7 +1035,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Zelkor rechnet in 16 Bit: ein Teilergebnis außerhalb von −32768 bis 32767 läuft über und wird um ein Vielfaches von 65536 verschoben.</source>
-        <translation>Zelkor computes in 16 bits: a partial result outside −32768 to 32767 overflows and is shifted by a multiple of 65536.</translation>
+        <translation>Zelkor computes in 16 bits: an intermediate result outside −32768 to 32767 overflows and is shifted by a multiple of 65536.</translation>
     </message>
     <message>
         <source>Eine Division durch 0 ergibt in Zelkor 32767.</source>
@@ -1043,7 +1043,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Die Teilergebnisse in der Reihenfolge der Auswertung:</source>
-        <translation>The partial results in the order of evaluation:</translation>
+        <translation>The intermediate results in the order of evaluation:</translation>
     </message>
     <message>
         <source>Die Antwort ist länger als 255 Zeichen.</source>
@@ -1051,7 +1051,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Richtig.</source>
-        <translation>Right.</translation>
+        <translation>Correct.</translation>
     </message>
     <message>
         <source>Falsch.</source>
@@ -1125,7 +1125,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Richtig ist der Anfang %1.</source>
-        <translation>Right so far: %1.</translation>
+        <translation>Correct so far: %1.</translation>
     </message>
     <message>
         <source>Der Term ist nach %1 Zeichen vollständig, danach steht noch %2.</source>
@@ -1137,7 +1137,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>An Stelle %1 steht %2, richtig ist %3.</source>
-        <translation>Position %1 holds %2, but %3 is right.</translation>
+        <translation>Position %1 holds %2; it should be %3.</translation>
     </message>
     <message>
         <source>Klammern sind keine Knoten des Baums.</source>
@@ -1314,19 +1314,19 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Der zugehörige Präfixterm lautet:</source>
-        <translation>The matching prefix term is:</translation>
+        <translation>The prefix term is:</translation>
     </message>
     <message>
         <source>Der zugehörige Infixterm lautet:</source>
-        <translation>The matching infix term is:</translation>
+        <translation>The infix term is:</translation>
     </message>
     <message>
         <source>Der zugehörige Postfixterm lautet:</source>
-        <translation>The matching postfix term is:</translation>
+        <translation>The postfix term is:</translation>
     </message>
     <message>
         <source>Der zugehörige Infixterm mit Klammern lautet:</source>
-        <translation>The matching infix term with brackets is:</translation>
+        <translation>The infix term with parentheses is:</translation>
     </message>
     <message>
         <source>Termauswertung</source>
@@ -1334,7 +1334,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Die Auswertung des Zelkors ergibt:</source>
-        <translation>Evaluating the Zelkor gives:</translation>
+        <translation>The Zelkor evaluates to:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1349,7 +1349,7 @@ checked with --answer is wrong.
     <name>Seite.Hinweis</name>
     <message>
         <source>Hinweis</source>
-        <translation>Notice</translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Zeigt, wie der Term Schritt für Schritt gelesen wurde</source>
@@ -1361,7 +1361,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Den Hinweis schließen</source>
-        <translation>Close the notice</translation>
+        <translation>Close the note</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
@@ -1455,11 +1455,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Den Inorder-Term mit den nötigen Klammern zeigen</source>
-        <translation>Show the inorder term with the brackets it needs</translation>
+        <translation>Show the inorder term with the parentheses it needs</translation>
     </message>
     <message>
         <source>Infix mit &amp;Klammern</source>
-        <translation>Infix with &amp;brackets</translation>
+        <translation>Infix with &amp;parentheses</translation>
     </message>
     <message>
         <source>Termauswertung</source>
@@ -1590,11 +1590,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses Fenster, wie er gelesen wird.</source>
-        <translation>No term has been read yet; once one is, this window shows how it is read.</translation>
+        <translation>No term has been read yet; as soon as one is read, this window shows how.</translation>
     </message>
     <message>
         <source>Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt dieses Fenster, wie er gelesen wird.</source>
-        <translation>The tree was discarded with “New”; once a new term is read, this window shows how it is read.</translation>
+        <translation>The tree was discarded with “New”; as soon as a new term is read, this window shows how.</translation>
     </message>
     <message>
         <source>Keine Schritte</source>
@@ -1630,7 +1630,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Das Abspielen anhalten (Leertaste)</source>
-        <translation>Pause the playback (Space)</translation>
+        <translation>Pause playback (Space)</translation>
     </message>
     <message>
         <source>Ab&amp;spielen</source>
@@ -1650,7 +1650,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Zum ersten Schritt (Pos1)</source>
-        <translation>To the first step (Home)</translation>
+        <translation>Go to the first step (Home)</translation>
     </message>
     <message>
         <source>&amp;Anfang</source>
@@ -1674,7 +1674,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Zum letzten Schritt (Ende)</source>
-        <translation>To the last step (End)</translation>
+        <translation>Go to the last step (End)</translation>
     </message>
     <message>
         <source>&amp;Ende</source>
@@ -1748,7 +1748,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Reihenfolge</source>
-        <translation>Order</translation>
+        <translation>Node order</translation>
     </message>
     <message>
         <source>Gemischt</source>
@@ -1768,7 +1768,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Den Aufgabencode einer Reihe eingeben, etwa von der Tafel, und mit Enter laden</source>
-        <translation>Type in a series’ exercise code, say from the board, and load it with Enter</translation>
+        <translation>Type in the exercise code of a series, say from the board, and press Enter to load it</translation>
     </message>
     <message>
         <source>z. B. von der Tafel</source>
@@ -1776,7 +1776,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Die Reihe des eingegebenen Aufgabencodes laden</source>
-        <translation>Load the series of the code typed in</translation>
+        <translation>Load the series for the exercise code typed in</translation>
     </message>
     <message>
         <source>&amp;Laden</source>
@@ -1788,7 +1788,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Der Aufgabencode dieser Reihe: mit ihm kommt dieselbe Reihe wieder</source>
-        <translation>This series’ exercise code: it brings back the same series</translation>
+        <translation>The exercise code of this series: it brings back the same series</translation>
     </message>
     <message>
         <source>Antw&amp;ort:</source>
@@ -1808,7 +1808,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Die Lösung zeigen; die Aufgabe zählt dann als nicht gelöst</source>
-        <translation>Show the solution; the exercise then counts as not solved</translation>
+        <translation>Show the solution; the exercise then counts as unsolved</translation>
     </message>
     <message>
         <source>Lösung ze&amp;igen</source>
@@ -1816,7 +1816,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Zur nächsten Aufgabe</source>
-        <translation>On to the next exercise</translation>
+        <translation>Go on to the next exercise</translation>
     </message>
     <message>
         <source>&amp;Nächste Aufgabe</source>
@@ -1834,10 +1834,6 @@ checked with --answer is wrong.
         <source>&amp;Schließen</source>
         <translation>Clos&amp;e</translation>
     </message>
-    <message>
-        <source>Aufgabenbaum</source>
-        <translation>Exercise tree</translation>
-    </message>
 </context>
 <context>
     <name>Seite.Üben</name>
@@ -1851,7 +1847,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Zeigt, wie der Term der Aufgabe Schritt für Schritt gelesen wird</source>
-        <translation>Shows how the exercise&apos;s term is read, step by step</translation>
+        <translation>Shows how the exercise’s term is read, step by step</translation>
     </message>
     <message>
         <source>Teilerge&amp;bnisse zeigen</source>
@@ -1887,11 +1883,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>In Reihenfolge-Aufgaben die Knoten anklicken oder mit den Pfeiltasten wählen und mit Enter nennen</source>
-        <translation>In order exercises, click the nodes, or pick them with the arrow keys and name them with Enter</translation>
+        <translation>In node order exercises, click the nodes, or pick them with the arrow keys and name them with Enter</translation>
     </message>
     <message>
         <source>Der Baum, den deine Antwort ergibt; umrahmt: was anders ist als im Aufgabenbaum</source>
-        <translation>The tree your answer gives; framed: what differs from the exercise&apos;s tree</translation>
+        <translation>The tree your answer gives; framed: what differs from the exercise tree</translation>
     </message>
     <message>
         <source>Baum deiner Antwort:</source>
@@ -1899,7 +1895,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Aufgabenbaum: %1</source>
-        <translation>Exercise&apos;s tree: %1</translation>
+        <translation>Exercise tree: %1</translation>
     </message>
     <message>
         <source>Antwortbaum: %1</source>
@@ -2038,7 +2034,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Aufgabe %1</source>
-        <translation>Task %1</translation>
+        <translation>Exercise %1</translation>
     </message>
     <message>
         <source>Schreibe jeden Term in Präfix-, Infix- und Postfix-Notation und berechne seinen Wert.</source>
@@ -2209,7 +2205,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>&amp;Originalgröße</source>
-        <translation>&amp;Normal size</translation>
+        <translation>&amp;Actual size</translation>
     </message>
     <message>
         <source>Den Baum wieder in der Fenstergröße zeichnen</source>
@@ -2221,7 +2217,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Die Sprache der Menüs, Dialoge und Texte; gilt sofort und beim nächsten Start</source>
-        <translation>The language of the menus, dialog boxes and texts; it changes at once and stays for the next start</translation>
+        <translation>The language of the menus, dialog boxes and texts; it takes effect at once and is kept for the next start</translation>
     </message>
     <message>
         <source>&amp;Deutsch</source>
@@ -2263,11 +2259,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt dieses Fenster, wie er gelesen wird.</source>
-        <translation>The tree was discarded with “New”; as soon as a new term has been read, this window shows how it is read.</translation>
+        <translation>The tree was discarded with “New”; as soon as a new term is read, this window shows how.</translation>
     </message>
     <message>
         <source>Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses Fenster, wie er gelesen wird.</source>
-        <translation>No term has been read yet; as soon as one has, this window shows how it is read.</translation>
+        <translation>No term has been read yet; as soon as one is read, this window shows how.</translation>
     </message>
     <message>
         <source>Geben Sie einen arithmetischen Term in Preorder-Notation an:</source>
@@ -2344,7 +2340,7 @@ checked with --answer is wrong.
     <name>TPracticePane</name>
     <message>
         <source>Umschreiben</source>
-        <translation>Convert</translation>
+        <translation>Rewrite</translation>
     </message>
     <message>
         <source>Ablesen</source>
@@ -2364,15 +2360,15 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Wie schwer die neuen Aufgaben sind: 1 leicht, 5 schwer</source>
-        <translation>How hard the new tasks are: 1 easy, 5 hard</translation>
+        <translation>How hard the new exercises are: 1 easy, 5 hard</translation>
     </message>
     <message>
         <source>Welche Art von Aufgaben eine neue Reihe bringt</source>
-        <translation>Which type of task a new series brings</translation>
+        <translation>Which type of exercise a new series brings</translation>
     </message>
     <message>
         <source>Den Aufgabencode einer Reihe eingeben, etwa von der Tafel, und mit Enter laden</source>
-        <translation>Type in the task code of a series, say from the board, and press Enter to load it</translation>
+        <translation>Type in the exercise code of a series, say from the board, and press Enter to load it</translation>
     </message>
     <message>
         <source>z. B. von der Tafel</source>
@@ -2384,23 +2380,23 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Die Reihe des eingegebenen Aufgabencodes laden</source>
-        <translation>Load the series for the task code typed in</translation>
+        <translation>Load the series for the exercise code typed in</translation>
     </message>
     <message>
         <source>Neue Auf&amp;gaben</source>
-        <translation>New ta&amp;sks</translation>
+        <translation>New exercise&amp;s</translation>
     </message>
     <message>
         <source>Eine neue Reihe von zehn Aufgaben der gewählten Stufe und Art</source>
-        <translation>A new series of ten tasks of the chosen level and type</translation>
+        <translation>A new series of ten exercises of the chosen level and type</translation>
     </message>
     <message>
         <source>Der Aufgabencode dieser Reihe: mit ihm kommt dieselbe Reihe wieder</source>
-        <translation>The task code of this series: it brings back the same series</translation>
+        <translation>The exercise code of this series: it brings back the same series</translation>
     </message>
     <message>
         <source>In Reihenfolge-Aufgaben die Knoten anklicken oder mit den Pfeiltasten wählen und mit Enter nennen</source>
-        <translation>In node order tasks, click the nodes, or pick them with the arrow keys and name them with Enter</translation>
+        <translation>In node order exercises, click the nodes, or pick them with the arrow keys and name them with Enter</translation>
     </message>
     <message>
         <source>Baum deiner Antwort:</source>
@@ -2408,7 +2404,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Der Baum, den deine Antwort ergibt; umrahmt: was anders ist als im Aufgabenbaum</source>
-        <translation>The tree your answer gives; framed: what differs from the task’s tree</translation>
+        <translation>The tree your answer gives; framed: what differs from the exercise tree</translation>
     </message>
     <message>
         <source>Antw&amp;ort:</source>
@@ -2432,15 +2428,15 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Die Lösung zeigen; die Aufgabe zählt dann als nicht gelöst</source>
-        <translation>Show the solution; the task then counts as unsolved</translation>
+        <translation>Show the solution; the exercise then counts as unsolved</translation>
     </message>
     <message>
         <source>&amp;Nächste Aufgabe</source>
-        <translation>Ne&amp;xt task</translation>
+        <translation>Ne&amp;xt exercise</translation>
     </message>
     <message>
         <source>Zur nächsten Aufgabe</source>
-        <translation>Go on to the next task</translation>
+        <translation>Go on to the next exercise</translation>
     </message>
     <message>
         <source>Rückmeldung</source>
@@ -2452,7 +2448,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Zeigt, wie der Term der Aufgabe Schritt für Schritt gelesen wird</source>
-        <translation>Shows how the task’s term is read, step by step</translation>
+        <translation>Shows how the exercise’s term is read, step by step</translation>
     </message>
     <message>
         <source>Teilerge&amp;bnisse zeigen</source>
@@ -2476,7 +2472,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Ein Blatt mit jeder Aufgabe, deiner Antwort und der Lösung drucken</source>
-        <translation>Print a sheet with every task, your answer and the solution</translation>
+        <translation>Print a sheet with every exercise, your answer and the solution</translation>
     </message>
     <message>
         <source>St&amp;ufe:</source>
@@ -2488,7 +2484,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Aufgaben&amp;code:</source>
-        <translation>Task &amp;code:</translation>
+        <translation>Exercise &amp;code:</translation>
     </message>
     <message>
         <source>Diese Reihe:</source>
@@ -2496,7 +2492,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Aufgabe %1 von %2 · %3 richtig · %4 in Folge</source>
-        <translation>Task %1 of %2 · %3 correct · %4 in a row</translation>
+        <translation>Exercise %1 of %2 · %3 correct · %4 in a row</translation>
     </message>
     <message>
         <source>Geschafft! %1 richtig, %2 falsch, %3 Lösungen gezeigt.</source>
@@ -2512,7 +2508,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>&lt;p style=&quot;font-size:large&quot;&gt;&lt;b&gt;✔ Richtig!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter: nächste Aufgabe&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;font-size:large&quot;&gt;&lt;b&gt;✔ Correct!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter: next task&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;font-size:large&quot;&gt;&lt;b&gt;✔ Correct!&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Enter: next exercise&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Richtig!</source>
@@ -2520,11 +2516,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;„%1“ ist kein Aufgabencode.&lt;/b&gt; Ein Code hat acht Zeichen; vielleicht ist eines vertippt.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;“%1” is not a task code.&lt;/b&gt; A code has eight characters; perhaps one was mistyped.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;“%1” is not a exercise code.&lt;/b&gt; A code has eight characters; perhaps one was mistyped.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>„%1“ ist kein Aufgabencode.</source>
-        <translation>“%1” is not a task code.</translation>
+        <translation>“%1” is not a exercise code.</translation>
     </message>
     <message>
         <source>&lt;p&gt;Schreib erst eine Antwort ins Feld.&lt;/p&gt;</source>
@@ -2544,7 +2540,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Lösung:&lt;/b&gt; &lt;span style=&quot;font-size:large&quot;&gt;%1&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Diese Aufgabe zählt als nicht gelöst.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Solution:&lt;/b&gt; &lt;span style=&quot;font-size:large&quot;&gt;%1&lt;/span&gt;&lt;/p&gt;&lt;p&gt;This task counts as unsolved.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Solution:&lt;/b&gt; &lt;span style=&quot;font-size:large&quot;&gt;%1&lt;/span&gt;&lt;/p&gt;&lt;p&gt;This exercise counts as unsolved.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Lösung: %1</source>
@@ -2568,7 +2564,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Fertig&lt;/b&gt;, aber mit Fehlern: Die Aufgabe zählt als falsch.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Finished&lt;/b&gt;, but with mistakes: the task counts as wrong.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Finished&lt;/b&gt;, but with mistakes: the exercise counts as wrong.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Fertig, aber mit Fehlern.</source>
@@ -2587,7 +2583,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Zeigt, wie der Term Schritt für Schritt gelesen wurde</source>
-        <translation>Shows step by step how the term was read</translation>
+        <translation>Shows how the term was read, step by step</translation>
     </message>
     <message>
         <source>S&amp;chließen</source>
@@ -2633,7 +2629,7 @@ checked with --answer is wrong.
     <name>TStepDock</name>
     <message>
         <source>Schritt für Schritt</source>
-        <translation>Step by Step</translation>
+        <translation>Step by step</translation>
     </message>
 </context>
 <context>
@@ -2718,11 +2714,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Schritt für Schritt</source>
-        <translation>Step by Step</translation>
+        <translation>Step by step</translation>
     </message>
     <message>
         <source>Grau und durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; normal: noch nicht gelesen</source>
-        <translation>Grey and struck through: already read; highlighted: read in this step; plain: still to be read</translation>
+        <translation>Grey and struck through: already read; highlighted: read in this step; plain: not read yet</translation>
     </message>
     <message>
         <source>&amp;Anfang</source>
@@ -2786,11 +2782,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Das Abspielen anhalten (Leertaste)</source>
-        <translation>Pause playing (Space)</translation>
+        <translation>Pause playback (Space)</translation>
     </message>
     <message>
         <source>Die Schritte nacheinander zeigen (Leertaste)</source>
-        <translation>Show the steps one after another (Space)</translation>
+        <translation>Play the steps one after another (Space)</translation>
     </message>
 </context>
 <context>

@@ -186,7 +186,7 @@ TEST_F(Languages, TheEnglishCaptionsAreATeachersWords) {
       {"MI_KompaktAnordnen", "&Compact layout"},
       {"MI_Vergroessern", "Zoom &in"},
       {"MI_Verkleinern", "Zoom &out"},
-      {"MI_Originalgroesse", "&Normal size"},
+      {"MI_Originalgroesse", "&Actual size"},
       {"MI_Sprache", "&Language"},
       // Each language names itself in its own words.
       {"MI_SpracheDeutsch", "&Deutsch"},
@@ -316,11 +316,11 @@ TEST_F(Languages, TheStepPanesSentenceWithoutAReadingFollowsTheSwitch) {
   const QString sentences[][2] = {
       {"Es wurde noch kein Term gelesen; sobald einer gelesen ist, zeigt dieses Fenster, wie er "
        "gelesen wird.",
-       "No term has been read yet; as soon as one has, this window shows how it is read."},
+       "No term has been read yet; as soon as one is read, this window shows how."},
       {"Der Baum wurde mit „Neu“ verworfen; sobald ein neuer Term gelesen ist, zeigt dieses "
        "Fenster, wie er gelesen wird.",
-       "The tree was discarded with “New”; as soon as a new term has been read, this window "
-       "shows how it is read."},
+       "The tree was discarded with “New”; as soon as a new term is read, this window shows "
+       "how."},
   };
   for (const auto& [german, english] : sentences) {
     SCOPED_TRACE(english.toStdString());

@@ -184,7 +184,7 @@ TEST_F(PracticePaneLanguage, SwitchingKeepsTheTaskTheAnswerAndTheFeedback) {
   Speak(Language::English);
   EXPECT_EQ(pane.CurrentIndex(), 1);
   EXPECT_EQ(Child<QLineEdit>("Antwort").text(), QString::fromStdString(wrong));
-  EXPECT_EQ(Text("Fortschritt"), "Task 2 of 10 · 1 correct · 0 in a row");
+  EXPECT_EQ(Text("Fortschritt"), "Exercise 2 of 10 · 1 correct · 0 in a row");
   EXPECT_TRUE(Feedback().startsWith("✘ Sorry, that’s wrong.")) << Feedback().toStdString();
   EXPECT_EQ(Text("Aufgabe"), QString::fromStdString(MakeSeries(code, 2)[1].task));
   // The value revealed stays revealed.

@@ -218,7 +218,7 @@ TEST_F(StepWindowLanguage, SwitchingKeepsTheStepAndSaysItInTheNewLanguage) {
   EXPECT_EQ(Child<QPushButton>("Zurueck").text(), "&Back");
   EXPECT_EQ(Child<QPushButton>("Abspielen").text(), "&Play");
   EXPECT_EQ(Child<QSpinBox>("Tempo").suffix(), " step/s");
-  EXPECT_EQ(window.windowTitle(), "Step by Step");
+  EXPECT_EQ(window.windowTitle(), "Step by step");
   EXPECT_EQ(Text("Sentence"),
             QString::fromUtf8(ReadSteps(Notation::Inorder, TermText(text)).Sentence(step)));
   const QStringList englishState = PaintedTexts(Child<TStepStateView>("State"));
@@ -247,7 +247,7 @@ TEST(StepDockLanguage, TheDocksTitleFollowsTheLanguage) {
   TStepDock dock;
   EXPECT_EQ(dock.windowTitle(), "Schritt für Schritt");
   Speak(Language::English);
-  EXPECT_EQ(dock.windowTitle(), "Step by Step");
+  EXPECT_EQ(dock.windowTitle(), "Step by step");
   Speak(Language::German);
   EXPECT_EQ(dock.windowTitle(), "Schritt für Schritt");
 }

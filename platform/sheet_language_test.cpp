@@ -101,7 +101,7 @@ TEST_P(SheetLanguage, AWorksheetOfTermsAndItsSolutionSheet) {
     EXPECT_TRUE(words.startsWith(Say("Zelkor 24.12.2026", "Zelkor 24 December 2026")));
     // One exercise a page.
     EXPECT_TRUE(words.contains(Say("Seite 2 von 2", "Page 2 of 2")));
-    EXPECT_TRUE(words.contains(Say("Aufgabe 2", "Task 2")));
+    EXPECT_TRUE(words.contains(Say("Aufgabe 2", "Exercise 2")));
     for (const char* label :
          {English() ? "Prefix:" : "Präfix:", "Infix:", "Postfix:", English() ? "Value:" : "Wert:"})
       EXPECT_TRUE(words.contains(QString::fromUtf8(label))) << label;
@@ -129,19 +129,19 @@ TEST_P(SheetLanguage, AnAufgabenSheetAndItsSolutions) {
     ASSERT_TRUE(result.written) << result.reason.toStdString();
     const QString words = Words(file);
     SCOPED_TRACE(words.toStdString());
-    EXPECT_TRUE(words.contains(Say("Aufgabencode: %1 Stufe 2,", "Task code: %1 Level 2,")
+    EXPECT_TRUE(words.contains(Say("Aufgabencode: %1 Stufe 2,", "Exercise code: %1 Level 2,")
                                    .arg(QString::fromStdString(series[0].code))));
-    EXPECT_TRUE(words.contains(Say("Aufgabe 1: ", "Task 1: ") +
+    EXPECT_TRUE(words.contains(Say("Aufgabe 1: ", "Exercise 1: ") +
                                QString::fromStdString(series[0].task).simplified()));
     EXPECT_EQ(words.count(Say("Antwort:", "Answer:")), int(series.size()));
     if (solutions) {
       EXPECT_TRUE(words.contains(Say("Lösungsblatt", "Answer sheet")));
       EXPECT_TRUE(words.contains(Say("Lösungen: jede Aufgabe mit ihrer Antwort.",
-                                     "Solutions: every task with its answer.")));
+                                     "Solutions: every exercise with its answer.")));
     } else {
       EXPECT_TRUE(words.contains(Say("Name: Klasse: Datum:", "Name: Class: Date:")));
       EXPECT_TRUE(words.contains(Say("Löse jede Aufgabe und schreibe die Antwort auf ihre Linie.",
-                                     "Solve each task and write your answer on its line.")));
+                                     "Solve each exercise and write your answer on its line.")));
     }
     ExpectOneLanguage(words, TextsTheCoreKeeps(series));
   }
@@ -164,7 +164,7 @@ TEST_P(SheetLanguage, APractisedSeriesResultSheet) {
   const QString words = Words(file);
   SCOPED_TRACE(words.toStdString());
   EXPECT_TRUE(words.contains(Say("Ergebnis", "Results")));
-  EXPECT_TRUE(words.contains(Say("Aufgabencode: ", "Task code: ") +
+  EXPECT_TRUE(words.contains(Say("Aufgabencode: ", "Exercise code: ") +
                              QString::fromStdString(series[0].code)));
   EXPECT_TRUE(words.contains(Say("Name: Klasse: Datum:", "Name: Class: Date:")));
   EXPECT_TRUE(words.contains(Say("— richtig", "— correct")));

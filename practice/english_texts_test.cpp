@@ -55,29 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
                         "^99",
                         "387420489",
                         {"Mathematically correct: 387420489. Zelkor computes in 16 bits: −28343.",
-                         "The partial results in the order of evaluation:",
+                         "The intermediate results in the order of evaluation:",
                          "9^9 = −28343 (mathematically 387420489)"}},
-        ExplanationCase{ExerciseKind::Auswerten,
-                        Asked::Value,
-                        "+^991",
-                        "7",
-                        {"Zelkor computes in 16 bits: a partial result outside −32768 to 32767 "
-                         "overflows and is shifted by a multiple of 65536.",
-                         "The partial results in the order of evaluation:",
-                         "9^9 = −28343 (mathematically 387420489)", "9^9+1 = −28342"}},
+        ExplanationCase{
+            ExerciseKind::Auswerten,
+            Asked::Value,
+            "+^991",
+            "7",
+            {"Zelkor computes in 16 bits: an intermediate result outside −32768 to 32767 "
+             "overflows and is shifted by a multiple of 65536.",
+             "The intermediate results in the order of evaluation:",
+             "9^9 = −28343 (mathematically 387420489)", "9^9+1 = −28342"}},
         ExplanationCase{
             ExerciseKind::Auswerten,
             Asked::Value,
             "-5/1a",
             "five",
             {"The answer is not a whole number.", "In Zelkor, a division by 0 gives 32767.",
-             "The partial results in the order of evaluation:", "1/a = 32767 (division by 0)",
+             "The intermediate results in the order of evaluation:", "1/a = 32767 (division by 0)",
              "5-1/a = −32762"}},
         ExplanationCase{ExerciseKind::Reihenfolge,
                         Asked::Postorder,
                         "/9+*248",
                         "9+",
-                        {"Right so far: 9.", "Position 2 holds '+', but '2' is right.",
+                        {"Correct so far: 9.", "Position 2 holds '+'; it should be '2'.",
                          "In postorder, the operator '+' comes only after both its subtrees, 24* "
                          "and 8.",
                          "Next comes the subtree 24*."}},
@@ -85,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                         Asked::Preorder,
                         "*+12-34",
                         "*+12+34",
-                        {"Right so far: *+12.", "Position 5 holds '+', but '-' is right.",
+                        {"Correct so far: *+12.", "Position 5 holds '+'; it should be '-'.",
                          "'+' does not occur in the tree again.", "Next comes the subtree -34.",
                          "Read as a term, your answer gives a different tree: 1 node differs from "
-                         "the task's tree."}},
+                         "the exercise tree."}},
         ExplanationCase{ExerciseKind::Umschreiben,
                         Asked::Inorder,
                         "*+123",
@@ -106,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
             Asked::Postorder,
             "+12",
             "1",
-            {"Right so far: 1.", "The answer ends after character 1, too early.",
+            {"Correct so far: 1.", "The answer ends after character 1, too early.",
              "Next comes the operand '2'.",
-             "Read as a term, your answer gives a different tree: 1 node differs from the task's "
-             "tree."}}));
+             "Read as a term, your answer gives a different tree: 1 node differs from the "
+             "exercise tree."}}));
 
 struct TaskCase {
   ExerciseKind kind;
@@ -158,7 +159,7 @@ using EnglishPractice = InEnglish<>;
 
 TEST_F(EnglishPractice, TheCheckAndTheRulesSpeakEnglish) {
   const Exercise task = Task(ExerciseKind::Umschreiben, Asked::Postorder, "+12");
-  EXPECT_EQ(AnswerCheckText(CheckAnswer(task, "12+")), "Right.\n");
+  EXPECT_EQ(AnswerCheckText(CheckAnswer(task, "12+")), "Correct.\n");
   EXPECT_EQ(AnswerCheckText(CheckAnswer(task, "")), "Wrong.\nThe answer is empty.\n");
   EXPECT_EQ(OrderRule(Notation::Postorder),
             "Postorder: first the left subtree, then the right subtree, then their root.");

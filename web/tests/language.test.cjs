@@ -205,7 +205,7 @@ describe('a browser that prefers English', () => {
     await dialog.getByRole('button', { name: 'OK', exact: true }).click();
     await dialog.waitFor({ state: 'hidden' });
     // 12+3 leaves two trees: the notice says so.
-    const notice = page.getByRole('status', { name: 'Notice' });
+    const notice = page.getByRole('status', { name: 'Note' });
     await notice.waitFor();
     await expectNoGerman(page, 'the notice');
     await notice.getByRole('button', { name: 'Step by step' }).click();
@@ -223,7 +223,7 @@ describe('a browser that prefers English', () => {
 
     await choose(page, 'Evaluation');
     const evaluation = page.getByRole('dialog', { name: 'Evaluation' });
-    assert.equal(await evaluation.locator('label').textContent(), 'Evaluating the Zelkor gives:');
+    assert.equal(await evaluation.locator('label').textContent(), 'The Zelkor evaluates to:');
     await evaluation.getByRole('button', { name: 'Cancel' }).click();
   });
 
@@ -287,7 +287,7 @@ describe('the language in the menu', () => {
     assert.deepEqual(await page.getByRole('menubar').locator(':scope > li > [role="menuitem"]')
       .allTextContents(), ['File', 'Term ---> Zelkor', 'Zelkor ---> Term', 'Evaluation', 'View',
       'Practice']);
-    const notice = page.getByRole('status', { name: 'Notice' });
+    const notice = page.getByRole('status', { name: 'Note' });
     assert.ok(await notice.isVisible(), 'the notice stays, in English');
     const core = await coreSpeaksEnglish(page);
     if (core) {
