@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>In den Ordner %1 darf nicht geschrieben werden.</source>
-        <translation>You may not write to the folder %1.</translation>
+        <translation>You do not have permission to write to the folder %1.</translation>
     </message>
     <message>
         <source>Die Datei lässt sich nicht anlegen. %1</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>gibt die EINTRÄGE aus, je einen auf einer Zeile, in der angegebenen Reihenfolge: durch Kommas getrennt preorder, inorder, postorder, value (der Wert wie bei Termauswertung), infix (Inorder mit den nötigen Klammern) und link (ein Link auf die Webseite mit dem Term, dazu --web-address)</source>
-        <translation>prints the ITEMS, one per line, in the order given: a comma-separated list of preorder, inorder, postorder, value (the value, as the window evaluates it), infix (Inorder with the parentheses it needs) and link (a link to the web page with the term; needs --web-address)</translation>
+        <translation>prints the ITEMS, one per line, in the order given: a comma-separated list of preorder, inorder, postorder, value (the value, as Evaluation shows it), infix (inorder with the parentheses it needs) and link (a link to the web page with the term; needs --web-address)</translation>
     </message>
     <message>
         <source>EINTRÄGE</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>schreibt die Zeichnung des Baums in DATEI, als PNG, SVG oder PDF nach der Endung .png, .svg oder .pdf</source>
-        <translation>draws the tree into FILE, as PNG, SVG or PDF by its ending .png, .svg or .pdf</translation>
+        <translation>writes the drawing of the tree to FILE, as PNG, SVG or PDF according to its extension .png, .svg or .pdf</translation>
     </message>
     <message>
         <source>DATEI</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>füllt auf dem Arbeitsblatt die Antworten ein (Lösungsblatt)</source>
-        <translation>fills in the answers on the worksheet (the answer key)</translation>
+        <translation>fills in the answers on the worksheet (an answer sheet)</translation>
     </message>
     <message>
         <source>setzt TEXT als Titel auf jede Seite des Arbeitsblatts</source>
@@ -524,6 +524,26 @@ checked with --answer is wrong.
     <message>
         <source>Zelkor – Aufgaben</source>
         <translation>Zelkor – Exercises</translation>
+    </message>
+    <message>
+        <source>umschreiben</source>
+        <translation>rewrite</translation>
+    </message>
+    <message>
+        <source>ablesen</source>
+        <translation>read off</translation>
+    </message>
+    <message>
+        <source>auswerten</source>
+        <translation>evaluate</translation>
+    </message>
+    <message>
+        <source>reihenfolge</source>
+        <translation>node order</translation>
+    </message>
+    <message>
+        <source>gemischt</source>
+        <translation>mixed</translation>
     </message>
 </context>
 <context>
@@ -773,7 +793,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>%1, der Operatorstapel ist leer</source>
-        <translation>%1 and the operator stack is empty</translation>
+        <translation>%1, and the operator stack is empty</translation>
     </message>
     <message>
         <source>%1, nicht höher als %2 oben auf dem Operatorstapel</source>
@@ -951,7 +971,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>An Stelle %1 steht der Operator %2, wo ein Operand oder &apos;(&apos; stehen muss.</source>
-        <translation>Position %1 holds the operator %2 where an operand or &apos;(&apos; must stand.</translation>
+        <translation>Position %1 holds the operator %2 where an operand or &apos;(&apos; must be.</translation>
     </message>
     <message>
         <source>An Stelle %1 steht &apos;)&apos; ohne öffnende Klammer davor.</source>
@@ -1666,7 +1686,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Einen Schritt weiter (Pfeil rechts)</source>
-        <translation>One step on (Right arrow)</translation>
+        <translation>One step forward (Right arrow)</translation>
     </message>
     <message>
         <source>&amp;Weiter</source>
@@ -1839,7 +1859,7 @@ checked with --answer is wrong.
     <name>Seite.Üben</name>
     <message>
         <source>; gewählt: %1</source>
-        <translation>; chosen: %1</translation>
+        <translation>; selected: %1</translation>
     </message>
     <message>
         <source>Schritt &amp;für Schritt</source>
@@ -2173,7 +2193,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Zeigt, wie der zuletzt gelesene Term Schritt für Schritt gelesen wurde</source>
-        <translation>Shows step by step how the last term was read</translation>
+        <translation>Shows how the last term was read, step by step</translation>
     </message>
     <message>
         <source>&amp;Teilergebnisse</source>
@@ -2209,7 +2229,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Den Baum wieder in der Fenstergröße zeichnen</source>
-        <translation>Draw the tree at the size of the window again</translation>
+        <translation>Draw the tree at the window’s size again</translation>
     </message>
     <message>
         <source>S&amp;prache</source>
@@ -2742,7 +2762,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Einen Schritt weiter (Pfeil rechts)</source>
-        <translation>One step on (Right arrow)</translation>
+        <translation>One step forward (Right arrow)</translation>
     </message>
     <message>
         <source>&amp;Ende</source>

@@ -9,6 +9,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "drawing/tree_drawing.h"
@@ -26,6 +28,21 @@ constexpr int HighestTreeBox = 443;
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The kind's name in the heading, in the sheet's language: the German is
+// the name --kind takes.
+QString KindCaption(std::optional<ExerciseKind> kind) {
+  static const char* const captions[] = {
+      ZELKOR_TEXT("ExerciseSheet", "umschreiben"), ZELKOR_TEXT("ExerciseSheet", "ablesen"),
+      ZELKOR_TEXT("ExerciseSheet", "auswerten"),   ZELKOR_TEXT("ExerciseSheet", "reihenfolge"),
+      ZELKOR_TEXT("ExerciseSheet", "gemischt"),
+  };
+  const std::string name(KindName(kind));
+  for (const char* caption : captions) {
+    if (name == caption) return Translate("ExerciseSheet", caption);
+  }
+  return Utf8(name);
 }
 
 bool DrawsTree(const Exercise& exercise) {
@@ -133,7 +150,7 @@ class TExerciseSheetPainter {
                       Translate("ExerciseSheet", "Aufgabencode: %1   Stufe %2, %3")
                           .arg(Utf8(exercises_.front().code))
                           .arg(code.level)
-                          .arg(Utf8(KindName(code.kind))));
+                          .arg(KindCaption(code.kind)));
     y_ += SeriesHeight();
     if (page > 1) return;
     if (options_.solutions) {

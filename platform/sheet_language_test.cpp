@@ -27,14 +27,13 @@ namespace {
 using zelkor::Language;
 
 // What the core writes on an Aufgaben sheet of `series`, in the current
-// language: the tasks' sentences, the solutions and the kind's name.
+// language: the tasks' sentences and the solutions.
 QStringList CoreTexts(const std::vector<Exercise>& series) {
   QStringList texts;
   for (const Exercise& exercise : series) {
     const std::vector<Exercise> again = MakeSeries(*ParseCode(exercise.code), exercise.number);
     texts << QString::fromStdString(again.back().task)
           << QString::fromStdString(again.back().solution);
-    texts << QString::fromStdString(std::string(KindName(exercise.kind)));
   }
   return texts;
 }
@@ -129,8 +128,9 @@ TEST_P(SheetLanguage, AnAufgabenSheetAndItsSolutions) {
     ASSERT_TRUE(result.written) << result.reason.toStdString();
     const QString words = Words(file);
     SCOPED_TRACE(words.toStdString());
-    EXPECT_TRUE(words.contains(Say("Aufgabencode: %1 Stufe 2,", "Exercise code: %1 Level 2,")
-                                   .arg(QString::fromStdString(series[0].code))));
+    EXPECT_TRUE(
+        words.contains(Say("Aufgabencode: %1 Stufe 2, gemischt", "Exercise code: %1 Level 2, mixed")
+                           .arg(QString::fromStdString(series[0].code))));
     EXPECT_TRUE(words.contains(Say("Aufgabe 1: ", "Exercise 1: ") +
                                QString::fromStdString(series[0].task).simplified()));
     EXPECT_EQ(words.count(Say("Antwort:", "Answer:")), int(series.size()));
