@@ -393,7 +393,7 @@ Zeile der Standardeingabe ein Term (Zeilenende \n oder \r\n), nur mit
 --print oder --worksheet. Steuerzeichen stehen in der Ausgabe als ihre
 Sinnbilder (␊, ␛): jeder Eintrag ist eine Zeile.
 </source>
-        <translation>--preorder or --postorder can stand instead of --inorder. A term is read as
+        <translation>--preorder or --postorder can be used instead of --inorder. A term is read as
 UTF-8 and goes into code page 1252 as if typed into the input dialog: a
 character the code page lacks, and every byte that is not UTF-8, becomes “?”;
 reading stops after 255 characters, and a note says so. With - as TERM, each
