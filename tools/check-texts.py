@@ -217,11 +217,18 @@ def neutral(text, offset, value, javascript):
     return False
 
 
+SHOWN_ATTRIBUTE = re.compile(r"\b(?:title|alt|aria-label|placeholder)=\\?[\"']([^\"'\\]*)")
+
+
 def words_of(value):
     """The words a literal shows: markup's tags and attributes left out, also
-    those of a tag that an earlier literal began (\" y=\"2\">)."""
+    those of a tag that an earlier literal began (\" y=\"2\">), but not the
+    attributes a user reads (title, alt, aria-label, placeholder)."""
+    if "<" not in value and ">" not in value:
+        return value
+    shown = " ".join(SHOWN_ATTRIBUTE.findall(value))
     value = re.sub(r"^[^<>]*=[^<>]*>", " ", value)
-    return MARKUP.sub(" ", value)
+    return (MARKUP.sub(" ", value) + " " + shown).strip()
 
 
 def literal_end(text, offset):

@@ -81,6 +81,8 @@ class CppSources(unittest.TestCase):
     def test_markup_counts_by_its_words(self):
         self.assertEqual(cpp('x = "<text x=\\"" + y + "\\" font-family=\\"Arial Bold\\">";'), [])
         self.assertEqual(cpp('x = "<b>Kein Baum</b>";'), ["<b>Kein Baum</b>"])
+        self.assertEqual(cpp('x = "<span title=\\"Ein Tipp\\">%1</span>";'),
+                         ['<span title=\\"Ein Tipp\\">%1</span>'])
 
 
 class JavaScript(unittest.TestCase):
