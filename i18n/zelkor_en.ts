@@ -1303,7 +1303,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Ohne Offline-Betrieb: %1</source>
-        <translation>No offline use: %1</translation>
+        <translation>Offline use is not available: %1</translation>
     </message>
     <message>
         <source>Das Bild ist zu groß.</source>
