@@ -46,6 +46,10 @@ struct DrawnText {
   bool struckOut;
   // The colour of the cell filled under it, if one was.
   std::optional<QColor> fill;
+  // Where it was written on the device, and the rectangle the painter was
+  // clipped to then: each tree of the step view is drawn clipped to its own.
+  QPointF at;
+  std::optional<QRect> clip;
 };
 
 // A paint device that keeps what is drawn on it: each text with its pen and
@@ -63,10 +67,13 @@ class TRecordingEngine : public QPaintEngine {
   void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
   void drawPath(const QPainterPath&) override {}
   void drawRects(const QRectF*, int count) override { Fill(count); }
-  void drawTextItem(const QPointF&, const QTextItem& item) override {
+  void drawTextItem(const QPointF& at, const QTextItem& item) override {
     const QFont font = item.font();
+    std::optional<QRect> clip;
+    if (painter()->hasClipping())
+      clip = painter()->deviceTransform().mapRect(painter()->clipBoundingRect()).toRect();
     texts.push_back({item.text(), painter()->pen().color(), font.bold(), font.underline(),
-                     font.strikeOut(), fill});
+                     font.strikeOut(), fill, painter()->deviceTransform().map(at), clip});
     fill.reset();
   }
   std::vector<DrawnText> texts;
@@ -123,6 +130,76 @@ std::vector<DrawnText> DrawnLine(const TStepWindow& steps) {
   return device.engine.texts;
 }
 
+// The term line as text: a read character (grey, struck through) in braces,
+// the one read in this step (bold, underlined, on the highlight) in
+// brackets, an unread one as it is; one drawn in any other way as "<?>".
+std::string LineLooks(const TStepWindow& steps) {
+  const QColor grey = ReadColour(steps.palette());
+  const QColor highlight = steps.palette().color(QPalette::Highlight);
+  std::string line;
+  for (const DrawnText& drawn : DrawnLine(steps)) {
+    const std::string text = drawn.text.toStdString();
+    const bool read = drawn.struckOut && drawn.colour == grey;
+    const bool current = drawn.bold && drawn.underlined && drawn.fill == highlight;
+    const bool plain =
+        !drawn.struckOut && !drawn.bold && !drawn.underlined && drawn.fill != highlight;
+    if (read && !drawn.bold && !drawn.underlined) {
+      line += "{" + text + "}";
+    } else if (current && !drawn.struckOut) {
+      line += "[" + text + "]";
+    } else if (plain) {
+      line += text;
+    } else {
+      line += "<?>";
+    }
+  }
+  return line;
+}
+
+// One tree of the step view, from the texts of its nodes in the order they
+// were drawn (preorder): a node's children are the texts after it a level
+// lower, the left one left of it; "+(1,2)", "_" for an empty side, a node
+// on the `highlight` in brackets.
+std::string TreeOf(const std::vector<DrawnText>& nodes, std::size_t& next,
+                   const QColor& highlight) {
+  const DrawnText& node = nodes[next++];
+  std::string sides[2] = {"_", "_"};
+  int children = 0;
+  while (next < nodes.size() && children < 2 && nodes[next].at.y() > node.at.y() + 1) {
+    const int side = children == 0 && nodes[next].at.x() < node.at.x() ? 0 : 1;
+    sides[side] = TreeOf(nodes, next, highlight);
+    children = side + 1;
+  }
+  const std::string text =
+      node.fill == highlight ? "[" + node.text.toStdString() + "]" : node.text.toStdString();
+  return children == 0 ? text : text + "(" + sides[0] + "," + sides[1] + ")";
+}
+
+// What the step view draws, top to bottom: each text, bold ones between
+// stars, and each tree as "Baum +(1,2)", the place of the next character
+// on the highlight as "[?]".
+std::vector<std::string> DrawnState(const TStepStateView& state) {
+  TRecordingDevice device(state.size().expandedTo(state.sizeHint()));
+  const_cast<TStepStateView&>(state).render(&device);
+  const std::vector<DrawnText>& texts = device.engine.texts;
+  std::vector<std::string> drawn;
+  for (std::size_t i = 0; i < texts.size();) {
+    if (!texts[i].clip) {
+      const std::string text = texts[i].text.toStdString();
+      drawn.push_back(texts[i].bold ? "*" + text + "*" : text);
+      ++i;
+      continue;
+    }
+    std::vector<DrawnText> nodes;
+    for (const QRect clip = *texts[i].clip; i < texts.size() && texts[i].clip == clip; ++i)
+      nodes.push_back(texts[i]);
+    const QColor highlight = state.palette().color(QPalette::Highlight);
+    for (std::size_t next = 0; next < nodes.size();)
+      drawn.push_back("Baum " + TreeOf(nodes, next, highlight));
+  }
+  return drawn;
+}
+
 // The main window with scripted dialogs and its step pane, opened from the
 // menu; the pane is a dock of the window, which is shown for it.
 class StepWindow : public ::testing::Test {
@@ -160,64 +237,80 @@ class StepWindow : public ::testing::Test {
   TF_Baum window{dialogs, &box};
 };
 
-// What the window must show at `step`: the counter, the sentence and, for a
-// step that takes a character, that character in bold.
-void ExpectShowsStep(const TStepWindow& steps, std::size_t step) {
-  const ReadingSteps& model = *steps.Steps();
-  SCOPED_TRACE(step);
-  EXPECT_EQ(steps.Step(), step);
-  const QLabel* counter = steps.findChild<QLabel*>("Counter");
-  ASSERT_NE(counter, nullptr);
-  EXPECT_EQ(counter->text(), QString("Schritt %1 von %2").arg(step).arg(model.Count() - 1));
-  const QLabel* sentence = steps.findChild<QLabel*>("Sentence");
-  ASSERT_NE(sentence, nullptr);
-  EXPECT_EQ(sentence->text(), QString::fromUtf8(model.Sentence(step)));
-  const QWidget* state = steps.findChild<QWidget*>("State");
-  ASSERT_NE(state, nullptr);
-  EXPECT_EQ(state->accessibleDescription(), QString::fromStdString(StepText(model, step)))
-      << "a screen reader hears the drawn state";
-  // The line draws every character once: the one taken bold, underlined
-  // and on the highlight, those before it grey and struck through.
-  const std::vector<DrawnText> drawn = DrawnLine(steps);
-  ASSERT_EQ(drawn.size(), model.Text().size());
-  std::size_t read = 0;
-  for (std::size_t s = 0; s <= step; ++s)
-    if (const auto taken = model.Taken(s)) read = *taken + 1;
-  const QColor highlight = steps.palette().color(QPalette::Highlight);
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(drawn[i].text, ToUnicode(TermText(model.Text().substr(i, 1))));
-    const bool current = model.Taken(step) == i;
-    EXPECT_EQ(drawn[i].bold, current);
-    EXPECT_EQ(drawn[i].underlined, current);
-    EXPECT_EQ(drawn[i].fill == highlight, current);
-    EXPECT_EQ(drawn[i].struckOut, !current && i < read);
-  }
+// All the pane shows of a step: the counter, the sentence, the term line,
+// the state as drawn and as a screen reader hears it.
+struct TShownStep {
+  QString counter;
+  QString sentence;
+  std::string line;
+  std::vector<std::string> state;
+  QString spoken;
+  bool operator==(const TShownStep&) const = default;
+};
+
+void PrintTo(const TShownStep& shown, std::ostream* out) {
+  *out << shown.counter.toStdString() << " | " << shown.sentence.toStdString() << " | "
+       << shown.line << " | " << ::testing::PrintToString(shown.state) << " | "
+       << shown.spoken.toStdString();
 }
 
+TShownStep ShownNow(const TStepWindow& steps) {
+  const auto label = [&](const char* name) {
+    const QLabel* shown = steps.findChild<QLabel*>(name);
+    return shown ? shown->text() : QStringLiteral("<no label>");
+  };
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  if (!state) return {};
+  return {label("Counter"), label("Sentence"), LineLooks(steps), DrawnState(*state),
+          state->accessibleDescription()};
+}
+
+// The right arrow goes one step on, and shows that step as going there
+// directly does; the screen reader hears the state drawn; the line draws
+// every character once: the one taken bold, underlined and on the
+// highlight, those before it grey and struck through.
 TEST_F(StepWindow, RightArrowWalksThroughTheModelsSteps) {
   struct Reading {
     const char* item;
     std::string text;
+    std::size_t last;
   };
   const Reading readings[] = {
-      {"MI_Inorder", "1+2*3"}, {"MI_Inorder", "(1+2)*3"},  {"MI_PostOrder", "12+3"},
-      {"MI_PreOrder", "+1"},   {"MI_PreOrder", "*+12-34"},
+      {"MI_Inorder", "1+2*3", 8}, {"MI_Inorder", "(1+2)*3", 11}, {"MI_PostOrder", "12+3", 5},
+      {"MI_PreOrder", "+1", 4},   {"MI_PreOrder", "*+12-34", 8},
   };
   TStepWindow& steps = Open();
   for (const Reading& reading : readings) {
     SCOPED_TRACE(reading.text);
     Read(reading.item, reading.text);
     ASSERT_NE(steps.Steps(), nullptr);
-    EXPECT_EQ(steps.Steps()->Text(), reading.text);
-    const std::size_t count = steps.Steps()->Count();
-    ExpectShowsStep(steps, 0);
-    for (std::size_t step = 1; step < count; ++step) {
-      QTest::keyClick(&steps, Qt::Key_Right);
-      ExpectShowsStep(steps, step);
+    const ReadingSteps& model = *steps.Steps();
+    EXPECT_EQ(model.Text(), reading.text);
+    ASSERT_EQ(steps.StepCount(), reading.last + 1);
+    std::size_t read = 0;
+    for (std::size_t step = 0; step <= reading.last; ++step) {
+      SCOPED_TRACE(step);
+      if (step > 0) QTest::keyClick(&steps, Qt::Key_Right);
+      EXPECT_EQ(steps.Step(), step);
+      const TShownStep walked = ShownNow(steps);
+      EXPECT_EQ(walked.counter, QString("Schritt %1 von %2").arg(step).arg(reading.last));
+      EXPECT_EQ(walked.spoken, QString::fromStdString(StepText(model, step)))
+          << "a screen reader hears the drawn state";
+      std::string line;
+      if (const auto taken = model.Taken(step)) read = *taken + 1;
+      for (std::size_t i = 0; i < model.Text().size(); ++i) {
+        const std::string character(1, model.Text()[i]);
+        line += model.Taken(step) == i ? "[" + character + "]"
+                : i < read             ? "{" + character + "}"
+                                       : character;
+      }
+      EXPECT_EQ(walked.line, line);
+      steps.GoTo(0);
+      steps.GoTo(step);
+      EXPECT_EQ(ShownNow(steps), walked);
     }
     QTest::keyClick(&steps, Qt::Key_Right);
-    EXPECT_EQ(steps.Step(), count - 1) << "the last step stays";
+    EXPECT_EQ(steps.Step(), reading.last) << "the last step stays";
   }
 }
 
@@ -782,5 +875,139 @@ TEST_F(StepWindow, EachStepRepaintsTheCellsItChanges) {
   }
   line->removeEventFilter(&paints);
 }
+
+}  // namespace
+
+namespace {
+
+// What the pane shows at one step of one reading.
+struct ShownStep {
+  const char* name;
+  const char* item;
+  std::string text;
+  std::size_t step;
+  const char* counter;
+  const char* sentence;
+  const char* line;
+  std::vector<std::string> state;
+};
+
+void PrintTo(const ShownStep& shown, std::ostream* out) { *out << shown.name; }
+
+class StepShows : public StepWindow, public ::testing::WithParamInterface<ShownStep> {};
+
+TEST_P(StepShows, TheCounterTheSentenceTheLineAndTheState) {
+  const ShownStep& shown = GetParam();
+  Read(shown.item, shown.text);
+  TStepWindow& steps = Open();
+  steps.GoTo(shown.step);
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(Shown(steps, "Counter").toStdString(), shown.counter);
+  EXPECT_EQ(Shown(steps, "Sentence").toStdString(), shown.sentence);
+  EXPECT_EQ(LineLooks(steps), shown.line);
+  EXPECT_EQ(DrawnState(*state), shown.state);
+}
+
+const ShownStep shownSteps[] = {
+    {"InorderStart",
+     "MI_Inorder",
+     "1+2*3",
+     0,
+     "Schritt 0 von 8",
+     "Der Inorder-Leser beginnt mit leerem Operanden- und Operatorstapel.",
+     "1+2*3",
+     {"Operandenstapel", "Operatorstapel", "(leer)", "(leer)"}},
+    {"InorderTwoOperands",
+     "MI_Inorder",
+     "1+2*3",
+     3,
+     "Schritt 3 von 8",
+     "'2' ist ein Operand: sein Blatt kommt auf den Operandenstapel.",
+     "{1}{+}[2]*3",
+     {"Operandenstapel", "Operatorstapel", "Baum 1", "Baum 2", "oben", "*+*", "oben"}},
+    // Each open level in a row of its own, the one being read marked.
+    {"InorderInParentheses",
+     "MI_Inorder",
+     "(1+2)*3",
+     3,
+     "Schritt 3 von 11",
+     "'+' hat die Priorität 1, der Operatorstapel ist leer: '+' kommt auf den Operatorstapel.",
+     "{(}{1}[+]2)*3",
+     {"Operandenstapel", "Operatorstapel", "Äußerste Ebene", "(leer)", "(leer)", "*Klammerebene 1*",
+      "wird gelesen", "Baum 1", "oben", "*+*", "oben"}},
+    {"InorderResult",
+     "MI_Inorder",
+     "(1+2)*3",
+     11,
+     "Schritt 11 von 11",
+     "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '*'.",
+     "{(}{1}{+}{2}{)}{*}{3}",
+     {"*Ergebnis:*", "Baum *(+(1,2),3)"}},
+    {"InorderUnreadRest",
+     "MI_Inorder",
+     "1+2)3",
+     6,
+     "Schritt 6 von 6",
+     "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '+'. '3' bleibt ungelesen.",
+     "{1}{+}{2}{)}3",
+     {"*Ergebnis:*", "Baum +(1,2)", "bleibt ungelesen: „3“"}},
+    {"PostorderStack",
+     "MI_PostOrder",
+     "12+3",
+     2,
+     "Schritt 2 von 5",
+     "'2' ist ein Operand: sein Blatt kommt auf den Stapel.",
+     "{1}[2]+3",
+     {"Stapel der Teilbäume (unten links, oben rechts):", "Baum 1", "Baum 2", "oben"}},
+    {"PostorderDiscarded",
+     "MI_PostOrder",
+     "12+3",
+     5,
+     "Schritt 5 von 5",
+     "Das Lesen ist beendet: das Ergebnis ist '3', der Baum des letzten Zeichens. Zum Ergebnis "
+     "gehört der Baum mit der Wurzel '+' nicht.",
+     "{1}{2}{+}{3}",
+     {"*Ergebnis:*", "Baum 3", "Gebaut, aber nicht Teil des Ergebnisses:", "Baum +(1,2)"}},
+    {"PreorderStart",
+     "MI_PreOrder",
+     "*+12-34",
+     0,
+     "Schritt 0 von 8",
+     "Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.",
+     "*+12-34",
+     {"Baum im Aufbau:", "Baum [?]", "? – hier kommt das nächste Zeichen hin"}},
+    // The place of the next character is the right side of '+'.
+    {"PreorderPlace",
+     "MI_PreOrder",
+     "*+12-34",
+     3,
+     "Schritt 3 von 8",
+     "'1' ist kein Operator: ein Blatt als linker Operand von '+'.",
+     "{*}{+}[1]2-34",
+     {"Baum im Aufbau:", "Baum *(+(1,[?]),_)", "? – hier kommt das nächste Zeichen hin"}},
+    {"PreorderResult",
+     "MI_PreOrder",
+     "*+12-34",
+     8,
+     "Schritt 8 von 8",
+     "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '*'.",
+     "{*}{+}{1}{2}{-}{3}{4}",
+     {"*Ergebnis:*", "Baum *(+(1,2),-(3,4))"}},
+    // A space and a control character are drawn as their stand-ins, in the
+    // line and in the tree.
+    {"StandIns",
+     "MI_PostOrder",
+     std::string("1 \x01+", 4),
+     5,
+     "Schritt 5 von 5",
+     "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '+', der Baum des letzten "
+     "Zeichens.",
+     "{1}{␣}{␁}{+}",
+     {"*Ergebnis:*", "Baum +(_,␁(_,␣(_,1)))"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Readings, StepShows, ::testing::ValuesIn(shownSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
