@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <algorithm>
@@ -178,10 +180,14 @@ std::string TreeOf(const std::vector<DrawnText>& nodes, std::size_t& next,
 // What the step view draws, top to bottom: each text, bold ones between
 // stars, and each tree as "Baum +(1,2)", the place of the next character
 // on the highlight as "[?]".
-std::vector<std::string> DrawnState(const TStepStateView& state) {
+std::vector<DrawnText> DrawnTexts(const TStepStateView& state) {
   TRecordingDevice device(state.size().expandedTo(state.sizeHint()));
   const_cast<TStepStateView&>(state).render(&device);
-  const std::vector<DrawnText>& texts = device.engine.texts;
+  return device.engine.texts;
+}
+
+std::vector<std::string> DrawnState(const TStepStateView& state) {
+  const std::vector<DrawnText> texts = DrawnTexts(state);
   std::vector<std::string> drawn;
   for (std::size_t i = 0; i < texts.size();) {
     if (!texts[i].clip) {
@@ -500,18 +506,44 @@ TEST_F(StepWindow, TheTempoSaysStepsASecond) {
   EXPECT_EQ(tempo->value(), 8) << "the arrows up and down still set the tempo";
 }
 
-TEST_F(StepWindow, EveryButtonHasAnAccessKeyAndATip) {
-  TStepWindow& steps = Open();
+// The five buttons, each with a tip and an access key of its own in the
+// pane that presses it: from step 2 of 8 to where the button goes.
+TEST(StepPane, EveryButtonHasAnAccessKeyAndATip) {
+  TStepWindow steps;
+  steps.ShowReading(Notation::Inorder, TermText("1+2*3"));
+  steps.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&steps));
+  steps.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&steps));
+  const struct {
+    const char* name;
+    std::size_t step;
+    bool playing;
+  } buttons[] = {
+      {"Anfang", 0, false}, {"Zurueck", 1, false},  {"Weiter", 3, false},
+      {"Ende", 8, false},   {"Abspielen", 2, true},
+  };
+  EXPECT_EQ(steps.findChildren<QPushButton*>().size(), std::size(buttons));
   QStringList keys;
-  for (const QPushButton* button : steps.findChildren<QPushButton*>()) {
-    SCOPED_TRACE(button->objectName().toStdString());
+  for (const auto& [name, step, playing] : buttons) {
+    SCOPED_TRACE(name);
+    const QPushButton* button = steps.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->toolTip().isEmpty());
     const qsizetype amp = button->text().indexOf('&');
     ASSERT_GE(amp, 0);
-    keys << button->text().mid(amp + 1, 1).toLower();
-    EXPECT_FALSE(button->toolTip().isEmpty());
+    const QString key = button->text().mid(amp + 1, 1).toLower();
+    keys << key;
+    steps.GoTo(2);
+    QTest::keyClick(&steps, QKeySequence(key)[0].key(), Qt::AltModifier);
+    // A button pressed by its key shows itself pressed a moment first.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return steps.IsPlaying() == playing && steps.Step() == step; }, 2000))
+        << "Alt+" << key.toStdString() << " went to step " << steps.Step();
+    if (steps.IsPlaying()) steps.TogglePlaying();
   }
   keys.removeDuplicates();
-  EXPECT_EQ(keys.size(), steps.findChildren<QPushButton*>().size()) << "access keys are unique";
+  EXPECT_EQ(keys.size(), std::ssize(buttons)) << "access keys are unique";
 }
 
 TEST_F(StepWindow, ANewReadStartsAgainAtStepZero) {
@@ -620,24 +652,66 @@ TEST_F(StepWindow, TheLevelBeingReadStaysInView) {
       << "level at " << state->Focus().y() << ", view from " << shown.y();
 }
 
+// The menu's shortcuts reach the window from the pane, docked and floating
+// as a window of its own: Ctrl+S saves the picture, Ctrl+T is the pane's
+// own item, which brings it forward.
 TEST_F(StepWindow, TheMenusShortcutsWorkFromIt) {
   Read("MI_Inorder", "1+2");
   TStepWindow& steps = Open();
-  QTest::keyClick(&steps, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(dialogs.fileDialogs.size(), 1u) << "Ctrl+S saves the picture";
-  QTest::keyClick(&steps, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_TRUE(steps.isVisible());
+  QAction* stepsItem = window.findChild<QAction*>("MI_SchrittFuerSchritt");
+  ASSERT_NE(stepsItem, nullptr);
+  QSignalSpy chosen(stepsItem, &QAction::triggered);
+  for (const bool floating : {false, true}) {
+    SCOPED_TRACE(floating ? "floating" : "docked");
+    window.StepDock()->setFloating(floating);
+    QApplication::processEvents();
+    window.StepDock()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.StepDock()));
+    steps.setFocus();
+    const std::size_t saved = dialogs.fileDialogs.size();
+    QTest::keyClick(&steps, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileDialogs.size(), saved + 1) << "Ctrl+S saves the picture";
+    chosen.clear();
+    QTest::keyClick(&steps, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(chosen.count(), 1) << "Ctrl+T";
+    EXPECT_TRUE(steps.isVisible());
+  }
+  window.StepDock()->setFloating(false);
 }
 
+std::size_t NodeCount(StepTree tree) {
+  return tree.IsEmpty() ? 0 : 1 + NodeCount(tree.Left()) + NodeCount(tree.Right());
+}
+
+// Every step of the longest text draws each node of every tree the reader
+// holds then, and at the end all 255 of the result.
 TEST_F(StepWindow, DrawsEveryStepOfTheLongestText) {
   // 128 ones joined by plus signs: the deepest inorder tree.
   std::string ones = "1";
   for (int i = 0; i < 127; ++i) ones += "+1";
   Read("MI_Inorder", ones);
   TStepWindow& steps = Open();
-  for (std::size_t step = 0; step < steps.StepCount(); step += 37) {
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(state, nullptr);
+  const ReadingSteps& model = *steps.Steps();
+  const std::size_t last = model.Count() - 1;
+  for (std::size_t step = 0; step <= last;
+       step = step == last ? last + 1 : std::min(step + 37, last)) {
+    SCOPED_TRACE(step);
     steps.GoTo(step);
-    EXPECT_FALSE(steps.grab().isNull());
+    std::size_t held = 0;
+    for (const StepLevel& level : model.Levels(step))
+      for (const StepTree& tree : level.operands) held += NodeCount(tree);
+    if (step == last) {
+      held += NodeCount(model.Result());
+      EXPECT_EQ(held, 255u);
+    }
+    const std::vector<DrawnText> drawn = DrawnTexts(*state);
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                            [](const DrawnText& text) { return text.clip.has_value(); }),
+              held);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front().text, step == last ? "Ergebnis:" : "Operandenstapel");
   }
 }
 
