@@ -272,6 +272,11 @@ TEST_F(PictureCommands, APictureWithoutTheWindowIsTheWindowsPicture) {
   EXPECT_EQ(style.colours.lines, paintBox->Colours().lines);
   const QImage alone = TreeImage(window.CurrentTree(), paintBox->size(), style);
   EXPECT_TRUE(alone.convertToFormat(QImage::Format_RGB32) == WindowPicture());
+  // On a screen of two device pixels a pixel, as sharp as the window there.
+  const QImage sharp = TreeImage(window.CurrentTree(), paintBox->size(), WindowPictureStyle(2));
+  EXPECT_EQ(sharp.devicePixelRatio(), 2);
+  EXPECT_EQ(sharp.size(), paintBox->size() * 2);
+  EXPECT_EQ(sharp.pixelColor(0, 0), paintBox->Colours().background);
 }
 
 TEST_F(PictureCommands, TheFormatFollowsTheExtensionOrElseTheChosenFilter) {

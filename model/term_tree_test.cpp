@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <typeinfo>
 
 #include "testsupport/counted_node.h"
@@ -22,18 +23,29 @@ TEST(TermTree, NodeTextOfAnyByteIsOneCharacter) {
   }
 }
 
-TEST(TermTree, IsEmptyTellsNullFromNode) {
-  TZelkor node('x');
-  EXPECT_TRUE(IsEmpty(nullptr));
-  EXPECT_FALSE(IsEmpty(&node));
+// The tree as "v(left,right)", "_" for an empty one, walked only through
+// IsEmpty, GetLeft and GetRight, as every writer walks it.
+std::string Walk(const TBinBaum* tree) {
+  if (IsEmpty(tree)) return "_";
+  const std::string text(AsZelkor(*tree).NodeText().View());
+  if (IsEmpty(GetLeft(*tree)) && IsEmpty(GetRight(*tree))) return text;
+  return text + "(" + Walk(GetLeft(*tree)) + "," + Walk(GetRight(*tree)) + ")";
 }
 
+// What SetLeft and SetRight link, the walk finds at that side, and a
+// subtree set again replaces the one there.
 TEST(TermTree, SetLeftAndRightLinkSubtrees) {
-  TZelkor node('+');
-  SetLeft(node, std::make_unique<TZelkor>('1'));
-  SetRight(node, std::make_unique<TZelkor>('2'));
-  EXPECT_EQ(AsZelkor(*GetLeft(node)).Value, '1');
-  EXPECT_EQ(AsZelkor(*GetRight(node)).Value, '2');
+  EXPECT_EQ(Walk(nullptr), "_");
+  TZelkor root('+');
+  SetLeft(root, std::make_unique<TZelkor>('1'));
+  auto times = std::make_unique<TZelkor>('*');
+  SetLeft(*times, std::make_unique<TZelkor>('2'));
+  SetRight(root, std::move(times));
+  EXPECT_EQ(Walk(&root), "+(1,*(2,_))");
+  SetLeft(root, std::make_unique<TZelkor>('a'));
+  EXPECT_EQ(Walk(&root), "+(a,*(2,_))");
+  SetRight(root, nullptr);
+  EXPECT_EQ(Walk(&root), "+(a,_)");
 }
 
 TEST(TermTree, ReleasingTheRootReleasesTheWholeTree) {

@@ -277,14 +277,4 @@ TEST(LegibleOperators, AreAsLargeAsADigitAndStandOnTheDigitsMiddle) {
   }());
 }
 
-TEST(WindowPictureStyle, IsArialThirteenPixelsOnTheButtonFace) {
-  const TPictureStyle style = WindowPictureStyle(2);
-  EXPECT_EQ(style.font.family(), "Arial");
-  EXPECT_EQ(style.font.pixelSize(), 13);
-  EXPECT_EQ(style.colours.background, QGuiApplication::palette().color(QPalette::Button));
-  EXPECT_EQ(style.colours.text, QGuiApplication::palette().color(QPalette::WindowText));
-  EXPECT_EQ(style.colours.lines, style.colours.text) << "as the window draws its lines";
-  EXPECT_EQ(style.devicePixelRatio, 2);
-}
-
 }  // namespace
