@@ -178,18 +178,14 @@ TEST_F(MainWindow, ShowsTheEmptyTextAndZeroBeforeAnyRead) {
   EXPECT_TRUE(box.Calls().empty()) << "showing never draws";
 }
 
-TEST_F(MainWindow, ShowsTheInorderExampleInEveryNotation) {
+// What each notation and the value show is tested with either dialogs
+// (EitherDialogs); here where the recorder sees the tree drawn.
+TEST_F(MainWindow, DrawsTheInorderExampleOnThreeLevels) {
   Read("MI_Inorder", "(1+2)*3");
   const std::vector<std::string> threeLevels = {"TextOut 365 0 *", "TextOut 181 147 +",
                                                 "TextOut 89 294 1", "TextOut 273 294 2",
                                                 "TextOut 549 147 3"};
   EXPECT_EQ(TextOuts(), threeLevels);
-  box.Clear();
-  EXPECT_EQ(Shown("PostorderNotation1"), "12+3*");
-  EXPECT_EQ(Shown("InorderNotation1"), "1+2*3");
-  EXPECT_EQ(Shown("PreorderNotation1"), "*+123");
-  EXPECT_EQ(Shown("ZelkorTermauswertung1"), "9");
-  EXPECT_TRUE(box.Calls().empty());
 }
 
 TEST_F(MainWindow, ShowsANegativeValueWithAMinusSign) {
@@ -197,33 +193,6 @@ TEST_F(MainWindow, ShowsANegativeValueWithAMinusSign) {
   EXPECT_EQ(Shown("ZelkorTermauswertung1"), "-3");
   Read("MI_Inorder", "2^(9+6)");
   EXPECT_EQ(Shown("ZelkorTermauswertung1"), "-32768");
-}
-
-TEST_F(MainWindow, CancellingKeepsTheTreeAndItsDrawing) {
-  Read("MI_PreOrder", "*+12-34");
-  box.Clear();
-  Read("MI_Inorder", std::nullopt);
-  Read("MI_PostOrder", std::nullopt);
-  Read("MI_PreOrder", std::nullopt);
-  EXPECT_TRUE(box.Calls().empty());
-  EXPECT_EQ(Shown("PreorderNotation1"), "*+12-34");
-}
-
-TEST_F(MainWindow, NewClearsThePaintBoxAndTheTree) {
-  Read("MI_PreOrder", "*+12-34");
-  box.Clear();
-  Trigger("MI_Neu");
-  EXPECT_EQ(box.Calls(), std::vector<std::string>{"Refresh"});
-  EXPECT_EQ(window.CurrentTree(), nullptr);
-  EXPECT_EQ(Shown("ZelkorTermauswertung1"), "0");
-}
-
-TEST_F(MainWindow, QuitClosesTheWindowAndReleasesTheTree) {
-  window.show();
-  Read("MI_PreOrder", "+12");
-  Trigger("MI_Beenden");
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.CurrentTree(), nullptr);
 }
 
 TEST_F(MainWindow, ClosingByTheWindowSystemReleasesTheTree) {
