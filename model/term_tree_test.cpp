@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <typeinfo>
 
+#include "testsupport/case_names.h"
 #include "testsupport/counted_node.h"
 
 namespace {
@@ -88,24 +90,33 @@ struct CharClassCase {
   bool isDigit;
 };
 
-TEST(TermTree, CharacterClasses) {
-  const CharClassCase cases[] = {
-      {'+', true, false, false},   {'-', true, false, false},  {'*', true, false, false},
-      {'/', true, false, false},   {'^', true, false, false},  {'0', false, true, true},
-      {'9', false, true, true},    {'a', false, true, false},  {'z', false, true, false},
-      {'Z', false, false, false},  // capital letters are in no class
-      {'A', false, false, false},  {'(', false, false, false}, {')', false, false, false},
-      {'%', false, false, false},  {' ', false, false, false}, {0, false, false, false},
-      {0xE4, false, false, false},  // 'ä' in code page 1252
-      {0xFF, false, false, false},
-  };
-  for (const CharClassCase& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.character));
-    EXPECT_EQ(OperatorChars.Contains(c.character), c.isOperator);
-    EXPECT_EQ(OperandChars.Contains(c.character), c.isOperand);
-    EXPECT_EQ(DigitChars.Contains(c.character), c.isDigit);
-  }
+const CharClassCase kCharClassCases[] = {
+    {'+', true, false, false},   {'-', true, false, false},  {'*', true, false, false},
+    {'/', true, false, false},   {'^', true, false, false},  {'0', false, true, true},
+    {'9', false, true, true},    {'a', false, true, false},  {'z', false, true, false},
+    {'Z', false, false, false},  // capital letters are in no class
+    {'A', false, false, false},  {'(', false, false, false}, {')', false, false, false},
+    {'%', false, false, false},  {' ', false, false, false}, {0, false, false, false},
+    {0xE4, false, false, false},  // 'ä' in code page 1252
+    {0xFF, false, false, false},
+};
+
+void PrintTo(const CharClassCase& c, std::ostream* out) { *out << int{c.character}; }
+
+class CharacterClasses : public ::testing::TestWithParam<CharClassCase> {};
+
+TEST_P(CharacterClasses, HoldTheCharacterOrNot) {
+  const CharClassCase& c = GetParam();
+  EXPECT_EQ(OperatorChars.Contains(c.character), c.isOperator);
+  EXPECT_EQ(OperandChars.Contains(c.character), c.isOperand);
+  EXPECT_EQ(DigitChars.Contains(c.character), c.isDigit);
 }
+
+INSTANTIATE_TEST_SUITE_P(TermTree, CharacterClasses, ::testing::ValuesIn(kCharClassCases),
+                         [](const auto& info) {
+                           const std::string character(1, static_cast<char>(info.param.character));
+                           return CaseName(info.index, character);
+                         });
 
 TEST(TermTree, OperandCharsAreExactlyDigitsAndLowerCaseLetters) {
   int operands = 0;
