@@ -27,6 +27,8 @@ inline std::string CaseName(std::size_t index, std::string_view text) {
     }
     inWord = false;
     switch (character) {
+      case '_':
+        break;
       case '+':
         name += "_plus";
         break;
