@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <ostream>
 
 #include "notation/term_writers.h"
+#include "testsupport/case_names.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
@@ -131,52 +133,72 @@ TEST_F(MainWindow, ReadCommandsAskWithAnEmptyFieldEachTime) {
   }
 }
 
-TEST_F(MainWindow, EachReadCommandUsesItsReader) {
-  struct ReadCase {
-    const char* item;
-    std::string text;
-    std::string shape;
-  };
-  const ReadCase cases[] = {
-      {"MI_PreOrder", "*+12-34", "*(+(1,2),-(3,4))"},
-      {"MI_Inorder", "(1+2)*(3-4)", "*(+(1,2),-(3,4))"},
-      {"MI_PostOrder", "12+34-*", "*(+(1,2),-(3,4))"},
-      {"MI_PreOrder", "", "_"},
-      {"MI_Inorder", "1+2)*3", "+(1,2)"},
-      {"MI_PostOrder", "12", "2"},
-  };
-  for (const ReadCase& c : cases) {
-    SCOPED_TRACE(std::string(c.item) + " " + c.text);
-    box.Clear();
-    Read(c.item, c.text);
-    EXPECT_EQ(Shape(window.CurrentTree()), c.shape);
-    ASSERT_FALSE(box.Calls().empty());
-    EXPECT_EQ(box.Calls().front(), "Refresh") << "a confirmed read draws the new tree";
-    EXPECT_EQ(TextOuts().size(), static_cast<std::size_t>(NodeCount(window.CurrentTree())));
-  }
+struct ReadCase {
+  const char* item;
+  std::string text;
+  std::string shape;
+};
+
+const ReadCase kReads[] = {
+    {"MI_PreOrder", "*+12-34", "*(+(1,2),-(3,4))"},
+    {"MI_Inorder", "(1+2)*(3-4)", "*(+(1,2),-(3,4))"},
+    {"MI_PostOrder", "12+34-*", "*(+(1,2),-(3,4))"},
+    {"MI_PreOrder", "", "_"},
+    {"MI_Inorder", "1+2)*3", "+(1,2)"},
+    {"MI_PostOrder", "12", "2"},
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.item << " " << c.text; }
+
+class EachReadCommandUsesItsReader : public MainWindow,
+                                     public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(EachReadCommandUsesItsReader, DrawsTheTree) {
+  const ReadCase& c = GetParam();
+  box.Clear();
+  Read(c.item, c.text);
+  EXPECT_EQ(Shape(window.CurrentTree()), c.shape);
+  ASSERT_FALSE(box.Calls().empty());
+  EXPECT_EQ(box.Calls().front(), "Refresh") << "a confirmed read draws the new tree";
+  EXPECT_EQ(TextOuts().size(), static_cast<std::size_t>(NodeCount(window.CurrentTree())));
 }
 
-TEST_F(MainWindow, ShowsTheEmptyTextAndZeroBeforeAnyRead) {
-  struct ShowCase {
-    const char* item;
-    const char* caption;
-    QString prompt;
-    std::string text;
-  };
-  const ShowCase cases[] = {
-      {"PreorderNotation1", "Term", "Der zugehörige Präfixterm lautet:", ""},
-      {"InorderNotation1", "Term", "Der zugehörige Infixterm lautet:", ""},
-      {"PostorderNotation1", "Term", "Der zugehörige Postfixterm lautet:", ""},
-      {"ZelkorTermauswertung1", "Termauswertung", "Die Auswertung des Zelkors ergibt:", "0"},
-  };
-  for (const ShowCase& c : cases) {
-    SCOPED_TRACE(c.item);
-    EXPECT_EQ(Shown(c.item), c.text);
-    EXPECT_EQ(dialogs.boxes.back().caption, c.caption);
-    EXPECT_EQ(dialogs.boxes.back().prompt, c.prompt);
-  }
+INSTANTIATE_TEST_SUITE_P(MainWindow, EachReadCommandUsesItsReader, ::testing::ValuesIn(kReads),
+                         [](const auto& info) {
+                           return CaseName(info.index,
+                                           std::string(info.param.item) + "_" + info.param.text);
+                         });
+
+struct ShowCase {
+  const char* item;
+  const char* caption;
+  QString prompt;
+  std::string text;
+};
+
+const ShowCase kShows[] = {
+    {"PreorderNotation1", "Term", "Der zugehörige Präfixterm lautet:", ""},
+    {"InorderNotation1", "Term", "Der zugehörige Infixterm lautet:", ""},
+    {"PostorderNotation1", "Term", "Der zugehörige Postfixterm lautet:", ""},
+    {"ZelkorTermauswertung1", "Termauswertung", "Die Auswertung des Zelkors ergibt:", "0"},
+};
+
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.item; }
+
+class ShowsTheEmptyTextAndZeroBeforeAnyRead : public MainWindow,
+                                              public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(ShowsTheEmptyTextAndZeroBeforeAnyRead, InItsDialog) {
+  const ShowCase& c = GetParam();
+  EXPECT_EQ(Shown(c.item), c.text);
+  EXPECT_EQ(dialogs.boxes.back().caption, c.caption);
+  EXPECT_EQ(dialogs.boxes.back().prompt, c.prompt);
   EXPECT_TRUE(box.Calls().empty()) << "showing never draws";
 }
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, ShowsTheEmptyTextAndZeroBeforeAnyRead,
+                         ::testing::ValuesIn(kShows),
+                         [](const auto& info) { return CaseName(info.index, info.param.item); });
 
 // What each notation and the value show is tested with either dialogs
 // (EitherDialogs); here where the recorder sees the tree drawn.
