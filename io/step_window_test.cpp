@@ -525,7 +525,10 @@ TEST(StepPane, EveryButtonHasAnAccessKeyAndATip) {
   };
   EXPECT_EQ(steps.findChildren<QPushButton*>().size(), std::size(buttons));
   QStringList keys;
-  for (const auto& [name, step, playing] : buttons) {
+  for (const auto& row : buttons) {
+    const char* name = row.name;
+    const std::size_t step = row.step;
+    const bool playing = row.playing;
     SCOPED_TRACE(name);
     const QPushButton* button = steps.findChild<QPushButton*>(name);
     ASSERT_NE(button, nullptr);
