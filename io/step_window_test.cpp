@@ -23,6 +23,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "io/main_window.h"
@@ -33,6 +34,7 @@
 #include "notation/step_texts.h"
 #include "platform/code_page.h"
 #include "platform/paint_box_widget.h"
+#include "testsupport/case_names.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
@@ -377,51 +379,62 @@ TEST_F(StepWindow, ALongTextBreaksInsteadOfWideningTheWindow) {
 
 // Every character of any text is drawn inside the line, which is as high as
 // its lines need, and a screen reader hears the text as it is drawn.
-TEST_F(StepWindow, TheTextLineShowsAndSaysEveryCharacter) {
-  const struct {
-    std::string text;
-    QString said;
-  } cases[] = {
-      {"", "(leerer Text)"},
-      {"1+2", "1+2"},
-      {std::string("1\x01+\0", 4), QString::fromUtf8("1\u2401+\u2400")},
-      {std::string(255, '1'), QString(255, '1')},
-      {std::string(127, '(') + "1" + std::string(127, ')'),
-       QString(127, '(') + "1" + QString(127, ')')},
-  };
+struct TextLineCase {
+  std::string text;
+  QString said;
+};
+
+const TextLineCase kTextLineCases[] = {
+    {"", "(leerer Text)"},
+    {"1+2", "1+2"},
+    {std::string("1\x01+\0", 4), QString::fromUtf8("1\u2401+\u2400")},
+    {std::string(255, '1'), QString(255, '1')},
+    {std::string(127, '(') + "1" + std::string(127, ')'),
+     QString(127, '(') + "1" + QString(127, ')')},
+};
+
+void PrintTo(const TextLineCase& c, std::ostream* out) { *out << c.said.toStdString(); }
+
+class TheTextLineShowsAndSaysEveryCharacter : public StepWindow,
+                                              public ::testing::WithParamInterface<TextLineCase> {};
+
+TEST_P(TheTextLineShowsAndSaysEveryCharacter, OfTheText) {
   // Room for the longest line and all else the pane shows.
   window.resize(1904, 1009);
   TStepWindow& steps = Open();
   const TStepTextLine* line = steps.findChild<TStepTextLine*>("Text");
   ASSERT_NE(line, nullptr);
-  for (const auto& [text, said] : cases) {
-    SCOPED_TRACE(said.toStdString());
-    Read("MI_Inorder", text);
-    QApplication::processEvents();
-    QAccessibleInterface* spoken =
-        QAccessible::queryAccessibleInterface(const_cast<TStepTextLine*>(line));
-    ASSERT_NE(spoken, nullptr);
-    EXPECT_EQ(spoken->role(), QAccessible::StaticText);
-    EXPECT_EQ(spoken->text(QAccessible::Name), said);
-    const std::vector<DrawnText> drawn = DrawnLine(steps);
-    if (text.empty()) {
-      ASSERT_EQ(drawn.size(), 1u);
-      EXPECT_EQ(drawn[0].text, said);
-      EXPECT_EQ(drawn[0].colour, ReadColour(steps.palette()));
-      continue;
-    }
-    QString all;
-    for (const DrawnText& shown : drawn) all += shown.text;
-    EXPECT_EQ(all, said);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      ASSERT_TRUE(line->rect().contains(line->CellOf(i)))
-          << i << " of a line " << line->height() << " high";
-      if (i > 0) {
-        ASSERT_FALSE(line->CellOf(i).intersects(line->CellOf(i - 1))) << i;
-      }
+  const auto& [text, said] = GetParam();
+  Read("MI_Inorder", text);
+  QApplication::processEvents();
+  QAccessibleInterface* spoken =
+      QAccessible::queryAccessibleInterface(const_cast<TStepTextLine*>(line));
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+  EXPECT_EQ(spoken->text(QAccessible::Name), said);
+  const std::vector<DrawnText> drawn = DrawnLine(steps);
+  if (text.empty()) {
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].text, said);
+    EXPECT_EQ(drawn[0].colour, ReadColour(steps.palette()));
+    return;
+  }
+  QString all;
+  for (const DrawnText& shown : drawn) all += shown.text;
+  EXPECT_EQ(all, said);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    ASSERT_TRUE(line->rect().contains(line->CellOf(i)))
+        << i << " of a line " << line->height() << " high";
+    if (i > 0) {
+      ASSERT_FALSE(line->CellOf(i).intersects(line->CellOf(i - 1))) << i;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(StepWindow, TheTextLineShowsAndSaysEveryCharacter,
+                         ::testing::ValuesIn(kTextLineCases), [](const auto& info) {
+                           return ProseName(info.index, info.param.said.toStdString());
+                         });
 
 TEST_F(StepWindow, TheTextLineFollowsANewPalette) {
   Read("MI_Inorder", "1+2");

@@ -121,59 +121,67 @@ struct LevelProperties {
   int lowestHeight;
 };
 
-TEST(Exercise, EveryLevelKeepsItsProperties) {
-  const LevelProperties levels[] = {
-      {1, 1, 2, "+-", "123456789", 2},
-      {2, 2, 4, "+-*/", "123456789", 3},
-      {3, 4, 6, "+-*/^", "123456789abcdxyz", 3},
-      {4, 6, 9, "+-*/^", "123456789abcdxyz", 4},
-      {5, 9, 14, "+-*/^", "0123456789abcdxyz", 5},
-  };
-  for (const LevelProperties& p : levels) {
-    SCOPED_TRACE("level " + std::to_string(p.level));
-    int parenthesised = 0;
-    int withLetters = 0;
-    int lopsided = 0;
-    std::set<int> counts;
-    const std::vector<Exercise> tasks = ManyTasks(p.level, std::nullopt);
-    for (const Exercise& task : tasks) {
-      const TBinBaum* tree = task.tree.get();
-      SCOPED_TRACE(task.term);
-      EXPECT_EQ(task.level, p.level);
-      const int operators = Operators(tree);
-      counts.insert(operators);
-      EXPECT_GE(operators, p.fewest);
-      EXPECT_LE(operators, p.most);
-      EXPECT_TRUE(WellFormed(tree, p.operators, p.operands));
-      EXPECT_GE(TreeHeight(tree), p.lowestHeight);
-      EXPECT_EQ(task.term.find(' '), std::string::npos);
-      if (p.level < 5) {
-        EXPECT_FALSE(ValueTrouble(tree)) << "no overflow, no division by 0";
-      }
-      if (InfixText(tree).find('(') != std::string::npos) ++parenthesised;
-      if (HasLetter(tree)) ++withLetters;
-      if (Lopsided(tree)) ++lopsided;
+const LevelProperties kLevelProperties[] = {
+    {1, 1, 2, "+-", "123456789", 2},
+    {2, 2, 4, "+-*/", "123456789", 3},
+    {3, 4, 6, "+-*/^", "123456789abcdxyz", 3},
+    {4, 6, 9, "+-*/^", "123456789abcdxyz", 4},
+    {5, 9, 14, "+-*/^", "0123456789abcdxyz", 5},
+};
+
+void PrintTo(const LevelProperties& c, std::ostream* out) { *out << "level " << c.level; }
+
+class EveryLevelKeepsItsProperties : public ::testing::TestWithParam<LevelProperties> {};
+
+TEST_P(EveryLevelKeepsItsProperties, InManyTasks) {
+  const LevelProperties& p = GetParam();
+  int parenthesised = 0;
+  int withLetters = 0;
+  int lopsided = 0;
+  std::set<int> counts;
+  const std::vector<Exercise> tasks = ManyTasks(p.level, std::nullopt);
+  for (const Exercise& task : tasks) {
+    const TBinBaum* tree = task.tree.get();
+    SCOPED_TRACE(task.term);
+    EXPECT_EQ(task.level, p.level);
+    const int operators = Operators(tree);
+    counts.insert(operators);
+    EXPECT_GE(operators, p.fewest);
+    EXPECT_LE(operators, p.most);
+    EXPECT_TRUE(WellFormed(tree, p.operators, p.operands));
+    EXPECT_GE(TreeHeight(tree), p.lowestHeight);
+    EXPECT_EQ(task.term.find(' '), std::string::npos);
+    if (p.level < 5) {
+      EXPECT_FALSE(ValueTrouble(tree)) << "no overflow, no division by 0";
     }
-    EXPECT_EQ(static_cast<int>(counts.size()), p.most - p.fewest + 1) << "every count occurs";
-    const int n = static_cast<int>(tasks.size());
-    if (p.level == 1) {
-      EXPECT_EQ(parenthesised, 0);
-    }
-    if (p.level == 2) {
-      EXPECT_GT(parenthesised, n * 35 / 100) << "about half need parentheses";
-      EXPECT_LT(parenthesised, n * 65 / 100);
-    }
-    if (p.level <= 2) {
-      EXPECT_EQ(withLetters, 0);
-    }
-    if (p.level >= 3) {
-      EXPECT_GT(withLetters, n / 5) << "some letters as operands";
-    }
-    if (p.level >= 4) {
-      EXPECT_GT(lopsided, n / 5) << "lopsided trees included";
-    }
+    if (InfixText(tree).find('(') != std::string::npos) ++parenthesised;
+    if (HasLetter(tree)) ++withLetters;
+    if (Lopsided(tree)) ++lopsided;
+  }
+  EXPECT_EQ(static_cast<int>(counts.size()), p.most - p.fewest + 1) << "every count occurs";
+  const int n = static_cast<int>(tasks.size());
+  if (p.level == 1) {
+    EXPECT_EQ(parenthesised, 0);
+  }
+  if (p.level == 2) {
+    EXPECT_GT(parenthesised, n * 35 / 100) << "about half need parentheses";
+    EXPECT_LT(parenthesised, n * 65 / 100);
+  }
+  if (p.level <= 2) {
+    EXPECT_EQ(withLetters, 0);
+  }
+  if (p.level >= 3) {
+    EXPECT_GT(withLetters, n / 5) << "some letters as operands";
+  }
+  if (p.level >= 4) {
+    EXPECT_GT(lopsided, n / 5) << "lopsided trees included";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Exercise, EveryLevelKeepsItsProperties,
+                         ::testing::ValuesIn(kLevelProperties), [](const auto& info) {
+                           return "level_" + std::to_string(info.param.level);
+                         });
 
 TEST(Exercise, ValueTasksAtLevelFiveLeaveSixteenBitsOrDivideByZero) {
   int overflow = 0;
