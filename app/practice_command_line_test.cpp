@@ -156,7 +156,7 @@ const AnswerCase kAnswers[] = {
 };
 
 void PrintTo(const AnswerCase& c, std::ostream* out) {
-  *out << c.code << " " << c.number << " " << c.answer << " " << c.why;
+  *out << c.code << " " << c.number << " " << ::testing::PrintToString(c.answer) << " " << c.why;
 }
 
 class AnAnswerIsCheckedWithTheCoresVerdictAndExplanation

@@ -190,7 +190,9 @@ const PushCase kPushes[] = {
     {"+1+2+34", {2, 0, 4, 2, 6, 5, 7}, "a right comb"},
 };
 
-void PrintTo(const PushCase& c, std::ostream* out) { *out << c.preorder << " " << c.why; }
+void PrintTo(const PushCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.preorder) << " " << c.why;
+}
 
 class PushesSubtreesTogether : public ::testing::TestWithParam<PushCase> {};
 

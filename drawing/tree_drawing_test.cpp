@@ -89,7 +89,7 @@ const LineCase kLines[] = {
     {"x", 0}, {"+(_,1)", 1}, {"+(1,_)", 1}, {"+(1,2)", 2}, {"*(+(1,2),_)", 3},
 };
 
-void PrintTo(const LineCase& c, std::ostream* out) { *out << c.shape; }
+void PrintTo(const LineCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.shape); }
 
 class DrawsOneLineForEachChild : public ::testing::TestWithParam<LineCase> {};
 

@@ -256,7 +256,7 @@ const HitCase kHits[] = {
 };
 
 void PrintTo(const HitCase& c, std::ostream* out) {
-  *out << c.preorder << " at " << c.x << "," << c.y << " " << c.why;
+  *out << ::testing::PrintToString(c.preorder) << " at " << c.x << "," << c.y << " " << c.why;
 }
 
 class FindsTheNodeAtAPoint : public ::testing::TestWithParam<HitCase> {};

@@ -148,7 +148,9 @@ const ReadCase kReads[] = {
     {"MI_PostOrder", "12", "2"},
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.item << " " << c.text; }
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.item << " " << ::testing::PrintToString(c.text);
+}
 
 class EachReadCommandUsesItsReader : public MainWindow,
                                      public ::testing::WithParamInterface<ReadCase> {};

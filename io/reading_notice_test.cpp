@@ -156,7 +156,7 @@ const InfixCase kInfixes[] = {
     {"MI_Inorder", "", ""},
 };
 
-void PrintTo(const InfixCase& c, std::ostream* out) { *out << c.text; }
+void PrintTo(const InfixCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
 
 class ShowsTheInfixWithItsParentheses : public ::testing::TestWithParam<InfixCase> {};
 

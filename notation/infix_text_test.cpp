@@ -35,7 +35,9 @@ const InfixCase kWritesTheParenthesesTheReaderNeedsCases[] = {
     {"A(+(1,2),3)", "1+2A3", "under it everything binds stronger"},
 };
 
-void PrintTo(const InfixCase& c, std::ostream* out) { *out << c.shape << " " << c.why; }
+void PrintTo(const InfixCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.shape) << " " << c.why;
+}
 
 class WritesTheParenthesesTheReaderNeeds : public ::testing::TestWithParam<InfixCase> {};
 

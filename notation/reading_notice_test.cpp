@@ -79,7 +79,9 @@ const NoticeCase kSaysWhatTheReadingLeftOutOrCouldNotCompleteCases[] = {
      {"Nicht gelesen: x", "Nicht im Baum: 2", "Dem Operator '+' fehlt ein Operand."}},
 };
 
-void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.text << " " << c.why; }
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " " << c.why;
+}
 
 class SaysWhatTheReadingLeftOutOrCouldNotComplete : public ::testing::TestWithParam<NoticeCase> {};
 

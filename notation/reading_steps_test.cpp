@@ -71,7 +71,9 @@ struct StepsCase {
   const char* why = "";
 };
 
-void PrintTo(const StepsCase& c, std::ostream* out) { *out << c.text << " " << c.why; }
+void PrintTo(const StepsCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " " << c.why;
+}
 
 void ExpectSteps(Notation notation, const StepsCase& c) {
   const ReadingSteps steps = ReadSteps(notation, TermText(c.text));
@@ -290,7 +292,9 @@ const SentenceCase kSentences[] = {
      "gehören 4 weitere Bäume nicht."},
 };
 
-void PrintTo(const SentenceCase& c, std::ostream* out) { *out << c.text << " step " << c.step; }
+void PrintTo(const SentenceCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " step " << c.step;
+}
 
 class SayWhatTheReaderDoes : public ::testing::TestWithParam<SentenceCase> {};
 

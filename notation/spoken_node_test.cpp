@@ -63,7 +63,9 @@ const SpokenSubtermCase kSpokenSubtermCases[] = {
     {"7", "Präfix: 7   Infix: 7   Postfix: 7\nWert: 7"},
 };
 
-void PrintTo(const SpokenSubtermCase& c, std::ostream* out) { *out << c.postorder << " " << c.why; }
+void PrintTo(const SpokenSubtermCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.postorder) << " " << c.why;
+}
 
 class ReadsTheSubtermWithItsValueAloud : public ::testing::TestWithParam<SpokenSubtermCase> {};
 
@@ -101,7 +103,9 @@ const SpokenTreeCase kSpokenTreeCases[] = {
     {"a", "Baum des Terms a, Wert 0"},
 };
 
-void PrintTo(const SpokenTreeCase& c, std::ostream* out) { *out << c.inorder << " " << c.why; }
+void PrintTo(const SpokenTreeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.inorder) << " " << c.why;
+}
 
 class SaysTheWholeTreeInOneLine : public ::testing::TestWithParam<SpokenTreeCase> {};
 

@@ -34,7 +34,7 @@ const StateNameCase kStateNameCases[] = {
 };
 
 void PrintTo(const StateNameCase& c, std::ostream* out) {
-  *out << c.text << " step " << c.step << " " << c.why;
+  *out << ::testing::PrintToString(c.text) << " step " << c.step << " " << c.why;
 }
 
 class SaysWhatTheStepWindowDraws : public ::testing::TestWithParam<StateNameCase> {};

@@ -245,7 +245,9 @@ const TextCase kGermanTexts[] = {
      "Ungelesen: ⍽\n"},
 };
 
-void PrintTo(const TextCase& c, std::ostream* out) { *out << c.text << " step " << c.step; }
+void PrintTo(const TextCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " step " << c.step;
+}
 
 class WriteTheGermanText : public ::testing::TestWithParam<TextCase> {};
 
@@ -307,7 +309,9 @@ const JsonCase kJsonStates[] = {
      "\"operators\":[]},{\"operands\":[[\"1\",null,null]],\"operators\":[\"+\"]}]}"},
 };
 
-void PrintTo(const JsonCase& c, std::ostream* out) { *out << c.text << " step " << c.step; }
+void PrintTo(const JsonCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " step " << c.step;
+}
 
 class WriteTheStateOfEachReaderInJson : public ::testing::TestWithParam<JsonCase> {};
 

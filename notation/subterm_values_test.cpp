@@ -101,7 +101,9 @@ const SubtermCase kSubterms[] = {
      "code page 1252 in the texts"},
 };
 
-void PrintTo(const SubtermCase& c, std::ostream* out) { *out << c.term << " " << c.why; }
+void PrintTo(const SubtermCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.term) << " " << c.why;
+}
 
 class GivesTheValueTwiceAndSaysWhereTheyPart : public ::testing::TestWithParam<SubtermCase> {};
 
@@ -172,7 +174,9 @@ const DivisionCase kDivisions[] = {
     {"8/2", {false, false, false}, "no division by 0"},
 };
 
-void PrintTo(const DivisionCase& c, std::ostream* out) { *out << c.term << " " << c.why; }
+void PrintTo(const DivisionCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.term) << " " << c.why;
+}
 
 class MarksTheNodeWhoseOwnDivisionIsByZero : public ::testing::TestWithParam<DivisionCase> {};
 
@@ -201,7 +205,7 @@ const LabelCase kLabels[] = {
     {"8/(2-2)", "32767÷0"}, {"(8/0)*2", "−2!"}, {"8/0^(2^(9+7))", "8!÷0"},
 };
 
-void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.term; }
+void PrintTo(const LabelCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.term); }
 
 class LabelsTheValueWithItsMarks : public ::testing::TestWithParam<LabelCase> {};
 
@@ -227,7 +231,7 @@ const CopyTextCase kCopyTexts[] = {
      "Überlauf: exakt -387420489, in 16 Bit 28343"},
 };
 
-void PrintTo(const CopyTextCase& c, std::ostream* out) { *out << c.term; }
+void PrintTo(const CopyTextCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.term); }
 
 class IsTheTooltipWithTheHyphenMinus : public ::testing::TestWithParam<CopyTextCase> {};
 

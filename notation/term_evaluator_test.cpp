@@ -46,7 +46,9 @@ const EvaluatorCase kEvaluatesCases[] = {
     {ReadInorder, "9^(9*9*9)", -28215, "a long power"},
 };
 
-void PrintTo(const EvaluatorCase& c, std::ostream* out) { *out << c.text << " " << c.why; }
+void PrintTo(const EvaluatorCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " " << c.why;
+}
 
 class Evaluates : public ::testing::TestWithParam<EvaluatorCase> {};
 

@@ -27,7 +27,7 @@ const WriterCase kWriteEachNotationCases[] = {
     {"^(^(2,3),2)", "^^232", "2^3^2", "23^2^"},
 };
 
-void PrintTo(const WriterCase& c, std::ostream* out) { *out << c.shape; }
+void PrintTo(const WriterCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.shape); }
 
 class WriteEachNotation : public ::testing::TestWithParam<WriterCase> {};
 

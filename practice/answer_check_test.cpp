@@ -109,7 +109,9 @@ const AnswerCase kAnswers[] = {
     {TaskOf{ExerciseKind::Reihenfolge, Asked::Preorder, ExampleTree}, "*+12-43", false},
 };
 
-void PrintTo(const AnswerCase& c, std::ostream* out) { *out << c.answer << " " << c.why; }
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.answer) << " " << c.why;
+}
 
 class AcceptsAndRejectsAsTheRulesSay : public ::testing::TestWithParam<AnswerCase> {};
 
@@ -117,8 +119,8 @@ TEST_P(AcceptsAndRejectsAsTheRulesSay, TheAnswer) {
   const AnswerCase& c = GetParam();
   const Exercise task = c.task.Make();
   const AnswerCheck check = CheckAnswer(task, c.answer);
-  EXPECT_EQ(check.right, c.right) << c.answer << ": " << c.why;
-  EXPECT_EQ(check.explanation.empty(), c.right) << c.answer;
+  EXPECT_EQ(check.right, c.right) << ::testing::PrintToString(c.answer) << ": " << c.why;
+  EXPECT_EQ(check.explanation.empty(), c.right) << ::testing::PrintToString(c.answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckAnswer, AcceptsAndRejectsAsTheRulesSay, ::testing::ValuesIn(kAnswers),
@@ -301,7 +303,9 @@ const MistakeCase kMistakes[] = {
      {"Die Antwort ist kein vollständiger Infixterm.", "Es fehlen 2 schließende Klammern."}},
 };
 
-void PrintTo(const MistakeCase& c, std::ostream* out) { *out << c.answer; }
+void PrintTo(const MistakeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.answer);
+}
 
 class ExplainsWhereAndWhyANotationAnswerGoesWrong : public ::testing::TestWithParam<MistakeCase> {};
 
@@ -339,7 +343,9 @@ const AnswerTreeCase kAnswerTrees[] = {
     {TaskOf{ExerciseKind::Reihenfolge, Asked::Preorder, "*+12-34"}, "*+12+34", "", {}},
 };
 
-void PrintTo(const AnswerTreeCase& c, std::ostream* out) { *out << c.answer; }
+void PrintTo(const AnswerTreeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.answer);
+}
 
 class AReadableAnswerBringsItsTreeWithTheNodesThatDiffer
     : public ::testing::TestWithParam<AnswerTreeCase> {};
@@ -391,7 +397,9 @@ const WrongValueCase kWrongValues[] = {
       "Die Teilergebnisse in der Reihenfolge der Auswertung:", "1+2 = 3"}},
 };
 
-void PrintTo(const WrongValueCase& c, std::ostream* out) { *out << c.tree << " " << c.answer; }
+void PrintTo(const WrongValueCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.tree) << " " << ::testing::PrintToString(c.answer);
+}
 
 class AWrongValueShowsTheSubtermValuesInTheOrderOfEvaluation
     : public ::testing::TestWithParam<WrongValueCase> {};

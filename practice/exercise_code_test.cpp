@@ -85,13 +85,15 @@ const NoCodeCase kNoCodes[] = {
     {"22222-7U", "no separators"},
 };
 
-void PrintTo(const NoCodeCase& c, std::ostream* out) { *out << c.text << " " << c.why; }
+void PrintTo(const NoCodeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " " << c.why;
+}
 
 class TextsThatAreNoCode : public ::testing::TestWithParam<NoCodeCase> {};
 
 TEST_P(TextsThatAreNoCode, AreRefused) {
   const NoCodeCase& c = GetParam();
-  EXPECT_FALSE(ParseCode(c.text)) << c.text << ": " << c.why;
+  EXPECT_FALSE(ParseCode(c.text)) << ::testing::PrintToString(c.text) << ": " << c.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(ExerciseCode, TextsThatAreNoCode, ::testing::ValuesIn(kNoCodes),
