@@ -2460,7 +2460,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>&amp;Nochmal</source>
-        <translation>Start &amp;again</translation>
+        <translation>Start a&amp;gain</translation>
     </message>
     <message>
         <source>Dieselbe Reihe noch einmal von vorn</source>
@@ -2721,10 +2721,6 @@ checked with --answer is wrong.
         <translation>Grey and struck through: already read; highlighted: read in this step; plain: still to be read</translation>
     </message>
     <message>
-        <source>&amp;Anfang</source>
-        <translation>&amp;First</translation>
-    </message>
-    <message>
         <source>Zum ersten Schritt (Pos1)</source>
         <translation>Go to the first step (Home)</translation>
     </message>
@@ -2774,11 +2770,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>An&amp;halten</source>
-        <translation>&amp;Pause</translation>
+        <translation>P&amp;ause</translation>
     </message>
     <message>
         <source>Ab&amp;spielen</source>
-        <translation>&amp;Play</translation>
+        <translation>Pl&amp;ay</translation>
     </message>
     <message>
         <source>Das Abspielen anhalten (Leertaste)</source>
@@ -2787,6 +2783,10 @@ checked with --answer is wrong.
     <message>
         <source>Die Schritte nacheinander zeigen (Leertaste)</source>
         <translation>Show the steps one after another (Space)</translation>
+    </message>
+    <message>
+        <source>&amp;Anfang</source>
+        <translation>&amp;First</translation>
     </message>
 </context>
 <context>
