@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cctype>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "notation/step_texts.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "testsupport/case_names.h"
 #include "testsupport/language_check.h"
 #include "testsupport/pdf_text.h"
 #include "testsupport/program_run.h"
@@ -41,79 +43,89 @@ struct TUsageCase {
   const char* why = "";
 };
 
-TEST(CommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
-  const TUsageCase cases[] = {
-      {{"--foo"}, "Unbekannte Option „--foo“"},
-      {{"--inorder", "1", "-x"}, "Unbekannte Option „-x“"},
-      {{"--inorder"}, "Der Option --inorder fehlt ihr Wert TERM", "a value option last"},
-      {{"--inorder", "1", "--print"}, "Der Option --print fehlt ihr Wert"},
-      {{"--version=2"}, "Die Option --version nimmt keinen Wert"},
-      {{"1+2"}, "Unerwartetes Argument „1+2“", "the term without its notation"},
-      {{"--inorder", "1", "--", "2"}, "Unerwartetes Argument „2“"},
-      {{"--print", "value"}, "Es fehlt der Term"},
-      {{"--inorder", "1", "--preorder", "2", "--print", "value"},
-       "nur eine Notation auf einmal, hier stehen --inorder und --preorder",
-       "named in the order given"},
-      {{"--postorder", "1", "--inorder", "2", "--preorder", "3"},
-       "hier stehen --postorder, --inorder und --preorder"},
-      {{"--postorder", "1", "--postorder", "2", "--print", "value"}, "nur eine Notation"},
-      {{"--inorder", "1", "--print", "value,wert"}, "Unbekannter Eintrag „wert“ für --print"},
-      {{"--inorder", "1", "--print", "Value"}, "Unbekannter Eintrag „Value“", "names are exact"},
-      {{"--inorder", "1", "--print", ""}, "Unbekannter Eintrag „“"},
-      {{"--inorder", "1", "--print", "value,"}, "Unbekannter Eintrag „“", "an empty last item"},
-      {{"--inorder", "1", "--print", "value", "--print", "inorder"},
-       "Die Option --print steht mehrmals da"},
-      {{"--inorder", "-"}, "„-“ als TERM", "the window cannot read standard input"},
-      {{"--inorder", "-", "--picture", "baum.png"}, "„-“ als TERM"},
-      {{"--inorder", "-", "--print", "value", "--steps"}, "„-“ als TERM"},
-      {{"--inorder", "-", "--steps-json"}, "„-“ als TERM"},
-      {{"--inorder", "1", "--picture", "baum.gif"}, "Unbekanntes Bildformat „baum.gif“"},
-      {{"--inorder", "1", "--picture", "baum"}, "Unbekanntes Bildformat „baum“"},
-      {{"--inorder", "1", "--picture", "baum.png.txt"}, "Unbekanntes Bildformat"},
-      {{"--inorder", "1", "--picture", "b.png", "--size", "0x443"}, "Ungültige Größe „0x443“"},
-      {{"--inorder", "1", "--picture", "b.png", "--size", "736"}, "Ungültige Größe „736“"},
-      {{"--inorder", "1", "--picture", "b.png", "--size", "736X443"}, "Ungültige Größe"},
-      {{"--inorder", "1", "--picture", "b.png", "--size", "-736x443"}, "Ungültige Größe"},
-      {{"--inorder", "1", "--picture", "b.png", "--size", "736x443x2"}, "Ungültige Größe"},
-      {{"--inorder", "1", "--picture", "b.png", "--size", "8193x100"},
-       "Ungültige Größe",
-       "a picture's pixels would pass a quarter of a gigabyte"},
-      {{"--inorder", "1", "--print", "value", "--size", "736x443"},
-       "--size gilt nur mit --picture"},
-      {{"--inorder", "1", "--steps", "--steps-json"}, "--steps und --steps-json"},
-      {{"--inorder", "1", "--steps-json", "--print", "value"}, "geht nicht mit --print"},
-      {{"--inorder", "-", "--worksheet", "blatt.png"}, "der Name endet auf .pdf"},
-      {{"--inorder", "-", "--worksheet", "b.pdf", "--print", "value"},
-       "--worksheet geht nicht mit"},
-      {{"--inorder", "1", "--print", "value", "--solutions"},
-       "--solutions gilt nur mit --worksheet"},
-      {{"--inorder", "1", "--picture", "b.png", "--title", "Übung"},
-       "--title gilt nur mit --worksheet"},
-      {{"--inorder", "-", "--worksheet", "b.pdf", "--title", "a", "--title", "b"},
-       "Die Option --title steht mehrmals da"},
-      {{"--inorder", "-", "--worksheet", "b.pdf", "--title"}, "Der Option --title fehlt ihr Wert"},
-      {{"--inorder", "1", "--print", "link"}, "--print link braucht die Adresse der Webseite"},
-      {{"--inorder", "1", "--print", "value", "--web-address", "https://s.example/"},
-       "--web-address gilt nur mit --print link"},
-      {{"--inorder", "1", "--print", "link", "--web-address", "schule/zelkor"},
-       "Ungültige Adresse „schule/zelkor“"},
-      {{"--inorder", "1", "--print", "link", "--web-address", "https://s.example/a b"},
-       "Ungültige Adresse"},
-      {{"--inorder", "1", "--print", "link", "--web-address", "https://a.example/", "--web-address",
-        "https://b.example/"},
-       "Die Option --web-address steht mehrmals da"},
-  };
-  for (const TUsageCase& row : cases) {
-    SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);
-    const TRun run = RunZelkor(row.arguments);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    const std::size_t lineEnd = run.err.find('\n');
-    ASSERT_NE(lineEnd, std::string::npos);
-    EXPECT_NE(run.err.substr(0, lineEnd).find(row.problem), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.substr(lineEnd + 1), "Hilfe: zelkor --help\n");
-  }
+const TUsageCase kUsageErrors[] = {
+    {{"--foo"}, "Unbekannte Option „--foo“"},
+    {{"--inorder", "1", "-x"}, "Unbekannte Option „-x“"},
+    {{"--inorder"}, "Der Option --inorder fehlt ihr Wert TERM", "a value option last"},
+    {{"--inorder", "1", "--print"}, "Der Option --print fehlt ihr Wert"},
+    {{"--version=2"}, "Die Option --version nimmt keinen Wert"},
+    {{"1+2"}, "Unerwartetes Argument „1+2“", "the term without its notation"},
+    {{"--inorder", "1", "--", "2"}, "Unerwartetes Argument „2“"},
+    {{"--print", "value"}, "Es fehlt der Term"},
+    {{"--inorder", "1", "--preorder", "2", "--print", "value"},
+     "nur eine Notation auf einmal, hier stehen --inorder und --preorder",
+     "named in the order given"},
+    {{"--postorder", "1", "--inorder", "2", "--preorder", "3"},
+     "hier stehen --postorder, --inorder und --preorder"},
+    {{"--postorder", "1", "--postorder", "2", "--print", "value"}, "nur eine Notation"},
+    {{"--inorder", "1", "--print", "value,wert"}, "Unbekannter Eintrag „wert“ für --print"},
+    {{"--inorder", "1", "--print", "Value"}, "Unbekannter Eintrag „Value“", "names are exact"},
+    {{"--inorder", "1", "--print", ""}, "Unbekannter Eintrag „“"},
+    {{"--inorder", "1", "--print", "value,"}, "Unbekannter Eintrag „“", "an empty last item"},
+    {{"--inorder", "1", "--print", "value", "--print", "inorder"},
+     "Die Option --print steht mehrmals da"},
+    {{"--inorder", "-"}, "„-“ als TERM", "the window cannot read standard input"},
+    {{"--inorder", "-", "--picture", "baum.png"}, "„-“ als TERM"},
+    {{"--inorder", "-", "--print", "value", "--steps"}, "„-“ als TERM"},
+    {{"--inorder", "-", "--steps-json"}, "„-“ als TERM"},
+    {{"--inorder", "1", "--picture", "baum.gif"}, "Unbekanntes Bildformat „baum.gif“"},
+    {{"--inorder", "1", "--picture", "baum"}, "Unbekanntes Bildformat „baum“"},
+    {{"--inorder", "1", "--picture", "baum.png.txt"}, "Unbekanntes Bildformat"},
+    {{"--inorder", "1", "--picture", "b.png", "--size", "0x443"}, "Ungültige Größe „0x443“"},
+    {{"--inorder", "1", "--picture", "b.png", "--size", "736"}, "Ungültige Größe „736“"},
+    {{"--inorder", "1", "--picture", "b.png", "--size", "736X443"}, "Ungültige Größe"},
+    {{"--inorder", "1", "--picture", "b.png", "--size", "-736x443"}, "Ungültige Größe"},
+    {{"--inorder", "1", "--picture", "b.png", "--size", "736x443x2"}, "Ungültige Größe"},
+    {{"--inorder", "1", "--picture", "b.png", "--size", "8193x100"},
+     "Ungültige Größe",
+     "a picture's pixels would pass a quarter of a gigabyte"},
+    {{"--inorder", "1", "--print", "value", "--size", "736x443"}, "--size gilt nur mit --picture"},
+    {{"--inorder", "1", "--steps", "--steps-json"}, "--steps und --steps-json"},
+    {{"--inorder", "1", "--steps-json", "--print", "value"}, "geht nicht mit --print"},
+    {{"--inorder", "-", "--worksheet", "blatt.png"}, "der Name endet auf .pdf"},
+    {{"--inorder", "-", "--worksheet", "b.pdf", "--print", "value"}, "--worksheet geht nicht mit"},
+    {{"--inorder", "1", "--print", "value", "--solutions"}, "--solutions gilt nur mit --worksheet"},
+    {{"--inorder", "1", "--picture", "b.png", "--title", "Übung"},
+     "--title gilt nur mit --worksheet"},
+    {{"--inorder", "-", "--worksheet", "b.pdf", "--title", "a", "--title", "b"},
+     "Die Option --title steht mehrmals da"},
+    {{"--inorder", "-", "--worksheet", "b.pdf", "--title"}, "Der Option --title fehlt ihr Wert"},
+    {{"--inorder", "1", "--print", "link"}, "--print link braucht die Adresse der Webseite"},
+    {{"--inorder", "1", "--print", "value", "--web-address", "https://s.example/"},
+     "--web-address gilt nur mit --print link"},
+    {{"--inorder", "1", "--print", "link", "--web-address", "schule/zelkor"},
+     "Ungültige Adresse „schule/zelkor“"},
+    {{"--inorder", "1", "--print", "link", "--web-address", "https://s.example/a b"},
+     "Ungültige Adresse"},
+    {{"--inorder", "1", "--print", "link", "--web-address", "https://a.example/", "--web-address",
+      "https://b.example/"},
+     "Die Option --web-address steht mehrmals da"},
+};
+
+void PrintTo(const TUsageCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.arguments) << " " << c.why;
 }
+
+class UsageErrorsNameTheProblemAndPointToTheHelp : public ::testing::TestWithParam<TUsageCase> {};
+
+TEST_P(UsageErrorsNameTheProblemAndPointToTheHelp, OfTheArguments) {
+  const TUsageCase& row = GetParam();
+  const TRun run = RunZelkor(row.arguments);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  const std::size_t lineEnd = run.err.find('\n');
+  ASSERT_NE(lineEnd, std::string::npos);
+  EXPECT_NE(run.err.substr(0, lineEnd).find(row.problem), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.substr(lineEnd + 1), "Hilfe: zelkor --help\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, UsageErrorsNameTheProblemAndPointToTheHelp,
+                         ::testing::ValuesIn(kUsageErrors), [](const auto& info) {
+                           std::string all;
+                           for (const std::string& argument : info.param.arguments)
+                             all += argument + " ";
+                           return ProseName(info.index, all);
+                         });
 
 struct TOutputCase {
   std::vector<std::string> arguments;
@@ -132,97 +144,111 @@ std::string CutLineNote(int line) {
 
 // What --print answers, for a term on the command line and for every line of
 // standard input.
-TEST(CommandLine, PrintsTheItemsInTheOrderGiven) {
-  const std::string longLine = Repeat("1+", 50000);
-  // A preorder term that is its own preorder text, of 255 characters in 383
-  // bytes.
-  const std::string Umlauts255 = Repeat("+", 127) + Repeat("ä", 128);
-  const TOutputCase cases[] = {
-      {{"--inorder", "(1+2)*3", "--print", "preorder"}, "", "*+123\n"},
-      {{"--inorder", "(1+2)*3", "--print", "inorder"}, "", "1+2*3\n"},
-      {{"--inorder", "(1+2)*3", "--print", "postorder"}, "", "12+3*\n"},
-      {{"--inorder", "(1+2)*3", "--print", "value"}, "", "9\n"},
-      {{"--inorder", "(1+2)*3", "--print", "value,postorder,value"}, "", "9\n12+3*\n9\n"},
-      {{"--preorder", "*+12-34", "--print", "value,inorder"}, "", "-3\n1+2*3-4\n"},
-      {{"--preorder", "*+12-34", "--print", "inorder,infix"}, "", "1+2*3-4\n(1+2)*(3-4)\n"},
-      {{"--inorder", "-", "--print", "infix"},
-       "2^(3^2)\n1-(2-3)\na/(b*c)\n1+(\n",
-       "2^(3^2)\n1-(2-3)\na/(b*c)\n1+\n",
-       "the parentheses it needs; a missing operand"},
-      {{"--inorder", Repeat("1-(", 84) + "1", "--print", "infix"},
-       "",
-       Repeat("1-(", 83) + "1-1" + Repeat(")", 83) + "\n",
-       "longer than 255 characters, whole"},
-      {{"--preorder", "-12", "--print", "value"}, "", "-1\n", "a term that starts with a dash"},
-      {{"--postorder", "12+3*", "--print", "preorder"}, "", "*+123\n"},
-      {{"--inorder=9^9", "--print=value"}, "", "-28343\n", "values after '='; the value wraps"},
-      {{"--inorder", "", "--print", "preorder,value"}, "", "\n0\n", "the empty term"},
-      {{"--preorder", "+ä中", "--print", "preorder"}, "", "+ä?\n", "中 is not in the code page"},
-      {{"--preorder", "+€\xff", "--print", "preorder"}, "", "+€?\n", "a byte that is no UTF-8"},
-      {{"--preorder", Repeat("+", 300), "--print", "preorder"},
-       "",
-       Repeat("+", 255) + "\n",
-       "cut at 255, and said so",
-       CutTermNote},
-      {{"--preorder", Umlauts255, "--print", "preorder"},
-       "",
-       Umlauts255 + "\n",
-       "255 characters of up to two bytes are not cut"},
-      {{"--preorder", "-", "--print", "preorder"},
-       Umlauts255 + "\r\n" + Umlauts255 + "ä\n" + Repeat("😀", 255) + "\r\n" + Repeat("😀", 256) +
-           "\n" + Repeat("1", 1030) + "\r\n7",
-       Umlauts255 + "\n" + Umlauts255 + "\n?\n?\n1\n7\n",
-       "each cut line named by its number",
-       CutLineNote(2) + CutLineNote(4) + CutLineNote(5)},
-      {{"--inorder", "-", "--print", "value"}, "1+2\n3*4\n", "3\n12\n"},
-      {{"--inorder", "-", "--print", "value"}, "1+2\r\n3*4\r\n", "3\n12\n", "\\r\\n line ends"},
-      {{"--inorder", "-", "--print", "value"},
-       "1+2\n\n3",
-       "3\n0\n3\n",
-       "an empty line, and a last line without its end"},
-      {{"--inorder", "-", "--print", "inorder"}, "\n", "\n", "one empty line"},
-      {{"--inorder", "-", "--print", "value"}, "", "", "no input, no lines"},
-      {{"--inorder", "-", "--print", "value"}, "1\r2\n", "0\n", "a lone \\r is a character"},
-      {{"--inorder", "-", "--print", "value,inorder"},
-       longLine + "\n7\n",
-       "128\n" + Repeat("1+", 127) + "1\n7\n7\n",
-       "a line of 100 000 characters",
-       CutLineNote(1)},
-      {{"--postorder",
-        "12\n3\r4\x1b"
-        "5\x7f",
-        "--print", "inorder"},
-       "",
-       "1␊2␍3␛4␡5\n",
-       "controls as their pictures: one item, one line"},
-      {{"--preorder", "-", "--print", "preorder,value"},
-       std::string("+\t\0\x1b\n", 5),
-       "+␉␀\n0\n",
-       "the same for a line of standard input"},
-      {{"--preorder", "-", "--print", "postorder,inorder"}, "+ä中\n", "ä?+\nä+?\n"},
-      {{"--inorder", "(1+2)*3", "--print", "link,value", "--web-address",
-        "https://schule.example/zelkor/"},
-       "",
-       "https://schule.example/zelkor/#inorder=(1%2B2)*3\n9\n",
-       "the page's own link"},
-      {{"--preorder", "^2 3", "--print", "link", "--web-address",
-        "http://s.example/z/index.html#alt"},
-       "",
-       "http://s.example/z/index.html#preorder=%5E2%203\n",
-       "the address's own fragment gives way"},
-      {{"--postorder", "-", "--print", "link", "--web-address", "http://127.0.0.1:8000/"},
-       "12+\nä€\n",
-       "http://127.0.0.1:8000/#postorder=12%2B\nhttp://127.0.0.1:8000/#postorder=%C3%A4%E2%82%AC\n",
-       "one link a line of standard input"},
-  };
-  for (const TOutputCase& row : cases) {
-    SCOPED_TRACE(testing::PrintToString(row.arguments) + " " + row.why);
-    const TRun run = RunZelkor(row.arguments, row.input);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, row.out);
-    EXPECT_EQ(run.err, row.err);
-  }
+const std::string LongLine = Repeat("1+", 50000);
+// A preorder term that is its own preorder text, of 255 characters in 383
+// bytes.
+const std::string Umlauts255 = Repeat("+", 127) + Repeat("ä", 128);
+
+const TOutputCase kOutputs[] = {
+    {{"--inorder", "(1+2)*3", "--print", "preorder"}, "", "*+123\n"},
+    {{"--inorder", "(1+2)*3", "--print", "inorder"}, "", "1+2*3\n"},
+    {{"--inorder", "(1+2)*3", "--print", "postorder"}, "", "12+3*\n"},
+    {{"--inorder", "(1+2)*3", "--print", "value"}, "", "9\n"},
+    {{"--inorder", "(1+2)*3", "--print", "value,postorder,value"}, "", "9\n12+3*\n9\n"},
+    {{"--preorder", "*+12-34", "--print", "value,inorder"}, "", "-3\n1+2*3-4\n"},
+    {{"--preorder", "*+12-34", "--print", "inorder,infix"}, "", "1+2*3-4\n(1+2)*(3-4)\n"},
+    {{"--inorder", "-", "--print", "infix"},
+     "2^(3^2)\n1-(2-3)\na/(b*c)\n1+(\n",
+     "2^(3^2)\n1-(2-3)\na/(b*c)\n1+\n",
+     "the parentheses it needs; a missing operand"},
+    {{"--inorder", Repeat("1-(", 84) + "1", "--print", "infix"},
+     "",
+     Repeat("1-(", 83) + "1-1" + Repeat(")", 83) + "\n",
+     "longer than 255 characters, whole"},
+    {{"--preorder", "-12", "--print", "value"}, "", "-1\n", "a term that starts with a dash"},
+    {{"--postorder", "12+3*", "--print", "preorder"}, "", "*+123\n"},
+    {{"--inorder=9^9", "--print=value"}, "", "-28343\n", "values after '='; the value wraps"},
+    {{"--inorder", "", "--print", "preorder,value"}, "", "\n0\n", "the empty term"},
+    {{"--preorder", "+ä中", "--print", "preorder"}, "", "+ä?\n", "中 is not in the code page"},
+    {{"--preorder", "+€\xff", "--print", "preorder"}, "", "+€?\n", "a byte that is no UTF-8"},
+    {{"--preorder", Repeat("+", 300), "--print", "preorder"},
+     "",
+     Repeat("+", 255) + "\n",
+     "cut at 255, and said so",
+     CutTermNote},
+    {{"--preorder", Umlauts255, "--print", "preorder"},
+     "",
+     Umlauts255 + "\n",
+     "255 characters of up to two bytes are not cut"},
+    {{"--preorder", "-", "--print", "preorder"},
+     Umlauts255 + "\r\n" + Umlauts255 + "ä\n" + Repeat("😀", 255) + "\r\n" + Repeat("😀", 256) +
+         "\n" + Repeat("1", 1030) + "\r\n7",
+     Umlauts255 + "\n" + Umlauts255 + "\n?\n?\n1\n7\n",
+     "each cut line named by its number",
+     CutLineNote(2) + CutLineNote(4) + CutLineNote(5)},
+    {{"--inorder", "-", "--print", "value"}, "1+2\n3*4\n", "3\n12\n"},
+    {{"--inorder", "-", "--print", "value"}, "1+2\r\n3*4\r\n", "3\n12\n", "\\r\\n line ends"},
+    {{"--inorder", "-", "--print", "value"},
+     "1+2\n\n3",
+     "3\n0\n3\n",
+     "an empty line, and a last line without its end"},
+    {{"--inorder", "-", "--print", "inorder"}, "\n", "\n", "one empty line"},
+    {{"--inorder", "-", "--print", "value"}, "", "", "no input, no lines"},
+    {{"--inorder", "-", "--print", "value"}, "1\r2\n", "0\n", "a lone \\r is a character"},
+    {{"--inorder", "-", "--print", "value,inorder"},
+     LongLine + "\n7\n",
+     "128\n" + Repeat("1+", 127) + "1\n7\n7\n",
+     "a line of 100 000 characters",
+     CutLineNote(1)},
+    {{"--postorder",
+      "12\n3\r4\x1b"
+      "5\x7f",
+      "--print", "inorder"},
+     "",
+     "1␊2␍3␛4␡5\n",
+     "controls as their pictures: one item, one line"},
+    {{"--preorder", "-", "--print", "preorder,value"},
+     std::string("+\t\0\x1b\n", 5),
+     "+␉␀\n0\n",
+     "the same for a line of standard input"},
+    {{"--preorder", "-", "--print", "postorder,inorder"}, "+ä中\n", "ä?+\nä+?\n"},
+    {{"--inorder", "(1+2)*3", "--print", "link,value", "--web-address",
+      "https://schule.example/zelkor/"},
+     "",
+     "https://schule.example/zelkor/#inorder=(1%2B2)*3\n9\n",
+     "the page's own link"},
+    {{"--preorder", "^2 3", "--print", "link", "--web-address",
+      "http://s.example/z/index.html#alt"},
+     "",
+     "http://s.example/z/index.html#preorder=%5E2%203\n",
+     "the address's own fragment gives way"},
+    {{"--postorder", "-", "--print", "link", "--web-address", "http://127.0.0.1:8000/"},
+     "12+\nä€\n",
+     "http://127.0.0.1:8000/#postorder=12%2B\nhttp://127.0.0.1:8000/#postorder=%C3%A4%E2%82%AC\n",
+     "one link a line of standard input"},
+};
+
+void PrintTo(const TOutputCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.arguments) << " " << c.why;
 }
+
+class PrintsTheItemsInTheOrderGiven : public ::testing::TestWithParam<TOutputCase> {};
+
+TEST_P(PrintsTheItemsInTheOrderGiven, OfTheArguments) {
+  const TOutputCase& row = GetParam();
+  const TRun run = RunZelkor(row.arguments, row.input);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, row.out);
+  EXPECT_EQ(run.err, row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, PrintsTheItemsInTheOrderGiven, ::testing::ValuesIn(kOutputs),
+                         [](const auto& info) {
+                           std::string all;
+                           for (const std::string& argument : info.param.arguments)
+                             all += argument + " ";
+                           return ProseName(info.index, all);
+                         });
 
 TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
   const TRun help = RunZelkor({"--help"});

@@ -8,12 +8,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "model/catalogue.h"
 #include "practice/answer_check.h"
 #include "practice/exercise.h"
+#include "testsupport/case_names.h"
 #include "testsupport/pdf_text.h"
 #include "testsupport/program_run.h"
 
@@ -75,41 +77,56 @@ TEST(PracticeCommandLine, ExercisesAreJsonLinesWithTheMembersInOrder) {
   ExpectTheCoresSeries(lines);
 }
 
-TEST(PracticeCommandLine, LevelKindAndCodeChooseTheSeries) {
-  const struct {
-    std::vector<std::string> arguments;
-    std::size_t count;
-    int level;
-    const char* kind;  // of the series' code
-    const char* why = "";
-  } cases[] = {
-      {{"--exercises", "3"}, 3, 2, "gemischt", "level 2 and mixed by default"},
-      {{"--exercises", "4", "--level", "5", "--kind", "reihenfolge"}, 4, 5, "reihenfolge"},
-      {{"--exercises=2", "--level=1", "--kind=auswerten"}, 2, 1, "auswerten"},
-      {{"--exercises", "1", "--kind", "gemischt"}, 1, 2, "gemischt"},
-      {{"--exercises", "1000", "--level", "4"}, 1000, 4, "gemischt", "the most"},
-      {{"--exercises", "2", "--code", "222cd6tz"}, 2, 1, "gemischt", "a code in lower case"},
-      {{"--code", "222CD6YG", "--exercises", "6"}, 6, 2, "gemischt", "the code first"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.arguments) + " " + c.why);
-    const TRun run = RunZelkor(c.arguments);
-    EXPECT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), c.count);
-    const auto code = ParseCode(Object(lines[0])[QLatin1String("code")].toString().toStdString());
-    ASSERT_TRUE(code);
-    EXPECT_EQ(code->level, c.level);
-    EXPECT_EQ(KindName(code->kind), c.kind);
-    for (const std::string& line : lines) {
-      EXPECT_EQ(Object(line)[QLatin1String("level")].toInt(), c.level);
-      if (std::string(c.kind) != "gemischt") {
-        EXPECT_EQ(Object(line)[QLatin1String("kind")].toString().toStdString(), c.kind);
-      }
-    }
-    ExpectTheCoresSeries(lines);
-  }
+struct SeriesCase {
+  std::vector<std::string> arguments;
+  std::size_t count;
+  int level;
+  const char* kind;  // of the series' code
+  const char* why = "";
+};
+
+const SeriesCase kSeries[] = {
+    {{"--exercises", "3"}, 3, 2, "gemischt", "level 2 and mixed by default"},
+    {{"--exercises", "4", "--level", "5", "--kind", "reihenfolge"}, 4, 5, "reihenfolge"},
+    {{"--exercises=2", "--level=1", "--kind=auswerten"}, 2, 1, "auswerten"},
+    {{"--exercises", "1", "--kind", "gemischt"}, 1, 2, "gemischt"},
+    {{"--exercises", "1000", "--level", "4"}, 1000, 4, "gemischt", "the most"},
+    {{"--exercises", "2", "--code", "222cd6tz"}, 2, 1, "gemischt", "a code in lower case"},
+    {{"--code", "222CD6YG", "--exercises", "6"}, 6, 2, "gemischt", "the code first"},
+};
+
+void PrintTo(const SeriesCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.arguments) << " " << c.why;
 }
+
+class LevelKindAndCodeChooseTheSeries : public ::testing::TestWithParam<SeriesCase> {};
+
+TEST_P(LevelKindAndCodeChooseTheSeries, OfTheArguments) {
+  const SeriesCase& c = GetParam();
+  const TRun run = RunZelkor(c.arguments);
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), c.count);
+  const auto code = ParseCode(Object(lines[0])[QLatin1String("code")].toString().toStdString());
+  ASSERT_TRUE(code);
+  EXPECT_EQ(code->level, c.level);
+  EXPECT_EQ(KindName(code->kind), c.kind);
+  for (const std::string& line : lines) {
+    EXPECT_EQ(Object(line)[QLatin1String("level")].toInt(), c.level);
+    if (std::string(c.kind) != "gemischt") {
+      EXPECT_EQ(Object(line)[QLatin1String("kind")].toString().toStdString(), c.kind);
+    }
+  }
+  ExpectTheCoresSeries(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(PracticeCommandLine, LevelKindAndCodeChooseTheSeries,
+                         ::testing::ValuesIn(kSeries), [](const auto& info) {
+                           std::string all;
+                           for (const std::string& argument : info.param.arguments)
+                             all += argument + " ";
+                           return ProseName(info.index, all);
+                         });
 
 TEST(PracticeCommandLine, WithoutACodeEachCallDrawsANewSeries) {
   const TRun first = RunZelkor({"--exercises", "1"});
@@ -118,35 +135,53 @@ TEST(PracticeCommandLine, WithoutACodeEachCallDrawsANewSeries) {
             Object(Lines(second.out).at(0))[QLatin1String("code")]);
 }
 
-TEST(PracticeCommandLine, AnAnswerIsCheckedWithTheCoresVerdictAndExplanation) {
-  const struct {
-    const char* code;
-    int number;
-    std::string answer;
-    int status;
-    const char* why = "";
-  } cases[] = {
-      {"222227UK", 1, "+*85+77", 0},
-      {"222227uk", 1, " + * 8 5 + 7 7 ", 0, "spaces in the answer"},
-      {"222227UK", 1, "8*5+(7+7)", 3, "the infix term for the preorder one"},
-      {"222227UK", 1, "", 3, "an empty answer"},
-      {"222227UK", 3, "96-6-", 0, "the third task"},
-      {"22222J3R", 1, "-429", 0, "a value that starts with a dash"},
-      {"22222J3R", 1, "\u2212429", 0, "the minus sign U+2212"},
-      {"22222J3R", 1, "784", 3, "the exact value, not the 16-bit one"},
-      {"222CD6YG", 4, "((7/5)+5)*8", 0, "superfluous parentheses"},
-      {"222CD6YG", 4, "7/5+5*8", 3, "missing parentheses"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.code) + " " + c.answer + " " + c.why);
-    const TRun run =
-        RunZelkor({"--code", c.code, "--number", std::to_string(c.number), "--answer", c.answer});
-    EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_EQ(run.err, "");
-    const Exercise task = MakeExercise(*ParseCode(c.code), c.number);
-    EXPECT_EQ(run.out, AnswerCheckText(CheckAnswer(task, c.answer)));
-    EXPECT_TRUE(run.out.starts_with(c.status == 0 ? "Richtig.\n" : "Falsch.\n")) << run.out;
-  }
+struct AnswerCase {
+  const char* code;
+  int number;
+  std::string answer;
+  int status;
+  const char* why = "";
+};
+
+const AnswerCase kAnswers[] = {
+    {"222227UK", 1, "+*85+77", 0},
+    {"222227uk", 1, " + * 8 5 + 7 7 ", 0, "spaces in the answer"},
+    {"222227UK", 1, "8*5+(7+7)", 3, "the infix term for the preorder one"},
+    {"222227UK", 1, "", 3, "an empty answer"},
+    {"222227UK", 3, "96-6-", 0, "the third task"},
+    {"22222J3R", 1, "-429", 0, "a value that starts with a dash"},
+    {"22222J3R", 1, "\u2212429", 0, "the minus sign U+2212"},
+    {"22222J3R", 1, "784", 3, "the exact value, not the 16-bit one"},
+    {"222CD6YG", 4, "((7/5)+5)*8", 0, "superfluous parentheses"},
+    {"222CD6YG", 4, "7/5+5*8", 3, "missing parentheses"},
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+  *out << c.code << " " << c.number << " " << ::testing::PrintToString(c.answer) << " " << c.why;
+}
+
+class AnAnswerIsCheckedWithTheCoresVerdictAndExplanation
+    : public ::testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnAnswerIsCheckedWithTheCoresVerdictAndExplanation, OfTheTask) {
+  const AnswerCase& c = GetParam();
+  const TRun run =
+      RunZelkor({"--code", c.code, "--number", std::to_string(c.number), "--answer", c.answer});
+  EXPECT_EQ(run.status, c.status) << run.err;
+  EXPECT_EQ(run.err, "");
+  const Exercise task = MakeExercise(*ParseCode(c.code), c.number);
+  EXPECT_EQ(run.out, AnswerCheckText(CheckAnswer(task, c.answer)));
+  EXPECT_TRUE(run.out.starts_with(c.status == 0 ? "Richtig.\n" : "Falsch.\n")) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(PracticeCommandLine, AnAnswerIsCheckedWithTheCoresVerdictAndExplanation,
+                         ::testing::ValuesIn(kAnswers), [](const auto& info) {
+                           return CaseName(info.index, std::string(info.param.code) + "_" +
+                                                           std::to_string(info.param.number) + "_" +
+                                                           info.param.answer);
+                         });
+
+TEST(PracticeCommandLine, AWrongValueNamesTheExactOneBesideThe16BitOne) {
   const TRun equals = RunZelkor({"--code", "22222J3R", "--number=1", "--answer=784"});
   EXPECT_EQ(equals.status, 3);
   EXPECT_NE(equals.out.find("Mathematisch richtig: 784. Zelkor rechnet in 16 Bit: \u2212429."),
@@ -175,72 +210,88 @@ TEST(PracticeCommandLine, TheVerdictAndTheTasksSpeakTheLanguageOfTheCall) {
   }
 }
 
-TEST(PracticeCommandLine, UsageErrorsNameTheProblemAndPointToTheHelp) {
-  const struct {
-    std::vector<std::string> arguments;
-    const char* problem;
-  } cases[] = {
-      {{"--exercises"}, "Der Option --exercises fehlt ihr Wert N"},
-      {{"--exercises", "0"}, "Ungültige Anzahl „0“ für --exercises"},
-      {{"--exercises", "1001"}, "Ungültige Anzahl „1001“"},
-      {{"--exercises", "drei"}, "Ungültige Anzahl „drei“"},
-      {{"--exercises", "+5"}, "Ungültige Anzahl „+5“"},
-      {{"--exercises", "3", "--exercises", "4"}, "Die Option --exercises steht mehrmals da"},
-      {{"--exercises", "3", "--level", "0"}, "Ungültige Stufe „0“ für --level"},
-      {{"--exercises", "3", "--level", "6"}, "Ungültige Stufe „6“"},
-      {{"--exercises", "3", "--kind", "Umschreiben"}, "Unbekannte Art „Umschreiben“ für --kind"},
-      {{"--exercises", "3", "--kind", "alles"}, "möglich sind umschreiben, ablesen"},
-      {{"--exercises", "3", "--code", "222227UK", "--level", "2"},
-       "--code nennt Stufe und Art der Serie schon"},
-      {{"--exercises", "3", "--code", "222227UK", "--kind", "ablesen"}, "--code nennt Stufe"},
-      {{"--exercises", "3", "--code", "222227UL"}, "Unbekannter Aufgabencode „222227UL“"},
-      {
-          {"--exercises", "3", "--code", "222227KU"},
-          "Unbekannter Aufgabencode",
-      },
-      {{"--exercises", "3", "--code", "222227UK", "--code", "222227UK"}, "--code steht mehrmals"},
-      {{"--level", "3"}, "--level gilt nur mit --exercises"},
-      {{"--kind", "ablesen"}, "--kind gilt nur mit --exercises"},
-      {{"--code", "222227UK", "--number", "1", "--answer", "1", "--level", "3"},
-       "--level gilt nur mit --exercises"},
-      {{"--exercises", "3", "--number", "1"}, "--number und --answer gehen nicht mit --exercises"},
-      {{"--exercises", "3", "--answer", "1"}, "--number und --answer gehen nicht mit --exercises"},
-      {{"--exercises", "3", "--inorder", "1+2"}, "--exercises geht nicht mit --inorder zusammen"},
-      {{"--exercises", "3", "--print", "value"}, "--exercises geht nicht mit --print zusammen"},
-      {{"--exercises", "3", "--picture", "b.png"}, "--exercises geht nicht mit --picture"},
-      {{"--exercises", "3", "--steps-json"}, "--exercises geht nicht mit --steps-json"},
-      {{"--exercises", "3", "--worksheet", "blatt.png"}, "der Name endet auf .pdf"},
-      {{"--exercises", "3", "--solutions"}, "--solutions gilt nur mit --worksheet"},
-      {{"--exercises", "3", "--title", "Test"}, "--title gilt nur mit --worksheet"},
-      {{"--code", "222227UK", "--number", "1", "--answer", "1", "--title", "Test"},
-       "--answer geht nicht mit --title zusammen"},
-      {{"--code", "222227UK"}, "Zum Prüfen einer Antwort gehören --code CODE, --number I"},
-      {{"--code", "222227UK", "--number", "1"}, "Zum Prüfen einer Antwort gehören"},
-      {{"--code", "222227UK", "--answer", "1"}, "Zum Prüfen einer Antwort gehören"},
-      {{"--number", "1", "--answer", "1"}, "Zum Prüfen einer Antwort gehören"},
-      {{"--code", "222227UK", "--number", "0", "--answer", "1"}, "Ungültige Nummer „0“"},
-      {{"--code", "222227UK", "--number", "1001", "--answer", "1"}, "Ungültige Nummer „1001“"},
-      {{"--code", "222227UK", "--number", "eins", "--answer", "1"}, "Ungültige Nummer „eins“"},
-      {{"--code", "FALSCH22", "--number", "1", "--answer", "1"}, "Unbekannter Aufgabencode"},
-      {{"--code", "222227UK", "--number", "1", "--answer", "1", "--inorder", "1"},
-       "--answer geht nicht mit --inorder zusammen"},
-      {{"--code", "222227UK", "--number", "1", "--answer", "1", "--worksheet", "b.pdf"},
-       "--answer geht nicht mit --worksheet zusammen"},
-      {{"--code", "222227UK", "--number", "1", "--answer", "1", "--answer", "2"},
-       "--answer steht mehrmals"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.arguments));
-    const TRun run = RunZelkor(c.arguments);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    const std::size_t lineEnd = run.err.find('\n');
-    ASSERT_NE(lineEnd, std::string::npos);
-    EXPECT_TRUE(run.err.starts_with("zelkor: ")) << run.err;
-    EXPECT_NE(run.err.substr(0, lineEnd).find(c.problem), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.substr(lineEnd + 1), "Hilfe: zelkor --help\n");
-  }
+struct UsageCase {
+  std::vector<std::string> arguments;
+  const char* problem;
+};
+
+const UsageCase kUsageErrors[] = {
+    {{"--exercises"}, "Der Option --exercises fehlt ihr Wert N"},
+    {{"--exercises", "0"}, "Ungültige Anzahl „0“ für --exercises"},
+    {{"--exercises", "1001"}, "Ungültige Anzahl „1001“"},
+    {{"--exercises", "drei"}, "Ungültige Anzahl „drei“"},
+    {{"--exercises", "+5"}, "Ungültige Anzahl „+5“"},
+    {{"--exercises", "3", "--exercises", "4"}, "Die Option --exercises steht mehrmals da"},
+    {{"--exercises", "3", "--level", "0"}, "Ungültige Stufe „0“ für --level"},
+    {{"--exercises", "3", "--level", "6"}, "Ungültige Stufe „6“"},
+    {{"--exercises", "3", "--kind", "Umschreiben"}, "Unbekannte Art „Umschreiben“ für --kind"},
+    {{"--exercises", "3", "--kind", "alles"}, "möglich sind umschreiben, ablesen"},
+    {{"--exercises", "3", "--code", "222227UK", "--level", "2"},
+     "--code nennt Stufe und Art der Serie schon"},
+    {{"--exercises", "3", "--code", "222227UK", "--kind", "ablesen"}, "--code nennt Stufe"},
+    {{"--exercises", "3", "--code", "222227UL"}, "Unbekannter Aufgabencode „222227UL“"},
+    {
+        {"--exercises", "3", "--code", "222227KU"},
+        "Unbekannter Aufgabencode",
+    },
+    {{"--exercises", "3", "--code", "222227UK", "--code", "222227UK"}, "--code steht mehrmals"},
+    {{"--level", "3"}, "--level gilt nur mit --exercises"},
+    {{"--kind", "ablesen"}, "--kind gilt nur mit --exercises"},
+    {{"--code", "222227UK", "--number", "1", "--answer", "1", "--level", "3"},
+     "--level gilt nur mit --exercises"},
+    {{"--exercises", "3", "--number", "1"}, "--number und --answer gehen nicht mit --exercises"},
+    {{"--exercises", "3", "--answer", "1"}, "--number und --answer gehen nicht mit --exercises"},
+    {{"--exercises", "3", "--inorder", "1+2"}, "--exercises geht nicht mit --inorder zusammen"},
+    {{"--exercises", "3", "--print", "value"}, "--exercises geht nicht mit --print zusammen"},
+    {{"--exercises", "3", "--picture", "b.png"}, "--exercises geht nicht mit --picture"},
+    {{"--exercises", "3", "--steps-json"}, "--exercises geht nicht mit --steps-json"},
+    {{"--exercises", "3", "--worksheet", "blatt.png"}, "der Name endet auf .pdf"},
+    {{"--exercises", "3", "--solutions"}, "--solutions gilt nur mit --worksheet"},
+    {{"--exercises", "3", "--title", "Test"}, "--title gilt nur mit --worksheet"},
+    {{"--code", "222227UK", "--number", "1", "--answer", "1", "--title", "Test"},
+     "--answer geht nicht mit --title zusammen"},
+    {{"--code", "222227UK"}, "Zum Prüfen einer Antwort gehören --code CODE, --number I"},
+    {{"--code", "222227UK", "--number", "1"}, "Zum Prüfen einer Antwort gehören"},
+    {{"--code", "222227UK", "--answer", "1"}, "Zum Prüfen einer Antwort gehören"},
+    {{"--number", "1", "--answer", "1"}, "Zum Prüfen einer Antwort gehören"},
+    {{"--code", "222227UK", "--number", "0", "--answer", "1"}, "Ungültige Nummer „0“"},
+    {{"--code", "222227UK", "--number", "1001", "--answer", "1"}, "Ungültige Nummer „1001“"},
+    {{"--code", "222227UK", "--number", "eins", "--answer", "1"}, "Ungültige Nummer „eins“"},
+    {{"--code", "FALSCH22", "--number", "1", "--answer", "1"}, "Unbekannter Aufgabencode"},
+    {{"--code", "222227UK", "--number", "1", "--answer", "1", "--inorder", "1"},
+     "--answer geht nicht mit --inorder zusammen"},
+    {{"--code", "222227UK", "--number", "1", "--answer", "1", "--worksheet", "b.pdf"},
+     "--answer geht nicht mit --worksheet zusammen"},
+    {{"--code", "222227UK", "--number", "1", "--answer", "1", "--answer", "2"},
+     "--answer steht mehrmals"},
+};
+
+void PrintTo(const UsageCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.arguments);
 }
+
+class PracticeUsageErrorsNameTheProblemAndPointToTheHelp
+    : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(PracticeUsageErrorsNameTheProblemAndPointToTheHelp, OfTheArguments) {
+  const UsageCase& c = GetParam();
+  const TRun run = RunZelkor(c.arguments);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  const std::size_t lineEnd = run.err.find('\n');
+  ASSERT_NE(lineEnd, std::string::npos);
+  EXPECT_TRUE(run.err.starts_with("zelkor: ")) << run.err;
+  EXPECT_NE(run.err.substr(0, lineEnd).find(c.problem), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.substr(lineEnd + 1), "Hilfe: zelkor --help\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(PracticeCommandLine, PracticeUsageErrorsNameTheProblemAndPointToTheHelp,
+                         ::testing::ValuesIn(kUsageErrors), [](const auto& info) {
+                           std::string all;
+                           for (const std::string& argument : info.param.arguments)
+                             all += argument + " ";
+                           return ProseName(info.index, all);
+                         });
 
 TEST(PracticeCommandLine, TheWorksheetOfASeriesAndItsSolutions) {
   QTemporaryDir folder;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
 #include "notation/preorder_reader.h"
+#include "testsupport/case_names.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/tree_shape.h"
 
@@ -173,24 +175,39 @@ TEST(CompactLayout, LeavesOwnColumnsAndParentsStandCentred) {
 
 // Subtrees move together as far as their levels and leaves let them: the
 // example tree and a few small ones, in half columns.
-TEST(CompactLayout, PushesSubtreesTogether) {
-  const struct {
-    const char* preorder;
-    std::vector<int> halfColumns;
-    const char* why;
-  } cases[] = {
-      {"1", {0}, "a single leaf"},
-      {"*+12-34", {3, 1, 0, 2, 5, 4, 6}, "full: leaves a column apart"},
-      {"+1*23", {2, 0, 4, 3, 5}, "the leaf 2 a column and a half after the leaf 1"},
-      {"++1", {2, 1, 0}, "a chain to the left steps half a column a level"},
-      {"+*12*34", {3, 1, 0, 2, 5, 4, 6}, "two pairs"},
-      {"+1+2+34", {2, 0, 4, 2, 6, 5, 7}, "a right comb"},
-  };
-  for (const auto& [preorder, halfColumns, why] : cases) {
-    SCOPED_TRACE(std::string(preorder) + ": " + why);
-    const auto tree = Preorder(preorder);
-    EXPECT_EQ(ArrangeCompactly(tree.get()).halfColumns, halfColumns);
-  }
+struct PushCase {
+  const char* preorder;
+  std::vector<int> halfColumns;
+  const char* why;
+};
+
+const PushCase kPushes[] = {
+    {"1", {0}, "a single leaf"},
+    {"*+12-34", {3, 1, 0, 2, 5, 4, 6}, "full: leaves a column apart"},
+    {"+1*23", {2, 0, 4, 3, 5}, "the leaf 2 a column and a half after the leaf 1"},
+    {"++1", {2, 1, 0}, "a chain to the left steps half a column a level"},
+    {"+*12*34", {3, 1, 0, 2, 5, 4, 6}, "two pairs"},
+    {"+1+2+34", {2, 0, 4, 2, 6, 5, 7}, "a right comb"},
+};
+
+void PrintTo(const PushCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.preorder) << " " << c.why;
+}
+
+class PushesSubtreesTogether : public ::testing::TestWithParam<PushCase> {};
+
+TEST_P(PushesSubtreesTogether, InHalfColumns) {
+  const auto& [preorder, halfColumns, why] = GetParam();
+  const auto tree = Preorder(preorder);
+  EXPECT_EQ(ArrangeCompactly(tree.get()).halfColumns, halfColumns);
+}
+
+INSTANTIATE_TEST_SUITE_P(CompactLayout, PushesSubtreesTogether, ::testing::ValuesIn(kPushes),
+                         [](const auto& info) {
+                           return CaseName(info.index, info.param.preorder);
+                         });
+
+TEST(CompactLayout, TheEmptyTreeHasNoColumns) {
   EXPECT_TRUE(ArrangeCompactly(nullptr).halfColumns.empty());
 }
 

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include <random>
 
+#include "testsupport/case_names.h"
 #include "testsupport/random_text.h"
 
 namespace {
@@ -17,35 +19,53 @@ PageLink Link(Notation notation, std::string_view term) {
   return link;
 }
 
-TEST(PageLinkFragment, ListsWhatDiffersFromThePageAsItOpensReadably) {
-  PageLink everything = Link(Notation::Postorder, "12+3*");
-  everything.step = 4;
-  everything.values = true;
-  everything.zoomLevel = 1;
-  everything.exercises = "A7-3x";
-  PageLink valuesOnly;
-  valuesOnly.values = true;
-  valuesOnly.zoomLevel = 3;
-  const struct {
-    PageLink link;
-    std::string fragment;
-  } cases[] = {
-      {PageLink(), ""},
-      {Link(Notation::Inorder, "(1+2)*3"), "inorder=(1%2B2)*3"},
-      {Link(Notation::Preorder, "^2 3"), "preorder=%5E2%203"},
-      {Link(Notation::Inorder, ""), "inorder="},
-      // The code page's characters as UTF-8: ä is 0xE4, € is 0x80.
-      {Link(Notation::Inorder, "\xE4+\x80"), "inorder=%C3%A4%2B%E2%82%AC"},
-      // What would end the term or the fragment.
-      {Link(Notation::Inorder, "a&b=c#%"), "inorder=a%26b%3Dc%23%25"},
-      {everything, "postorder=12%2B3*&schritt=4&teilergebnisse=1&zoom=1.5&aufgaben=A7-3x"},
-      {valuesOnly, "teilergebnisse=1&zoom=3"},
-  };
-  for (const auto& [link, fragment] : cases) {
-    EXPECT_EQ(PageLinkFragment(link), fragment);
-    EXPECT_EQ(ReadPageLinkFragment(fragment), link) << fragment;
-  }
+struct FragmentCase {
+  PageLink link;
+  std::string fragment;
+};
+
+void PrintTo(const FragmentCase& c, std::ostream* out) { *out << c.fragment; }
+
+const FragmentCase kFragments[] = {
+    {PageLink(), ""},
+    {Link(Notation::Inorder, "(1+2)*3"), "inorder=(1%2B2)*3"},
+    {Link(Notation::Preorder, "^2 3"), "preorder=%5E2%203"},
+    {Link(Notation::Inorder, ""), "inorder="},
+    // The code page's characters as UTF-8: ä is 0xE4, € is 0x80.
+    {Link(Notation::Inorder, "\xE4+\x80"), "inorder=%C3%A4%2B%E2%82%AC"},
+    // What would end the term or the fragment.
+    {Link(Notation::Inorder, "a&b=c#%"), "inorder=a%26b%3Dc%23%25"},
+    {[] {
+       PageLink everything = Link(Notation::Postorder, "12+3*");
+       everything.step = 4;
+       everything.values = true;
+       everything.zoomLevel = 1;
+       everything.exercises = "A7-3x";
+       return everything;
+     }(),
+     "postorder=12%2B3*&schritt=4&teilergebnisse=1&zoom=1.5&aufgaben=A7-3x"},
+    {[] {
+       PageLink valuesOnly;
+       valuesOnly.values = true;
+       valuesOnly.zoomLevel = 3;
+       return valuesOnly;
+     }(),
+     "teilergebnisse=1&zoom=3"},
+};
+
+class ListsWhatDiffersFromThePageAsItOpensReadably : public ::testing::TestWithParam<FragmentCase> {
+};
+
+TEST_P(ListsWhatDiffersFromThePageAsItOpensReadably, AndReadsBack) {
+  const auto& [link, fragment] = GetParam();
+  EXPECT_EQ(PageLinkFragment(link), fragment);
+  EXPECT_EQ(ReadPageLinkFragment(fragment), link) << fragment;
 }
+
+INSTANTIATE_TEST_SUITE_P(PageLinkFragment, ListsWhatDiffersFromThePageAsItOpensReadably,
+                         ::testing::ValuesIn(kFragments), [](const auto& info) {
+                           return ProseName(info.index, info.param.fragment);
+                         });
 
 TEST(ReadPageLinkFragment, TakesEscapesInEitherCaseAndTheNamesInAnyOrder) {
   PageLink expected = Link(Notation::Inorder, "1+2");

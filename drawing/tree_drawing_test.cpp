@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "notation/preorder_reader.h"
+#include "testsupport/case_names.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/tree_shape.h"
 
@@ -78,18 +80,26 @@ TEST(TreeDrawing, TheEmptyTreeOnlyClears) {
   EXPECT_EQ(box.Calls(), Calls{"Refresh"});
 }
 
-TEST(TreeDrawing, DrawsOneLineForEachChild) {
-  struct LineCase {
-    std::string shape;
-    int lines;
-  };
-  const LineCase cases[] = {
-      {"x", 0}, {"+(_,1)", 1}, {"+(1,_)", 1}, {"+(1,2)", 2}, {"*(+(1,2),_)", 3}};
-  for (const LineCase& c : cases) {
-    SCOPED_TRACE(c.shape);
-    EXPECT_EQ(LineCount(Drawn(TreeOf(c.shape).get(), 736, 443)), c.lines);
-  }
+struct LineCase {
+  std::string shape;
+  int lines;
+};
+
+const LineCase kLines[] = {
+    {"x", 0}, {"+(_,1)", 1}, {"+(1,_)", 1}, {"+(1,2)", 2}, {"*(+(1,2),_)", 3},
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.shape); }
+
+class DrawsOneLineForEachChild : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(DrawsOneLineForEachChild, OfTheTree) {
+  const LineCase& c = GetParam();
+  EXPECT_EQ(LineCount(Drawn(TreeOf(c.shape).get(), 736, 443)), c.lines);
 }
+
+INSTANTIATE_TEST_SUITE_P(TreeDrawing, DrawsOneLineForEachChild, ::testing::ValuesIn(kLines),
+                         [](const auto& info) { return CaseName(info.index, info.param.shape); });
 
 TEST(TreeDrawing, ARightChildWithoutALeftOneStandsToTheRight) {
   const Calls expected = {"Refresh",        "TextOut 365 0 +", "MoveTo 368 16",
@@ -141,23 +151,33 @@ TEST(TreeDrawing, TreeHeightCountsLevels) {
   EXPECT_EQ(TreeHeight(TreeOf("*(+(1,-(2,3)),4)").get()), 4);
 }
 
-TEST(TreeDrawing, PowerSaturatesInsteadOfOverflowing) {
-  constexpr auto max = std::numeric_limits<std::int64_t>::max();
-  constexpr auto min = std::numeric_limits<std::int64_t>::min();
-  struct PowerCase {
-    std::int64_t base;
-    int exponent;
-    std::int64_t power;
-  };
-  const PowerCase cases[] = {
-      {2, 0, 1},     {2, -5, 1},        {2, 1, 2},          {2, 10, 1024},      {3, 4, 81},
-      {0, 3, 0},     {-1, 1000001, -1}, {1, 2000000000, 1}, {2, 62, 1LL << 62}, {2, 63, max},
-      {2, 256, max}, {-2, 63, min},     {-2, 64, max},      {-2, 65, min},      {-3, 3, -27},
-  };
-  for (const PowerCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.base) + "^" + std::to_string(c.exponent));
-    EXPECT_EQ(Power(c.base, c.exponent), c.power);
-  }
+struct PowerCase {
+  std::int64_t base;
+  int exponent;
+  std::int64_t power;
+};
+
+constexpr auto Largest = std::numeric_limits<std::int64_t>::max();
+constexpr auto Smallest = std::numeric_limits<std::int64_t>::min();
+
+const PowerCase kPowers[] = {
+    {2, 0, 1},         {2, -5, 1},         {2, 1, 2},          {2, 10, 1024},      {3, 4, 81},
+    {0, 3, 0},         {-1, 1000001, -1},  {1, 2000000000, 1}, {2, 62, 1LL << 62}, {2, 63, Largest},
+    {2, 256, Largest}, {-2, 63, Smallest}, {-2, 64, Largest},  {-2, 65, Smallest}, {-3, 3, -27},
+};
+
+void PrintTo(const PowerCase& c, std::ostream* out) { *out << c.base << "^" << c.exponent; }
+
+class PowerSaturatesInsteadOfOverflowing : public ::testing::TestWithParam<PowerCase> {};
+
+TEST_P(PowerSaturatesInsteadOfOverflowing, OfTheBase) {
+  EXPECT_EQ(Power(GetParam().base, GetParam().exponent), GetParam().power);
 }
+
+INSTANTIATE_TEST_SUITE_P(TreeDrawing, PowerSaturatesInsteadOfOverflowing,
+                         ::testing::ValuesIn(kPowers), [](const auto& info) {
+                           return CaseName(info.index, std::to_string(info.param.base) + "^" +
+                                                           std::to_string(info.param.exponent));
+                         });
 
 }  // namespace

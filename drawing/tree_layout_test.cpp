@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "drawing/tree_drawing.h"
 #include "notation/preorder_reader.h"
+#include "testsupport/case_names.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/tree_shape.h"
 
@@ -210,56 +212,64 @@ TEST(TreeLayout, SubtreesAreRangesInPreorder) {
   }
 }
 
-TEST(TreeLayout, FindsTheNodeAtAPoint) {
-  struct HitCase {
-    const char* preorder;
-    Surface surface;
-    int x;
-    int y;
-    int node;
-    const char* why = "";
-  };
-  // The leaf's cell is [365, 372) x [0, 16); its hit area, grown by the
-  // margin and then to 24 x 24, [357, 381) x [-4, 20). Of `+12` on a surface
-  // 10 wide and 1 high, all at the top: + in [2, 9), 1 in [0, 7), 2 in
-  // [4, 11). On one 40 wide, the leaves' cells are [7, 14) and [27, 34), and
-  // their hit areas [-1, 23) and [19, 43) overlap.
-  const HitCase cases[] = {
-      {"x", {736, 443}, 368, 8, 0, "the text's centre"},
-      {"x", {736, 443}, 365, 0, 0, "the cell's top-left corner"},
-      {"x", {736, 443}, 371, 15, 0, "the cell's last pixel"},
-      {"x", {736, 443}, 362, 8, 0, "the margin on the left"},
-      {"x", {736, 443}, 357, 8, 0, "the hit area's left edge: 24 wide"},
-      {"x", {736, 443}, 380, 19, 0, "its bottom-right corner: 24 high"},
-      {"x", {736, 443}, 368, -4, 0, "its top edge, above the surface"},
-      {"x", {736, 443}, 356, 8, NoNode, "beyond the hit area on the left"},
-      {"x", {736, 443}, 381, 8, NoNode, "beyond it on the right"},
-      {"x", {736, 443}, 368, 20, NoNode, "beyond it below"},
-      {"x", {736, 443}, 368, -5, NoNode, "beyond it above"},
-      {"x", {736, 443}, 0, 442, NoNode, "the background"},
-      {"", {736, 443}, 368, 8, NoNode, "the empty tree"},
-      {"+12", {10, 1}, 5, 8, 2, "three cells overlap: the last drawn is on top"},
-      {"+12", {10, 1}, 3, 8, 1, "+ and 1 overlap: 1 is drawn after +"},
-      {"+12", {10, 1}, 1, 8, 1, "only 1"},
-      {"+12", {10, 1}, 10, 8, 2, "only 2"},
-      {"+12", {10, 1}, 12, 8, 2, "beside all three: 2 is the nearest"},
-      {"+12", {10, 1}, -3, 8, 1, "beside all three: 1 is the nearest"},
-      {"+12", {40, 443}, 19, 230, 1, "in both leaves' areas, nearer to 1"},
-      {"+12", {40, 443}, 21, 230, 2, "nearer to 2"},
-      {"+12", {40, 443}, 20, 230, 2, "as near to both: the one drawn last"},
-      {"+12", {40, 443}, 20, 8, 0, "the root"},
-      {"+12", {736, 443}, 368, 300, NoNode, "between the leaves"},
-      {"+12", {736, 443}, 184, 221 + 15, 1, "the left leaf"},
-      {"+12", {736, 443}, 552, 221 + 8, 2, "the right leaf"},
-  };
-  for (const HitCase& c : cases) {
-    SCOPED_TRACE(std::string(c.preorder) + " at " + std::to_string(c.x) + "," +
-                 std::to_string(c.y) + ": " + c.why);
-    const auto tree = Preorder(c.preorder);
-    TRecordingPaintBox box(c.surface.width, c.surface.height);
-    EXPECT_EQ(NodeAt(LayOutTree(tree.get(), box), c.x, c.y), c.node);
-  }
+struct HitCase {
+  const char* preorder;
+  Surface surface;
+  int x;
+  int y;
+  int node;
+  const char* why = "";
+};
+
+// The leaf's cell is [365, 372) x [0, 16); its hit area, grown by the
+// margin and then to 24 x 24, [357, 381) x [-4, 20). Of `+12` on a surface
+// 10 wide and 1 high, all at the top: + in [2, 9), 1 in [0, 7), 2 in
+// [4, 11). On one 40 wide, the leaves' cells are [7, 14) and [27, 34), and
+// their hit areas [-1, 23) and [19, 43) overlap.
+const HitCase kHits[] = {
+    {"x", {736, 443}, 368, 8, 0, "the text's centre"},
+    {"x", {736, 443}, 365, 0, 0, "the cell's top-left corner"},
+    {"x", {736, 443}, 371, 15, 0, "the cell's last pixel"},
+    {"x", {736, 443}, 362, 8, 0, "the margin on the left"},
+    {"x", {736, 443}, 357, 8, 0, "the hit area's left edge: 24 wide"},
+    {"x", {736, 443}, 380, 19, 0, "its bottom-right corner: 24 high"},
+    {"x", {736, 443}, 368, -4, 0, "its top edge, above the surface"},
+    {"x", {736, 443}, 356, 8, NoNode, "beyond the hit area on the left"},
+    {"x", {736, 443}, 381, 8, NoNode, "beyond it on the right"},
+    {"x", {736, 443}, 368, 20, NoNode, "beyond it below"},
+    {"x", {736, 443}, 368, -5, NoNode, "beyond it above"},
+    {"x", {736, 443}, 0, 442, NoNode, "the background"},
+    {"", {736, 443}, 368, 8, NoNode, "the empty tree"},
+    {"+12", {10, 1}, 5, 8, 2, "three cells overlap: the last drawn is on top"},
+    {"+12", {10, 1}, 3, 8, 1, "+ and 1 overlap: 1 is drawn after +"},
+    {"+12", {10, 1}, 1, 8, 1, "only 1"},
+    {"+12", {10, 1}, 10, 8, 2, "only 2"},
+    {"+12", {10, 1}, 12, 8, 2, "beside all three: 2 is the nearest"},
+    {"+12", {10, 1}, -3, 8, 1, "beside all three: 1 is the nearest"},
+    {"+12", {40, 443}, 19, 230, 1, "in both leaves' areas, nearer to 1"},
+    {"+12", {40, 443}, 21, 230, 2, "nearer to 2"},
+    {"+12", {40, 443}, 20, 230, 2, "as near to both: the one drawn last"},
+    {"+12", {40, 443}, 20, 8, 0, "the root"},
+    {"+12", {736, 443}, 368, 300, NoNode, "between the leaves"},
+    {"+12", {736, 443}, 184, 221 + 15, 1, "the left leaf"},
+    {"+12", {736, 443}, 552, 221 + 8, 2, "the right leaf"},
+};
+
+void PrintTo(const HitCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.preorder) << " at " << c.x << "," << c.y << " " << c.why;
 }
+
+class FindsTheNodeAtAPoint : public ::testing::TestWithParam<HitCase> {};
+
+TEST_P(FindsTheNodeAtAPoint, OfTheLayout) {
+  const HitCase& c = GetParam();
+  const auto tree = Preorder(c.preorder);
+  TRecordingPaintBox box(c.surface.width, c.surface.height);
+  EXPECT_EQ(NodeAt(LayOutTree(tree.get(), box), c.x, c.y), c.node);
+}
+
+INSTANTIATE_TEST_SUITE_P(TreeLayout, FindsTheNodeAtAPoint, ::testing::ValuesIn(kHits),
+                         CaseNameOfWhy());
 
 // The rule: the point at a node's text centre finds that node unless a node
 // drawn later covers that point with its cell, and then the last drawn of

@@ -2480,7 +2480,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>&amp;Nochmal</source>
-        <translation>Start &amp;again</translation>
+        <translation>Start a&amp;gain</translation>
     </message>
     <message>
         <source>Dieselbe Reihe noch einmal von vorn</source>
@@ -2741,10 +2741,6 @@ checked with --answer is wrong.
         <translation>Grey and struck through: already read; highlighted: read in this step; plain: not read yet</translation>
     </message>
     <message>
-        <source>&amp;Anfang</source>
-        <translation>&amp;First</translation>
-    </message>
-    <message>
         <source>Zum ersten Schritt (Pos1)</source>
         <translation>Go to the first step (Home)</translation>
     </message>
@@ -2794,11 +2790,11 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>An&amp;halten</source>
-        <translation>&amp;Pause</translation>
+        <translation>P&amp;ause</translation>
     </message>
     <message>
         <source>Ab&amp;spielen</source>
-        <translation>&amp;Play</translation>
+        <translation>Pl&amp;ay</translation>
     </message>
     <message>
         <source>Das Abspielen anhalten (Leertaste)</source>
@@ -2807,6 +2803,10 @@ checked with --answer is wrong.
     <message>
         <source>Die Schritte nacheinander zeigen (Leertaste)</source>
         <translation>Play the steps one after another (Space)</translation>
+    </message>
+    <message>
+        <source>&amp;Anfang</source>
+        <translation>&amp;First</translation>
     </message>
 </context>
 <context>

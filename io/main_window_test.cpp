@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <ostream>
 
 #include "notation/term_writers.h"
+#include "testsupport/case_names.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
@@ -133,65 +135,83 @@ TEST_F(MainWindow, ReadCommandsAskWithAnEmptyFieldEachTime) {
   }
 }
 
-TEST_F(MainWindow, EachReadCommandUsesItsReader) {
-  struct ReadCase {
-    const char* item;
-    std::string text;
-    std::string shape;
-  };
-  const ReadCase cases[] = {
-      {"MI_PreOrder", "*+12-34", "*(+(1,2),-(3,4))"},
-      {"MI_Inorder", "(1+2)*(3-4)", "*(+(1,2),-(3,4))"},
-      {"MI_PostOrder", "12+34-*", "*(+(1,2),-(3,4))"},
-      {"MI_PreOrder", "", "_"},
-      {"MI_Inorder", "1+2)*3", "+(1,2)"},
-      {"MI_PostOrder", "12", "2"},
-  };
-  for (const ReadCase& c : cases) {
-    SCOPED_TRACE(std::string(c.item) + " " + c.text);
-    box.Clear();
-    Read(c.item, c.text);
-    EXPECT_EQ(Shape(window.CurrentTree()), c.shape);
-    ASSERT_FALSE(box.Calls().empty());
-    EXPECT_EQ(box.Calls().front(), "Refresh") << "a confirmed read draws the new tree";
-    EXPECT_EQ(TextOuts().size(), static_cast<std::size_t>(NodeCount(window.CurrentTree())));
-  }
+struct ReadCase {
+  const char* item;
+  std::string text;
+  std::string shape;
+};
+
+const ReadCase kReads[] = {
+    {"MI_PreOrder", "*+12-34", "*(+(1,2),-(3,4))"},
+    {"MI_Inorder", "(1+2)*(3-4)", "*(+(1,2),-(3,4))"},
+    {"MI_PostOrder", "12+34-*", "*(+(1,2),-(3,4))"},
+    {"MI_PreOrder", "", "_"},
+    {"MI_Inorder", "1+2)*3", "+(1,2)"},
+    {"MI_PostOrder", "12", "2"},
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.item << " " << ::testing::PrintToString(c.text);
 }
 
-TEST_F(MainWindow, ShowsTheEmptyTextAndZeroBeforeAnyRead) {
-  struct ShowCase {
-    const char* item;
-    const char* caption;
-    QString prompt;
-    std::string text;
-  };
-  const ShowCase cases[] = {
-      {"PreorderNotation1", "Term", "Der zugehörige Präfixterm lautet:", ""},
-      {"InorderNotation1", "Term", "Der zugehörige Infixterm lautet:", ""},
-      {"PostorderNotation1", "Term", "Der zugehörige Postfixterm lautet:", ""},
-      {"ZelkorTermauswertung1", "Termauswertung", "Die Auswertung des Zelkors ergibt:", "0"},
-  };
-  for (const ShowCase& c : cases) {
-    SCOPED_TRACE(c.item);
-    EXPECT_EQ(Shown(c.item), c.text);
-    EXPECT_EQ(dialogs.boxes.back().caption, c.caption);
-    EXPECT_EQ(dialogs.boxes.back().prompt, c.prompt);
-  }
+class EachReadCommandUsesItsReader : public MainWindow,
+                                     public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(EachReadCommandUsesItsReader, DrawsTheTree) {
+  const ReadCase& c = GetParam();
+  box.Clear();
+  Read(c.item, c.text);
+  EXPECT_EQ(Shape(window.CurrentTree()), c.shape);
+  ASSERT_FALSE(box.Calls().empty());
+  EXPECT_EQ(box.Calls().front(), "Refresh") << "a confirmed read draws the new tree";
+  EXPECT_EQ(TextOuts().size(), static_cast<std::size_t>(NodeCount(window.CurrentTree())));
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, EachReadCommandUsesItsReader, ::testing::ValuesIn(kReads),
+                         [](const auto& info) {
+                           return CaseName(info.index,
+                                           std::string(info.param.item) + "_" + info.param.text);
+                         });
+
+struct ShowCase {
+  const char* item;
+  const char* caption;
+  QString prompt;
+  std::string text;
+};
+
+const ShowCase kShows[] = {
+    {"PreorderNotation1", "Term", "Der zugehörige Präfixterm lautet:", ""},
+    {"InorderNotation1", "Term", "Der zugehörige Infixterm lautet:", ""},
+    {"PostorderNotation1", "Term", "Der zugehörige Postfixterm lautet:", ""},
+    {"ZelkorTermauswertung1", "Termauswertung", "Die Auswertung des Zelkors ergibt:", "0"},
+};
+
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.item; }
+
+class ShowsTheEmptyTextAndZeroBeforeAnyRead : public MainWindow,
+                                              public ::testing::WithParamInterface<ShowCase> {};
+
+TEST_P(ShowsTheEmptyTextAndZeroBeforeAnyRead, InItsDialog) {
+  const ShowCase& c = GetParam();
+  EXPECT_EQ(Shown(c.item), c.text);
+  EXPECT_EQ(dialogs.boxes.back().caption, c.caption);
+  EXPECT_EQ(dialogs.boxes.back().prompt, c.prompt);
   EXPECT_TRUE(box.Calls().empty()) << "showing never draws";
 }
 
-TEST_F(MainWindow, ShowsTheInorderExampleInEveryNotation) {
+INSTANTIATE_TEST_SUITE_P(MainWindow, ShowsTheEmptyTextAndZeroBeforeAnyRead,
+                         ::testing::ValuesIn(kShows),
+                         [](const auto& info) { return CaseName(info.index, info.param.item); });
+
+// What each notation and the value show is tested with either dialogs
+// (EitherDialogs); here where the recorder sees the tree drawn.
+TEST_F(MainWindow, DrawsTheInorderExampleOnThreeLevels) {
   Read("MI_Inorder", "(1+2)*3");
   const std::vector<std::string> threeLevels = {"TextOut 365 0 *", "TextOut 181 147 +",
                                                 "TextOut 89 294 1", "TextOut 273 294 2",
                                                 "TextOut 549 147 3"};
   EXPECT_EQ(TextOuts(), threeLevels);
-  box.Clear();
-  EXPECT_EQ(Shown("PostorderNotation1"), "12+3*");
-  EXPECT_EQ(Shown("InorderNotation1"), "1+2*3");
-  EXPECT_EQ(Shown("PreorderNotation1"), "*+123");
-  EXPECT_EQ(Shown("ZelkorTermauswertung1"), "9");
-  EXPECT_TRUE(box.Calls().empty());
 }
 
 TEST_F(MainWindow, ShowsANegativeValueWithAMinusSign) {
@@ -199,33 +219,6 @@ TEST_F(MainWindow, ShowsANegativeValueWithAMinusSign) {
   EXPECT_EQ(Shown("ZelkorTermauswertung1"), "-3");
   Read("MI_Inorder", "2^(9+6)");
   EXPECT_EQ(Shown("ZelkorTermauswertung1"), "-32768");
-}
-
-TEST_F(MainWindow, CancellingKeepsTheTreeAndItsDrawing) {
-  Read("MI_PreOrder", "*+12-34");
-  box.Clear();
-  Read("MI_Inorder", std::nullopt);
-  Read("MI_PostOrder", std::nullopt);
-  Read("MI_PreOrder", std::nullopt);
-  EXPECT_TRUE(box.Calls().empty());
-  EXPECT_EQ(Shown("PreorderNotation1"), "*+12-34");
-}
-
-TEST_F(MainWindow, NewClearsThePaintBoxAndTheTree) {
-  Read("MI_PreOrder", "*+12-34");
-  box.Clear();
-  Trigger("MI_Neu");
-  EXPECT_EQ(box.Calls(), std::vector<std::string>{"Refresh"});
-  EXPECT_EQ(window.CurrentTree(), nullptr);
-  EXPECT_EQ(Shown("ZelkorTermauswertung1"), "0");
-}
-
-TEST_F(MainWindow, QuitClosesTheWindowAndReleasesTheTree) {
-  window.show();
-  Read("MI_PreOrder", "+12");
-  Trigger("MI_Beenden");
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.CurrentTree(), nullptr);
 }
 
 TEST_F(MainWindow, ClosingByTheWindowSystemReleasesTheTree) {

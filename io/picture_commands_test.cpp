@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <ostream>
 #include <set>
 
 #include "drawing/tree_layout.h"
@@ -23,6 +24,7 @@
 #include "io/tree_explorer.h"
 #include "platform/paint_box_widget.h"
 #include "platform/tree_picture.h"
+#include "testsupport/case_names.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/full_disk.h"
 #include "testsupport/pdf_text.h"
@@ -164,42 +166,58 @@ bool InkIn(const QImage& image, const QRect& area) {
   return false;
 }
 
-TEST_F(PictureCommands, ThePngIsTheWindowsLayoutUpToTheRestoredSizeAtTwiceThePixels) {
-  Read("*+12-34");
-  const struct {
-    QSize window;
-    QSize paintBox;  // laid out on
-  } cases[] = {
-      {QSize(736, 443), QSize(736, 443)},   // the restored window: its own layout
-      {QSize(1400, 900), QSize(736, 443)},  // larger: no wider than 736 nor higher than 443
-      {QSize(500, 300), QSize(500, 300)},   // smaller: as it is
-  };
-  for (const auto& [windowSize, paintBoxSize] : cases) {
-    SCOPED_TRACE(windowSize.width());
-    window.resize(windowSize.width(), windowSize.height() + window.menuBar()->height());
-    QTest::qWait(0);
-    ASSERT_EQ(paintBox->size(), windowSize);
-    Save("baum.png");
-    ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors[0].message.toStdString();
-    const QImage png = QImage(Path("baum.png"), "PNG").convertToFormat(QImage::Format_RGB32);
-    const QSize laidOut = paintBoxSize + QSize(16, 16);
-    EXPECT_EQ(png.size(), laidOut * 2);
-    EXPECT_TRUE(
-        WhiteAround(png, QRect(16, 16, paintBoxSize.width() * 2, paintBoxSize.height() * 2)))
-        << "a margin of 8 pixels";
-    if (windowSize == paintBoxSize) {
-      // Every node's text where the window has it, shifted by the margin.
-      for (const LaidOutNode& node : window.Explorer().Layout().nodes) {
-        const QRect cell(node.cell.left, node.cell.top, node.cell.width, node.cell.height);
-        EXPECT_TRUE(InkIn(png, QRect((cell.topLeft() + QPoint(8, 8)) * 2, cell.size() * 2)))
-            << node.cell.left << "," << node.cell.top;
-      }
-    }
-    // The command line draws the same picture.
-    EXPECT_TRUE(png == TreeImage(window.CurrentTree(), paintBoxSize, DocumentPictureStyle(2))
-                           .convertToFormat(QImage::Format_RGB32));
-  }
+struct PngSizeCase {
+  QSize window;
+  QSize paintBox;  // laid out on
+};
+
+const PngSizeCase kPngSizes[] = {
+    {QSize(736, 443), QSize(736, 443)},   // the restored window: its own layout
+    {QSize(1400, 900), QSize(736, 443)},  // larger: no wider than 736 nor higher than 443
+    {QSize(500, 300), QSize(500, 300)},   // smaller: as it is
+};
+
+void PrintTo(const PngSizeCase& c, std::ostream* out) {
+  *out << c.window.width() << "x" << c.window.height();
 }
+
+class ThePngIsTheWindowsLayoutUpToTheRestoredSizeAtTwiceThePixels
+    : public PictureCommands,
+      public ::testing::WithParamInterface<PngSizeCase> {};
+
+TEST_P(ThePngIsTheWindowsLayoutUpToTheRestoredSizeAtTwiceThePixels, OfTheWindowSize) {
+  Read("*+12-34");
+  const auto& [windowSize, paintBoxSize] = GetParam();
+  window.resize(windowSize.width(), windowSize.height() + window.menuBar()->height());
+  QTest::qWait(0);
+  ASSERT_EQ(paintBox->size(), windowSize);
+  Save("baum.png");
+  ASSERT_TRUE(dialogs.errors.empty()) << dialogs.errors[0].message.toStdString();
+  const QImage png = QImage(Path("baum.png"), "PNG").convertToFormat(QImage::Format_RGB32);
+  const QSize laidOut = paintBoxSize + QSize(16, 16);
+  EXPECT_EQ(png.size(), laidOut * 2);
+  EXPECT_TRUE(WhiteAround(png, QRect(16, 16, paintBoxSize.width() * 2, paintBoxSize.height() * 2)))
+      << "a margin of 8 pixels";
+  if (windowSize == paintBoxSize) {
+    // Every node's text where the window has it, shifted by the margin.
+    for (const LaidOutNode& node : window.Explorer().Layout().nodes) {
+      const QRect cell(node.cell.left, node.cell.top, node.cell.width, node.cell.height);
+      EXPECT_TRUE(InkIn(png, QRect((cell.topLeft() + QPoint(8, 8)) * 2, cell.size() * 2)))
+          << node.cell.left << "," << node.cell.top;
+    }
+  }
+  // The command line draws the same picture.
+  EXPECT_TRUE(png == TreeImage(window.CurrentTree(), paintBoxSize, DocumentPictureStyle(2))
+                         .convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(PictureCommands,
+                         ThePngIsTheWindowsLayoutUpToTheRestoredSizeAtTwiceThePixels,
+                         ::testing::ValuesIn(kPngSizes), [](const auto& info) {
+                           return std::to_string(info.index) + "_" +
+                                  std::to_string(info.param.window.width()) + "x" +
+                                  std::to_string(info.param.window.height());
+                         });
 
 TEST_F(PictureCommands, PicturesAreBlackOnWhiteInADarkThemeWhileTheWindowKeepsItsColours) {
   const QPalette light = QApplication::palette();
@@ -272,6 +290,11 @@ TEST_F(PictureCommands, APictureWithoutTheWindowIsTheWindowsPicture) {
   EXPECT_EQ(style.colours.lines, paintBox->Colours().lines);
   const QImage alone = TreeImage(window.CurrentTree(), paintBox->size(), style);
   EXPECT_TRUE(alone.convertToFormat(QImage::Format_RGB32) == WindowPicture());
+  // On a screen of two device pixels a pixel, as sharp as the window there.
+  const QImage sharp = TreeImage(window.CurrentTree(), paintBox->size(), WindowPictureStyle(2));
+  EXPECT_EQ(sharp.devicePixelRatio(), 2);
+  EXPECT_EQ(sharp.size(), paintBox->size() * 2);
+  EXPECT_EQ(sharp.pixelColor(0, 0), paintBox->Colours().background);
 }
 
 TEST_F(PictureCommands, TheFormatFollowsTheExtensionOrElseTheChosenFilter) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 
 #include "io/main_window.h"
 #include "io/step_window.h"
@@ -25,6 +26,7 @@
 #include "notation/subterm_values.h"
 #include "practice/answer_text.h"
 #include "testsupport/accessibility_events.h"
+#include "testsupport/case_names.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/pdf_text.h"
 #include "testsupport/recording_paint_box.h"
@@ -423,7 +425,24 @@ namespace {
 
 // What the tree view draws over the tree: each mark changes the picture
 // around its node and nowhere near the others' places only by chance.
-TEST(PracticeTreeView, EachMarkIsDrawnAtItsNode) {
+struct MarkCase {
+  const char* mark;
+  std::function<void(TPracticeTreeView&)> set;
+  std::vector<int> nodes;
+};
+
+const MarkCase kMarks[] = {
+    {"highlight", [](TPracticeTreeView& v) { v.SetHighlighted({1}); }, {1, 2, 3}},
+    {"number", [](TPracticeTreeView& v) { v.SetNumber(4, 3); }, {4}},
+    {"crossed", [](TPracticeTreeView& v) { v.SetCrossed(2); }, {2}},
+    {"label", [](TPracticeTreeView& v) { v.SetLabel(1, QStringLiteral("= 3")); }, {1}},
+};
+
+void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.mark; }
+
+class EachMarkIsDrawnAtItsNode : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(EachMarkIsDrawnAtItsNode, AroundTheNode) {
   TermText text("12+3*");
   const std::unique_ptr<TBinBaum> tree = ReaderOf(Notation::Postorder)(text);
   TPracticeTreeView view;
@@ -432,35 +451,26 @@ TEST(PracticeTreeView, EachMarkIsDrawnAtItsNode) {
   const QImage plain = view.grab().toImage();
   const TreeLayout layout = view.Layout();
   ASSERT_EQ(layout.nodes.size(), 5u);
-  const struct {
-    const char* mark;
-    std::function<void(TPracticeTreeView&)> set;
-    std::vector<int> nodes;
-  } cases[] = {
-      {"highlight", [](TPracticeTreeView& v) { v.SetHighlighted({1}); }, {1, 2, 3}},
-      {"number", [](TPracticeTreeView& v) { v.SetNumber(4, 3); }, {4}},
-      {"crossed", [](TPracticeTreeView& v) { v.SetCrossed(2); }, {2}},
-      {"label", [](TPracticeTreeView& v) { v.SetLabel(1, QStringLiteral("= 3")); }, {1}},
-  };
-  for (const auto& [mark, set, nodes] : cases) {
-    SCOPED_TRACE(mark);
-    view.ClearMarks();
-    set(view);
-    const QImage marked = view.grab().toImage();
-    // A subtree's highlight frames each of its nodes.
-    QRegion near;
-    for (const int node : nodes) {
-      const TextCell cell = HitArea(layout.nodes[node].cell);
-      near += QRect(cell.left, cell.top, cell.width, cell.height).adjusted(-30, -20, 60, 20);
-    }
-    int changed = 0, changedElsewhere = 0;
-    for (int y = 0; y < plain.height(); ++y)
-      for (int x = 0; x < plain.width(); ++x)
-        if (plain.pixel(x, y) != marked.pixel(x, y))
-          ++(near.contains(QPoint(x, y)) ? changed : changedElsewhere);
-    EXPECT_GT(changed, 10);
-    EXPECT_EQ(changedElsewhere, 0);
+  const auto& [mark, set, nodes] = GetParam();
+  view.ClearMarks();
+  set(view);
+  const QImage marked = view.grab().toImage();
+  // A subtree's highlight frames each of its nodes.
+  QRegion near;
+  for (const int node : nodes) {
+    const TextCell cell = HitArea(layout.nodes[node].cell);
+    near += QRect(cell.left, cell.top, cell.width, cell.height).adjusted(-30, -20, 60, 20);
   }
+  int changed = 0, changedElsewhere = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x)
+      if (plain.pixel(x, y) != marked.pixel(x, y))
+        ++(near.contains(QPoint(x, y)) ? changed : changedElsewhere);
+  EXPECT_GT(changed, 10);
+  EXPECT_EQ(changedElsewhere, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(PracticeTreeView, EachMarkIsDrawnAtItsNode, ::testing::ValuesIn(kMarks),
+                         [](const auto& info) { return ProseName(info.index, info.param.mark); });
 
 }  // namespace

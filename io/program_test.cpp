@@ -9,8 +9,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "testsupport/dialog_driver.h"
+#include "testsupport/recording_paint_box.h"
+#include "testsupport/scripted_dialogs.h"
 #include "testsupport/shown_window.h"
 
 namespace {
@@ -98,29 +103,6 @@ TEST_F(Program, DrawsTheTreeWhereTheLayoutPutsIt) {
   EXPECT_EQ(InkIn(picture, QRect(0, 320, 736, 123), background), 0);
 }
 
-TEST_F(Program, ShowsWhatWasTypedInEveryNotation) {
-  Type("MI_Inorder", "(1+2)*3");
-  EXPECT_EQ(Shown("PostorderNotation1"), "12+3*");
-  EXPECT_EQ(Shown("InorderNotation1"), "1+2*3");
-  EXPECT_EQ(Shown("ZelkorTermauswertung1"), "9");
-}
-
-TEST_F(Program, CancelKeepsTheTreeAndItsPicture) {
-  Type("MI_PreOrder", "+12");
-  const QImage before = Picture();
-  Type("MI_PostOrder", "9", false);
-  EXPECT_EQ(Picture(), before);
-  EXPECT_EQ(Shown("PreorderNotation1"), "+12");
-}
-
-TEST_F(Program, NewLeavesOnlyTheBackground) {
-  Type("MI_PreOrder", "+12");
-  Trigger("MI_Neu");
-  const QColor background = window.palette().color(QPalette::Button);
-  EXPECT_EQ(InkIn(Picture(), QRect(0, 0, 736, 443), background), 0);
-  EXPECT_EQ(Shown("ZelkorTermauswertung1"), "0");
-}
-
 TEST_F(Program, UmlautsReachTheTreeAndComeBack) {
   Type("MI_PreOrder", "+ä中");
   EXPECT_EQ(Shown("PreorderNotation1"), "+ä?");
@@ -195,11 +177,155 @@ TEST_F(Program, TheDialogBelongsToTheWindowEvenWhenAnotherIsActive) {
   EXPECT_EQ(parent, &window);
 }
 
-TEST_F(Program, QuitEndsTheProgram) {
-  Type("MI_PreOrder", "+12");
-  Trigger("MI_Beenden");
-  EXPECT_FALSE(window.isVisible());
-  EXPECT_EQ(window.CurrentTree(), nullptr);
+// The window driven through its dialogs in either of the two ways the tests
+// have: the real dialogs typed into, with the real paint box, or scripted
+// dialogs with a paint box that records its calls.
+class TWindowDriver {
+ public:
+  virtual ~TWindowDriver() = default;
+  virtual TF_Baum& Window() = 0;
+  // Chooses a read command and enters `text`, then OK or, unless `confirm`,
+  // Abbruch.
+  virtual void Read(const char* item, const std::string& text, bool confirm = true) = 0;
+  // Chooses a show command and returns what its dialog showed.
+  virtual std::string Shown(const char* item) = 0;
+  // Takes note of the drawing as it stands, for DrawingUnchanged.
+  virtual void NoteDrawing() = 0;
+  virtual bool DrawingUnchanged() = 0;
+  // Whether the paint box shows nothing but its background now.
+  virtual bool OnlyBackground() = 0;
+};
+
+class TTypingDriver : public TWindowDriver {
+ public:
+  TTypingDriver() {
+    window_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    paintBox_ = window_.findChild<TPaintBoxWidget*>("PB_Baum");
+    EXPECT_NE(paintBox_, nullptr);
+  }
+  TF_Baum& Window() override { return window_; }
+  void Read(const char* item, const std::string& text, bool confirm) override {
+    const QString typed = QString::fromStdString(text);
+    WhenDialogOpens([typed, confirm](QWidget& dialog) {
+      if (QLineEdit* edit = EditOf(dialog)) TypeText(*edit, typed);
+      QTest::keyClick(&dialog, confirm ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    ChooseMenuItem(window_, item);
+  }
+  std::string Shown(const char* item) override {
+    std::string shown = "<no dialog>";
+    WhenDialogOpens([&shown](QWidget& dialog) {
+      if (QLineEdit* edit = EditOf(dialog)) shown = edit->text().toStdString();
+      QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    ChooseMenuItem(window_, item);
+    return shown;
+  }
+  void NoteDrawing() override { noted_ = paintBox_->grab().toImage(); }
+  bool DrawingUnchanged() override { return paintBox_->grab().toImage() == noted_; }
+  bool OnlyBackground() override {
+    const QImage picture = paintBox_->grab().toImage();
+    return InkIn(picture, picture.rect(), window_.palette().color(QPalette::Button)) == 0;
+  }
+
+ private:
+  TStandardDialogs dialogs_;
+  TF_Baum window_{dialogs_};
+  TPaintBoxWidget* paintBox_ = nullptr;
+  QImage noted_;
+};
+
+class TScriptedDriver : public TWindowDriver {
+ public:
+  TF_Baum& Window() override { return window_; }
+  void Read(const char* item, const std::string& text, bool confirm) override {
+    dialogs_.Answer(confirm ? std::optional(text) : std::nullopt);
+    ChooseMenuItem(window_, item);
+  }
+  std::string Shown(const char* item) override {
+    const std::size_t before = dialogs_.boxes.size();
+    ChooseMenuItem(window_, item);
+    return dialogs_.boxes.size() > before ? dialogs_.boxes.back().text : "<no dialog>";
+  }
+  void NoteDrawing() override { box_.Clear(); }
+  // No call at all, not even a question about the surface.
+  bool DrawingUnchanged() override { return box_.Calls().empty(); }
+  // Refreshed, and nothing drawn since.
+  bool OnlyBackground() override {
+    const std::vector<std::string> calls = box_.DrawingCalls();
+    return !calls.empty() && calls.back() == "Refresh";
+  }
+
+ private:
+  TScriptedDialogs dialogs_;
+  TRecordingPaintBox box_{736, 443};
+  TF_Baum window_{dialogs_, &box_};
+};
+
+struct TDriverKind {
+  const char* name;
+  std::unique_ptr<TWindowDriver> (*make)();
+};
+
+void PrintTo(const TDriverKind& kind, std::ostream* out) { *out << kind.name; }
+
+class EitherDialogs : public ::testing::TestWithParam<TDriverKind> {
+ protected:
+  void SetUp() override { driver = GetParam().make(); }
+  std::unique_ptr<TWindowDriver> driver;
+};
+
+TEST_P(EitherDialogs, ShowsWhatWasReadInEveryNotation) {
+  driver->Read("MI_Inorder", "(1+2)*3");
+  driver->NoteDrawing();
+  EXPECT_EQ(driver->Shown("PostorderNotation1"), "12+3*");
+  EXPECT_EQ(driver->Shown("InorderNotation1"), "1+2*3");
+  EXPECT_EQ(driver->Shown("PreorderNotation1"), "*+123");
+  EXPECT_EQ(driver->Shown("ZelkorTermauswertung1"), "9");
+  EXPECT_TRUE(driver->DrawingUnchanged()) << "showing never draws";
 }
+
+TEST_P(EitherDialogs, CancelKeepsTheTreeAndItsDrawing) {
+  driver->Read("MI_PreOrder", "*+12-34");
+  driver->NoteDrawing();
+  for (const char* item : {"MI_Inorder", "MI_PostOrder", "MI_PreOrder"}) {
+    SCOPED_TRACE(item);
+    driver->Read(item, "9", false);
+    EXPECT_TRUE(driver->DrawingUnchanged());
+  }
+  EXPECT_EQ(driver->Shown("PreorderNotation1"), "*+12-34");
+}
+
+TEST_P(EitherDialogs, NewLeavesOnlyTheBackgroundAndNoTree) {
+  driver->Read("MI_PreOrder", "*+12-34");
+  ASSERT_FALSE(driver->OnlyBackground());
+  ChooseMenuItem(driver->Window(), "MI_Neu");
+  EXPECT_TRUE(driver->OnlyBackground());
+  EXPECT_EQ(driver->Window().CurrentTree(), nullptr);
+  EXPECT_EQ(driver->Shown("ZelkorTermauswertung1"), "0");
+}
+
+TEST_P(EitherDialogs, QuitClosesTheWindowAndReleasesTheTree) {
+  driver->Window().show();
+  driver->Read("MI_PreOrder", "+12");
+  ASSERT_NE(driver->Window().CurrentTree(), nullptr);
+  ChooseMenuItem(driver->Window(), "MI_Beenden");
+  EXPECT_FALSE(driver->Window().isVisible());
+  EXPECT_EQ(driver->Window().CurrentTree(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDrivers, EitherDialogs,
+                         ::testing::Values(TDriverKind{"Typed",
+                                                       [] {
+                                                         return std::unique_ptr<TWindowDriver>(
+                                                             std::make_unique<TTypingDriver>());
+                                                       }},
+                                           TDriverKind{"Scripted",
+                                                       [] {
+                                                         return std::unique_ptr<TWindowDriver>(
+                                                             std::make_unique<TScriptedDriver>());
+                                                       }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

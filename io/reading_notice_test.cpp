@@ -9,10 +9,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
 
 #include "io/main_window.h"
 #include "io/step_window.h"
 #include "notation/reading_steps.h"
+#include "testsupport/case_names.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/scripted_dialogs.h"
 #include "testsupport/shown_window.h"
@@ -139,34 +141,43 @@ TEST_F(Notice, TakesNoFocusWhenItAppears) {
 
 // "Infix mit Klammern" shows the infix with the parentheses it needs, in the
 // output dialog of the other show commands.
-TEST(InfixMitKlammern, ShowsTheInfixWithItsParentheses) {
+struct InfixCase {
+  const char* read;
+  std::string text;
+  std::string infix;
+};
+
+const InfixCase kInfixes[] = {
+    {"MI_Inorder", "(1+2)*(3-4)/5", "(1+2)*(3-4)/5"},
+    {"MI_Inorder", "2^(3^2)", "2^(3^2)"},
+    {"MI_Inorder", "1-(2-3)", "1-(2-3)"},
+    {"MI_Inorder", "a/(b*c)", "a/(b*c)"},
+    {"MI_PreOrder", "*+12-34", "(1+2)*(3-4)"},
+    {"MI_Inorder", "", ""},
+};
+
+void PrintTo(const InfixCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.text); }
+
+class ShowsTheInfixWithItsParentheses : public ::testing::TestWithParam<InfixCase> {};
+
+TEST_P(ShowsTheInfixWithItsParentheses, InTheOutputDialog) {
   TScriptedDialogs dialogs;
   TF_Baum window{dialogs};
-  const struct {
-    const char* read;
-    std::string text;
-    std::string infix;
-  } cases[] = {
-      {"MI_Inorder", "(1+2)*(3-4)/5", "(1+2)*(3-4)/5"},
-      {"MI_Inorder", "2^(3^2)", "2^(3^2)"},
-      {"MI_Inorder", "1-(2-3)", "1-(2-3)"},
-      {"MI_Inorder", "a/(b*c)", "a/(b*c)"},
-      {"MI_PreOrder", "*+12-34", "(1+2)*(3-4)"},
-      {"MI_Inorder", "", ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    dialogs.Answer(c.text);
-    ChooseMenuItem(window, c.read);
-    ChooseMenuItem(window, "InfixMitKlammern1");
-    ASSERT_FALSE(dialogs.boxes.empty());
-    EXPECT_EQ(dialogs.boxes.back().caption, "Term");
-    EXPECT_EQ(dialogs.boxes.back().prompt, InfixPrompt);
-    EXPECT_EQ(dialogs.boxes.back().text, c.infix);
-    ChooseMenuItem(window, "InorderNotation1");
-    EXPECT_EQ(dialogs.boxes.back().prompt, "Der zugehörige Infixterm lautet:");
-  }
+  const InfixCase& c = GetParam();
+  dialogs.Answer(c.text);
+  ChooseMenuItem(window, c.read);
+  ChooseMenuItem(window, "InfixMitKlammern1");
+  ASSERT_FALSE(dialogs.boxes.empty());
+  EXPECT_EQ(dialogs.boxes.back().caption, "Term");
+  EXPECT_EQ(dialogs.boxes.back().prompt, InfixPrompt);
+  EXPECT_EQ(dialogs.boxes.back().text, c.infix);
+  ChooseMenuItem(window, "InorderNotation1");
+  EXPECT_EQ(dialogs.boxes.back().prompt, "Der zugehörige Infixterm lautet:");
 }
+
+INSTANTIATE_TEST_SUITE_P(InfixMitKlammern, ShowsTheInfixWithItsParentheses,
+                         ::testing::ValuesIn(kInfixes),
+                         [](const auto& info) { return CaseName(info.index, info.param.text); });
 
 // A text longer than a term, in the real dialog: shown whole.
 class InfixMitKlammernShown : public TShownWindowTest {};

@@ -216,7 +216,7 @@ TEST_F(StepWindowLanguage, SwitchingKeepsTheStepAndSaysItInTheNewLanguage) {
   EXPECT_EQ(Text("Counter"), QStringLiteral("Step %1 of %2").arg(step).arg(count - 1));
   EXPECT_EQ(Text("Notation"), "Inorder notation");
   EXPECT_EQ(Child<QPushButton>("Zurueck").text(), "&Back");
-  EXPECT_EQ(Child<QPushButton>("Abspielen").text(), "&Play");
+  EXPECT_EQ(Child<QPushButton>("Abspielen").text(), "Pl&ay");
   EXPECT_EQ(Child<QSpinBox>("Tempo").suffix(), " step/s");
   EXPECT_EQ(window.windowTitle(), "Step by step");
   EXPECT_EQ(Text("Sentence"),
@@ -233,7 +233,7 @@ TEST_F(StepWindowLanguage, SwitchingKeepsTheStepAndSaysItInTheNewLanguage) {
   EXPECT_EQ(Child<TStepStateView>("State").sizeHint(), fresh.sizeHint());
   // Playing goes on in the new language.
   window.TogglePlaying();
-  EXPECT_EQ(Child<QPushButton>("Abspielen").text(), "&Pause");
+  EXPECT_EQ(Child<QPushButton>("Abspielen").text(), "P&ause");
   window.TogglePlaying();
 
   Speak(Language::German);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -15,12 +16,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "io/main_window.h"
@@ -31,6 +34,7 @@
 #include "notation/step_texts.h"
 #include "platform/code_page.h"
 #include "platform/paint_box_widget.h"
+#include "testsupport/case_names.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/recording_paint_box.h"
 #include "testsupport/scripted_dialogs.h"
@@ -46,6 +50,10 @@ struct DrawnText {
   bool struckOut;
   // The colour of the cell filled under it, if one was.
   std::optional<QColor> fill;
+  // Where it was written on the device, and the rectangle the painter was
+  // clipped to then: each tree of the step view is drawn clipped to its own.
+  QPointF at;
+  std::optional<QRect> clip;
 };
 
 // A paint device that keeps what is drawn on it: each text with its pen and
@@ -63,10 +71,13 @@ class TRecordingEngine : public QPaintEngine {
   void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
   void drawPath(const QPainterPath&) override {}
   void drawRects(const QRectF*, int count) override { Fill(count); }
-  void drawTextItem(const QPointF&, const QTextItem& item) override {
+  void drawTextItem(const QPointF& at, const QTextItem& item) override {
     const QFont font = item.font();
+    std::optional<QRect> clip;
+    if (painter()->hasClipping())
+      clip = painter()->deviceTransform().mapRect(painter()->clipBoundingRect()).toRect();
     texts.push_back({item.text(), painter()->pen().color(), font.bold(), font.underline(),
-                     font.strikeOut(), fill});
+                     font.strikeOut(), fill, painter()->deviceTransform().map(at), clip});
     fill.reset();
   }
   std::vector<DrawnText> texts;
@@ -123,6 +134,80 @@ std::vector<DrawnText> DrawnLine(const TStepWindow& steps) {
   return device.engine.texts;
 }
 
+// The term line as text: a read character (grey, struck through) in braces,
+// the one read in this step (bold, underlined, on the highlight) in
+// brackets, an unread one as it is; one drawn in any other way as "<?>".
+std::string LineLooks(const TStepWindow& steps) {
+  const QColor grey = ReadColour(steps.palette());
+  const QColor highlight = steps.palette().color(QPalette::Highlight);
+  std::string line;
+  for (const DrawnText& drawn : DrawnLine(steps)) {
+    const std::string text = drawn.text.toStdString();
+    const bool read = drawn.struckOut && drawn.colour == grey;
+    const bool current = drawn.bold && drawn.underlined && drawn.fill == highlight;
+    const bool plain =
+        !drawn.struckOut && !drawn.bold && !drawn.underlined && drawn.fill != highlight;
+    if (read && !drawn.bold && !drawn.underlined) {
+      line += "{" + text + "}";
+    } else if (current && !drawn.struckOut) {
+      line += "[" + text + "]";
+    } else if (plain) {
+      line += text;
+    } else {
+      line += "<?>";
+    }
+  }
+  return line;
+}
+
+// One tree of the step view, from the texts of its nodes in the order they
+// were drawn (preorder): a node's children are the texts after it a level
+// lower, the left one left of it; "+(1,2)", "_" for an empty side, a node
+// on the `highlight` in brackets.
+std::string TreeOf(const std::vector<DrawnText>& nodes, std::size_t& next,
+                   const QColor& highlight) {
+  const DrawnText& node = nodes[next++];
+  std::string sides[2] = {"_", "_"};
+  int children = 0;
+  while (next < nodes.size() && children < 2 && nodes[next].at.y() > node.at.y() + 1) {
+    const int side = children == 0 && nodes[next].at.x() < node.at.x() ? 0 : 1;
+    sides[side] = TreeOf(nodes, next, highlight);
+    children = side + 1;
+  }
+  const std::string text =
+      node.fill == highlight ? "[" + node.text.toStdString() + "]" : node.text.toStdString();
+  return children == 0 ? text : text + "(" + sides[0] + "," + sides[1] + ")";
+}
+
+// What the step view draws, top to bottom: each text, bold ones between
+// stars, and each tree as "Baum +(1,2)", the place of the next character
+// on the highlight as "[?]".
+std::vector<DrawnText> DrawnTexts(const TStepStateView& state) {
+  TRecordingDevice device(state.size().expandedTo(state.sizeHint()));
+  const_cast<TStepStateView&>(state).render(&device);
+  return device.engine.texts;
+}
+
+std::vector<std::string> DrawnState(const TStepStateView& state) {
+  const std::vector<DrawnText> texts = DrawnTexts(state);
+  std::vector<std::string> drawn;
+  for (std::size_t i = 0; i < texts.size();) {
+    if (!texts[i].clip) {
+      const std::string text = texts[i].text.toStdString();
+      drawn.push_back(texts[i].bold ? "*" + text + "*" : text);
+      ++i;
+      continue;
+    }
+    std::vector<DrawnText> nodes;
+    for (const QRect clip = *texts[i].clip; i < texts.size() && texts[i].clip == clip; ++i)
+      nodes.push_back(texts[i]);
+    const QColor highlight = state.palette().color(QPalette::Highlight);
+    for (std::size_t next = 0; next < nodes.size();)
+      drawn.push_back("Baum " + TreeOf(nodes, next, highlight));
+  }
+  return drawn;
+}
+
 // The main window with scripted dialogs and its step pane, opened from the
 // menu; the pane is a dock of the window, which is shown for it.
 class StepWindow : public ::testing::Test {
@@ -160,64 +245,80 @@ class StepWindow : public ::testing::Test {
   TF_Baum window{dialogs, &box};
 };
 
-// What the window must show at `step`: the counter, the sentence and, for a
-// step that takes a character, that character in bold.
-void ExpectShowsStep(const TStepWindow& steps, std::size_t step) {
-  const ReadingSteps& model = *steps.Steps();
-  SCOPED_TRACE(step);
-  EXPECT_EQ(steps.Step(), step);
-  const QLabel* counter = steps.findChild<QLabel*>("Counter");
-  ASSERT_NE(counter, nullptr);
-  EXPECT_EQ(counter->text(), QString("Schritt %1 von %2").arg(step).arg(model.Count() - 1));
-  const QLabel* sentence = steps.findChild<QLabel*>("Sentence");
-  ASSERT_NE(sentence, nullptr);
-  EXPECT_EQ(sentence->text(), QString::fromUtf8(model.Sentence(step)));
-  const QWidget* state = steps.findChild<QWidget*>("State");
-  ASSERT_NE(state, nullptr);
-  EXPECT_EQ(state->accessibleDescription(), QString::fromStdString(StepText(model, step)))
-      << "a screen reader hears the drawn state";
-  // The line draws every character once: the one taken bold, underlined
-  // and on the highlight, those before it grey and struck through.
-  const std::vector<DrawnText> drawn = DrawnLine(steps);
-  ASSERT_EQ(drawn.size(), model.Text().size());
-  std::size_t read = 0;
-  for (std::size_t s = 0; s <= step; ++s)
-    if (const auto taken = model.Taken(s)) read = *taken + 1;
-  const QColor highlight = steps.palette().color(QPalette::Highlight);
-  for (std::size_t i = 0; i < drawn.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(drawn[i].text, ToUnicode(TermText(model.Text().substr(i, 1))));
-    const bool current = model.Taken(step) == i;
-    EXPECT_EQ(drawn[i].bold, current);
-    EXPECT_EQ(drawn[i].underlined, current);
-    EXPECT_EQ(drawn[i].fill == highlight, current);
-    EXPECT_EQ(drawn[i].struckOut, !current && i < read);
-  }
+// All the pane shows of a step: the counter, the sentence, the term line,
+// the state as drawn and as a screen reader hears it.
+struct TShownStep {
+  QString counter;
+  QString sentence;
+  std::string line;
+  std::vector<std::string> state;
+  QString spoken;
+  bool operator==(const TShownStep&) const = default;
+};
+
+void PrintTo(const TShownStep& shown, std::ostream* out) {
+  *out << shown.counter.toStdString() << " | " << shown.sentence.toStdString() << " | "
+       << shown.line << " | " << ::testing::PrintToString(shown.state) << " | "
+       << shown.spoken.toStdString();
 }
 
+TShownStep ShownNow(const TStepWindow& steps) {
+  const auto label = [&](const char* name) {
+    const QLabel* shown = steps.findChild<QLabel*>(name);
+    return shown ? shown->text() : QStringLiteral("<no label>");
+  };
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  if (!state) return {};
+  return {label("Counter"), label("Sentence"), LineLooks(steps), DrawnState(*state),
+          state->accessibleDescription()};
+}
+
+// The right arrow goes one step on, and shows that step as going there
+// directly does; the screen reader hears the state drawn; the line draws
+// every character once: the one taken bold, underlined and on the
+// highlight, those before it grey and struck through.
 TEST_F(StepWindow, RightArrowWalksThroughTheModelsSteps) {
   struct Reading {
     const char* item;
     std::string text;
+    std::size_t last;
   };
   const Reading readings[] = {
-      {"MI_Inorder", "1+2*3"}, {"MI_Inorder", "(1+2)*3"},  {"MI_PostOrder", "12+3"},
-      {"MI_PreOrder", "+1"},   {"MI_PreOrder", "*+12-34"},
+      {"MI_Inorder", "1+2*3", 8}, {"MI_Inorder", "(1+2)*3", 11}, {"MI_PostOrder", "12+3", 5},
+      {"MI_PreOrder", "+1", 4},   {"MI_PreOrder", "*+12-34", 8},
   };
   TStepWindow& steps = Open();
   for (const Reading& reading : readings) {
     SCOPED_TRACE(reading.text);
     Read(reading.item, reading.text);
     ASSERT_NE(steps.Steps(), nullptr);
-    EXPECT_EQ(steps.Steps()->Text(), reading.text);
-    const std::size_t count = steps.Steps()->Count();
-    ExpectShowsStep(steps, 0);
-    for (std::size_t step = 1; step < count; ++step) {
-      QTest::keyClick(&steps, Qt::Key_Right);
-      ExpectShowsStep(steps, step);
+    const ReadingSteps& model = *steps.Steps();
+    EXPECT_EQ(model.Text(), reading.text);
+    ASSERT_EQ(steps.StepCount(), reading.last + 1);
+    std::size_t read = 0;
+    for (std::size_t step = 0; step <= reading.last; ++step) {
+      SCOPED_TRACE(step);
+      if (step > 0) QTest::keyClick(&steps, Qt::Key_Right);
+      EXPECT_EQ(steps.Step(), step);
+      const TShownStep walked = ShownNow(steps);
+      EXPECT_EQ(walked.counter, QString("Schritt %1 von %2").arg(step).arg(reading.last));
+      EXPECT_EQ(walked.spoken, QString::fromStdString(StepText(model, step)))
+          << "a screen reader hears the drawn state";
+      std::string line;
+      if (const auto taken = model.Taken(step)) read = *taken + 1;
+      for (std::size_t i = 0; i < model.Text().size(); ++i) {
+        const std::string character(1, model.Text()[i]);
+        line += model.Taken(step) == i ? "[" + character + "]"
+                : i < read             ? "{" + character + "}"
+                                       : character;
+      }
+      EXPECT_EQ(walked.line, line);
+      steps.GoTo(0);
+      steps.GoTo(step);
+      EXPECT_EQ(ShownNow(steps), walked);
     }
     QTest::keyClick(&steps, Qt::Key_Right);
-    EXPECT_EQ(steps.Step(), count - 1) << "the last step stays";
+    EXPECT_EQ(steps.Step(), reading.last) << "the last step stays";
   }
 }
 
@@ -278,51 +379,62 @@ TEST_F(StepWindow, ALongTextBreaksInsteadOfWideningTheWindow) {
 
 // Every character of any text is drawn inside the line, which is as high as
 // its lines need, and a screen reader hears the text as it is drawn.
-TEST_F(StepWindow, TheTextLineShowsAndSaysEveryCharacter) {
-  const struct {
-    std::string text;
-    QString said;
-  } cases[] = {
-      {"", "(leerer Text)"},
-      {"1+2", "1+2"},
-      {std::string("1\x01+\0", 4), QString::fromUtf8("1\u2401+\u2400")},
-      {std::string(255, '1'), QString(255, '1')},
-      {std::string(127, '(') + "1" + std::string(127, ')'),
-       QString(127, '(') + "1" + QString(127, ')')},
-  };
+struct TextLineCase {
+  std::string text;
+  QString said;
+};
+
+const TextLineCase kTextLineCases[] = {
+    {"", "(leerer Text)"},
+    {"1+2", "1+2"},
+    {std::string("1\x01+\0", 4), QString::fromUtf8("1\u2401+\u2400")},
+    {std::string(255, '1'), QString(255, '1')},
+    {std::string(127, '(') + "1" + std::string(127, ')'),
+     QString(127, '(') + "1" + QString(127, ')')},
+};
+
+void PrintTo(const TextLineCase& c, std::ostream* out) { *out << c.said.toStdString(); }
+
+class TheTextLineShowsAndSaysEveryCharacter : public StepWindow,
+                                              public ::testing::WithParamInterface<TextLineCase> {};
+
+TEST_P(TheTextLineShowsAndSaysEveryCharacter, OfTheText) {
   // Room for the longest line and all else the pane shows.
   window.resize(1904, 1009);
   TStepWindow& steps = Open();
   const TStepTextLine* line = steps.findChild<TStepTextLine*>("Text");
   ASSERT_NE(line, nullptr);
-  for (const auto& [text, said] : cases) {
-    SCOPED_TRACE(said.toStdString());
-    Read("MI_Inorder", text);
-    QApplication::processEvents();
-    QAccessibleInterface* spoken =
-        QAccessible::queryAccessibleInterface(const_cast<TStepTextLine*>(line));
-    ASSERT_NE(spoken, nullptr);
-    EXPECT_EQ(spoken->role(), QAccessible::StaticText);
-    EXPECT_EQ(spoken->text(QAccessible::Name), said);
-    const std::vector<DrawnText> drawn = DrawnLine(steps);
-    if (text.empty()) {
-      ASSERT_EQ(drawn.size(), 1u);
-      EXPECT_EQ(drawn[0].text, said);
-      EXPECT_EQ(drawn[0].colour, ReadColour(steps.palette()));
-      continue;
-    }
-    QString all;
-    for (const DrawnText& shown : drawn) all += shown.text;
-    EXPECT_EQ(all, said);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      ASSERT_TRUE(line->rect().contains(line->CellOf(i)))
-          << i << " of a line " << line->height() << " high";
-      if (i > 0) {
-        ASSERT_FALSE(line->CellOf(i).intersects(line->CellOf(i - 1))) << i;
-      }
+  const auto& [text, said] = GetParam();
+  Read("MI_Inorder", text);
+  QApplication::processEvents();
+  QAccessibleInterface* spoken =
+      QAccessible::queryAccessibleInterface(const_cast<TStepTextLine*>(line));
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+  EXPECT_EQ(spoken->text(QAccessible::Name), said);
+  const std::vector<DrawnText> drawn = DrawnLine(steps);
+  if (text.empty()) {
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].text, said);
+    EXPECT_EQ(drawn[0].colour, ReadColour(steps.palette()));
+    return;
+  }
+  QString all;
+  for (const DrawnText& shown : drawn) all += shown.text;
+  EXPECT_EQ(all, said);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    ASSERT_TRUE(line->rect().contains(line->CellOf(i)))
+        << i << " of a line " << line->height() << " high";
+    if (i > 0) {
+      ASSERT_FALSE(line->CellOf(i).intersects(line->CellOf(i - 1))) << i;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(StepWindow, TheTextLineShowsAndSaysEveryCharacter,
+                         ::testing::ValuesIn(kTextLineCases), [](const auto& info) {
+                           return ProseName(info.index, info.param.said.toStdString());
+                         });
 
 TEST_F(StepWindow, TheTextLineFollowsANewPalette) {
   Read("MI_Inorder", "1+2");
@@ -407,18 +519,47 @@ TEST_F(StepWindow, TheTempoSaysStepsASecond) {
   EXPECT_EQ(tempo->value(), 8) << "the arrows up and down still set the tempo";
 }
 
-TEST_F(StepWindow, EveryButtonHasAnAccessKeyAndATip) {
-  TStepWindow& steps = Open();
+// The five buttons, each with a tip and an access key of its own in the
+// pane that presses it: from step 2 of 8 to where the button goes.
+TEST(StepPane, EveryButtonHasAnAccessKeyAndATip) {
+  TStepWindow steps;
+  steps.ShowReading(Notation::Inorder, TermText("1+2*3"));
+  steps.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&steps));
+  steps.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&steps));
+  const struct {
+    const char* name;
+    std::size_t step;
+    bool playing;
+  } buttons[] = {
+      {"Anfang", 0, false}, {"Zurueck", 1, false},  {"Weiter", 3, false},
+      {"Ende", 8, false},   {"Abspielen", 2, true},
+  };
+  EXPECT_EQ(steps.findChildren<QPushButton*>().size(), std::size(buttons));
   QStringList keys;
-  for (const QPushButton* button : steps.findChildren<QPushButton*>()) {
-    SCOPED_TRACE(button->objectName().toStdString());
+  for (const auto& row : buttons) {
+    const char* name = row.name;
+    const std::size_t step = row.step;
+    const bool playing = row.playing;
+    SCOPED_TRACE(name);
+    const QPushButton* button = steps.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->toolTip().isEmpty());
     const qsizetype amp = button->text().indexOf('&');
     ASSERT_GE(amp, 0);
-    keys << button->text().mid(amp + 1, 1).toLower();
-    EXPECT_FALSE(button->toolTip().isEmpty());
+    const QString key = button->text().mid(amp + 1, 1).toLower();
+    keys << key;
+    steps.GoTo(2);
+    QTest::keyClick(&steps, QKeySequence(key)[0].key(), Qt::AltModifier);
+    // A button pressed by its key shows itself pressed a moment first.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return steps.IsPlaying() == playing && steps.Step() == step; }, 2000))
+        << "Alt+" << key.toStdString() << " went to step " << steps.Step();
+    if (steps.IsPlaying()) steps.TogglePlaying();
   }
   keys.removeDuplicates();
-  EXPECT_EQ(keys.size(), steps.findChildren<QPushButton*>().size()) << "access keys are unique";
+  EXPECT_EQ(keys.size(), std::ssize(buttons)) << "access keys are unique";
 }
 
 TEST_F(StepWindow, ANewReadStartsAgainAtStepZero) {
@@ -527,24 +668,66 @@ TEST_F(StepWindow, TheLevelBeingReadStaysInView) {
       << "level at " << state->Focus().y() << ", view from " << shown.y();
 }
 
+// The menu's shortcuts reach the window from the pane, docked and floating
+// as a window of its own: Ctrl+S saves the picture, Ctrl+T is the pane's
+// own item, which brings it forward.
 TEST_F(StepWindow, TheMenusShortcutsWorkFromIt) {
   Read("MI_Inorder", "1+2");
   TStepWindow& steps = Open();
-  QTest::keyClick(&steps, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(dialogs.fileDialogs.size(), 1u) << "Ctrl+S saves the picture";
-  QTest::keyClick(&steps, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_TRUE(steps.isVisible());
+  QAction* stepsItem = window.findChild<QAction*>("MI_SchrittFuerSchritt");
+  ASSERT_NE(stepsItem, nullptr);
+  QSignalSpy chosen(stepsItem, &QAction::triggered);
+  for (const bool floating : {false, true}) {
+    SCOPED_TRACE(floating ? "floating" : "docked");
+    window.StepDock()->setFloating(floating);
+    QApplication::processEvents();
+    window.StepDock()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.StepDock()));
+    steps.setFocus();
+    const std::size_t saved = dialogs.fileDialogs.size();
+    QTest::keyClick(&steps, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.fileDialogs.size(), saved + 1) << "Ctrl+S saves the picture";
+    chosen.clear();
+    QTest::keyClick(&steps, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(chosen.count(), 1) << "Ctrl+T";
+    EXPECT_TRUE(steps.isVisible());
+  }
+  window.StepDock()->setFloating(false);
 }
 
+std::size_t NodeCount(StepTree tree) {
+  return tree.IsEmpty() ? 0 : 1 + NodeCount(tree.Left()) + NodeCount(tree.Right());
+}
+
+// Every step of the longest text draws each node of every tree the reader
+// holds then, and at the end all 255 of the result.
 TEST_F(StepWindow, DrawsEveryStepOfTheLongestText) {
   // 128 ones joined by plus signs: the deepest inorder tree.
   std::string ones = "1";
   for (int i = 0; i < 127; ++i) ones += "+1";
   Read("MI_Inorder", ones);
   TStepWindow& steps = Open();
-  for (std::size_t step = 0; step < steps.StepCount(); step += 37) {
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(state, nullptr);
+  const ReadingSteps& model = *steps.Steps();
+  const std::size_t last = model.Count() - 1;
+  for (std::size_t step = 0; step <= last;
+       step = step == last ? last + 1 : std::min(step + 37, last)) {
+    SCOPED_TRACE(step);
     steps.GoTo(step);
-    EXPECT_FALSE(steps.grab().isNull());
+    std::size_t held = 0;
+    for (const StepLevel& level : model.Levels(step))
+      for (const StepTree& tree : level.operands) held += NodeCount(tree);
+    if (step == last) {
+      held += NodeCount(model.Result());
+      EXPECT_EQ(held, 255u);
+    }
+    const std::vector<DrawnText> drawn = DrawnTexts(*state);
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                            [](const DrawnText& text) { return text.clip.has_value(); }),
+              held);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.front().text, step == last ? "Ergebnis:" : "Operandenstapel");
   }
 }
 
@@ -782,5 +965,139 @@ TEST_F(StepWindow, EachStepRepaintsTheCellsItChanges) {
   }
   line->removeEventFilter(&paints);
 }
+
+}  // namespace
+
+namespace {
+
+// What the pane shows at one step of one reading.
+struct ShownStep {
+  const char* name;
+  const char* item;
+  std::string text;
+  std::size_t step;
+  const char* counter;
+  const char* sentence;
+  const char* line;
+  std::vector<std::string> state;
+};
+
+void PrintTo(const ShownStep& shown, std::ostream* out) { *out << shown.name; }
+
+class StepShows : public StepWindow, public ::testing::WithParamInterface<ShownStep> {};
+
+TEST_P(StepShows, TheCounterTheSentenceTheLineAndTheState) {
+  const ShownStep& shown = GetParam();
+  Read(shown.item, shown.text);
+  TStepWindow& steps = Open();
+  steps.GoTo(shown.step);
+  const TStepStateView* state = steps.findChild<TStepStateView*>("State");
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(Shown(steps, "Counter").toStdString(), shown.counter);
+  EXPECT_EQ(Shown(steps, "Sentence").toStdString(), shown.sentence);
+  EXPECT_EQ(LineLooks(steps), shown.line);
+  EXPECT_EQ(DrawnState(*state), shown.state);
+}
+
+const ShownStep shownSteps[] = {
+    {"InorderStart",
+     "MI_Inorder",
+     "1+2*3",
+     0,
+     "Schritt 0 von 8",
+     "Der Inorder-Leser beginnt mit leerem Operanden- und Operatorstapel.",
+     "1+2*3",
+     {"Operandenstapel", "Operatorstapel", "(leer)", "(leer)"}},
+    {"InorderTwoOperands",
+     "MI_Inorder",
+     "1+2*3",
+     3,
+     "Schritt 3 von 8",
+     "'2' ist ein Operand: sein Blatt kommt auf den Operandenstapel.",
+     "{1}{+}[2]*3",
+     {"Operandenstapel", "Operatorstapel", "Baum 1", "Baum 2", "oben", "*+*", "oben"}},
+    // Each open level in a row of its own, the one being read marked.
+    {"InorderInParentheses",
+     "MI_Inorder",
+     "(1+2)*3",
+     3,
+     "Schritt 3 von 11",
+     "'+' hat die Priorität 1, der Operatorstapel ist leer: '+' kommt auf den Operatorstapel.",
+     "{(}{1}[+]2)*3",
+     {"Operandenstapel", "Operatorstapel", "Äußerste Ebene", "(leer)", "(leer)", "*Klammerebene 1*",
+      "wird gelesen", "Baum 1", "oben", "*+*", "oben"}},
+    {"InorderResult",
+     "MI_Inorder",
+     "(1+2)*3",
+     11,
+     "Schritt 11 von 11",
+     "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '*'.",
+     "{(}{1}{+}{2}{)}{*}{3}",
+     {"*Ergebnis:*", "Baum *(+(1,2),3)"}},
+    {"InorderUnreadRest",
+     "MI_Inorder",
+     "1+2)3",
+     6,
+     "Schritt 6 von 6",
+     "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '+'. '3' bleibt ungelesen.",
+     "{1}{+}{2}{)}3",
+     {"*Ergebnis:*", "Baum +(1,2)", "bleibt ungelesen: „3“"}},
+    {"PostorderStack",
+     "MI_PostOrder",
+     "12+3",
+     2,
+     "Schritt 2 von 5",
+     "'2' ist ein Operand: sein Blatt kommt auf den Stapel.",
+     "{1}[2]+3",
+     {"Stapel der Teilbäume (unten links, oben rechts):", "Baum 1", "Baum 2", "oben"}},
+    {"PostorderDiscarded",
+     "MI_PostOrder",
+     "12+3",
+     5,
+     "Schritt 5 von 5",
+     "Das Lesen ist beendet: das Ergebnis ist '3', der Baum des letzten Zeichens. Zum Ergebnis "
+     "gehört der Baum mit der Wurzel '+' nicht.",
+     "{1}{2}{+}{3}",
+     {"*Ergebnis:*", "Baum 3", "Gebaut, aber nicht Teil des Ergebnisses:", "Baum +(1,2)"}},
+    {"PreorderStart",
+     "MI_PreOrder",
+     "*+12-34",
+     0,
+     "Schritt 0 von 8",
+     "Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.",
+     "*+12-34",
+     {"Baum im Aufbau:", "Baum [?]", "? – hier kommt das nächste Zeichen hin"}},
+    // The place of the next character is the right side of '+'.
+    {"PreorderPlace",
+     "MI_PreOrder",
+     "*+12-34",
+     3,
+     "Schritt 3 von 8",
+     "'1' ist kein Operator: ein Blatt als linker Operand von '+'.",
+     "{*}{+}[1]2-34",
+     {"Baum im Aufbau:", "Baum *(+(1,[?]),_)", "? – hier kommt das nächste Zeichen hin"}},
+    {"PreorderResult",
+     "MI_PreOrder",
+     "*+12-34",
+     8,
+     "Schritt 8 von 8",
+     "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '*'.",
+     "{*}{+}{1}{2}{-}{3}{4}",
+     {"*Ergebnis:*", "Baum *(+(1,2),-(3,4))"}},
+    // A space and a control character are drawn as their stand-ins, in the
+    // line and in the tree.
+    {"StandIns",
+     "MI_PostOrder",
+     std::string("1 \x01+", 4),
+     5,
+     "Schritt 5 von 5",
+     "Das Lesen ist beendet: das Ergebnis ist der Baum mit der Wurzel '+', der Baum des letzten "
+     "Zeichens.",
+     "{1}{␣}{␁}{+}",
+     {"*Ergebnis:*", "Baum +(_,␁(_,␣(_,1)))"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Readings, StepShows, ::testing::ValuesIn(shownSteps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 
+#include "testsupport/case_names.h"
 #include "testsupport/dialog_driver.h"
 
 namespace {
@@ -98,31 +100,44 @@ void AnswerFileDialog(int filterSteps, QString typed) {
   });
 }
 
-TEST(StandardDialogs, SaveFileNameAddsTheChosenFiltersExtension) {
+struct FilterCase {
+  QString startFilter;
+  int filterSteps;
+  QString typed;
+  QString name;
+  QString filter;
+};
+
+const FilterCase kFilters[] = {
+    {"", 0, "baum", "baum.png", PictureFilters[0]},
+    {"", 1, "baum", "baum.svg", PictureFilters[1]},
+    {PictureFilters[1], 1, "baum", "baum.pdf", PictureFilters[2]},
+    {PictureFilters[2], 0, "baum.svg", "baum.svg", PictureFilters[2]},
+};
+
+void PrintTo(const FilterCase& c, std::ostream* out) {
+  *out << c.typed.toStdString() << " " << c.filterSteps;
+}
+
+class SaveFileNameAddsTheChosenFiltersExtension : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(SaveFileNameAddsTheChosenFiltersExtension, ToTheTypedName) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   TStandardDialogs dialogs;
-  const struct {
-    QString startFilter;
-    int filterSteps;
-    QString typed;
-    QString name;
-    QString filter;
-  } cases[] = {
-      {"", 0, "baum", "baum.png", PictureFilters[0]},
-      {"", 1, "baum", "baum.svg", PictureFilters[1]},
-      {PictureFilters[1], 1, "baum", "baum.pdf", PictureFilters[2]},
-      {PictureFilters[2], 0, "baum.svg", "baum.svg", PictureFilters[2]},
-  };
-  for (const auto& [startFilter, filterSteps, typed, name, chosen] : cases) {
-    SCOPED_TRACE(typed.toStdString() + " " + std::to_string(filterSteps));
-    AnswerFileDialog(filterSteps, folder.filePath(typed));
-    QString filter = startFilter;
-    EXPECT_EQ(dialogs.SaveFileName("Bild speichern unter", PictureFilters, filter),
-              folder.filePath(name));
-    EXPECT_EQ(filter, chosen);
-  }
+  const auto& [startFilter, filterSteps, typed, name, chosen] = GetParam();
+  AnswerFileDialog(filterSteps, folder.filePath(typed));
+  QString filter = startFilter;
+  EXPECT_EQ(dialogs.SaveFileName("Bild speichern unter", PictureFilters, filter),
+            folder.filePath(name));
+  EXPECT_EQ(filter, chosen);
 }
+
+INSTANTIATE_TEST_SUITE_P(StandardDialogs, SaveFileNameAddsTheChosenFiltersExtension,
+                         ::testing::ValuesIn(kFilters), [](const auto& info) {
+                           return ProseName(info.index, info.param.typed.toStdString() + " " +
+                                                            std::to_string(info.param.filterSteps));
+                         });
 
 TEST(StandardDialogs, SaveFileNameProposesANameInTheFolderSavedIntoLast) {
   QTemporaryDir folder;

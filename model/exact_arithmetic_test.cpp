@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
+#include "testsupport/case_names.h"
 
 namespace {
 
@@ -21,62 +23,75 @@ struct ArithmeticCase {
   std::optional<std::int64_t> result;
 };
 
-TEST(ExactArithmetic, StopsExactlyAtTheEndsOfTheRange) {
-  const ArithmeticCase cases[] = {
-      {"+", CheckedSum, max, 0, max},
-      {"+", CheckedSum, max, 1, outside},
-      {"+", CheckedSum, min, -1, outside},
-      {"+", CheckedSum, min, max, -1},
-      {"+", CheckedSum, -5, 3, -2},
-      {"-", CheckedDifference, min, 1, outside},
-      {"-", CheckedDifference, 0, min, outside},
-      {"-", CheckedDifference, -1, min, max},
-      {"-", CheckedDifference, max, -1, outside},
-      {"-", CheckedDifference, 3, 5, -2},
-      {"*", CheckedProduct, 0, min, 0},
-      {"*", CheckedProduct, min, 0, 0},
-      {"*", CheckedProduct, min, 1, min},
-      {"*", CheckedProduct, min, -1, outside},
-      {"*", CheckedProduct, -1, min, outside},
-      {"*", CheckedProduct, max, -1, -max},
-      {"*", CheckedProduct, 3037000499, 3037000499, 9223372030926249001},
-      {"*", CheckedProduct, 3037000500, 3037000500, outside},
-      {"*", CheckedProduct, -3037000500, 3037000500, outside},
-      {"*", CheckedProduct, 1LL << 62, -2, min},
-      {"*", CheckedProduct, -2, 1LL << 62, min},
-      {"*", CheckedProduct, 1LL << 62, 2, outside},
-      {"*", CheckedProduct, -(1LL << 62), -2, outside},
-      {"/", CheckedQuotient, min, -1, outside},
-      {"/", CheckedQuotient, min, 1, min},
-      {"/", CheckedQuotient, -7, 2, -3},
-      {"/", CheckedQuotient, 7, -2, -3},
-      {"^", CheckedPower, 2, 62, 1LL << 62},
-      {"^", CheckedPower, 2, 63, outside},
-      {"^", CheckedPower, -2, 63, min},
-      {"^", CheckedPower, -2, 64, outside},
-      {"^", CheckedPower, 9, 9, 387420489},
-      {"^", CheckedPower, 7, 0, 1},
-      {"^", CheckedPower, 0, 0, 1},
-      {"^", CheckedPower, 0, max, 0},
-      {
-          "^",
-          CheckedPower,
-          5,
-          min,
-          1,
-      },
-      {"^", CheckedPower, -1, max, -1},
-      {"^", CheckedPower, -1, max - 1, 1},
-      {"^", CheckedPower, 1, max, 1},
-      {"^", CheckedPower, 3, 39, 4052555153018976267},
-      {"^", CheckedPower, 3, 40, outside},
-      {"^", CheckedPower, 3037000500, 2, outside},
-  };
-  for (const ArithmeticCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.a) + " " + c.name + " " + std::to_string(c.b));
-    EXPECT_EQ(c.operation(c.a, c.b), c.result);
-  }
+const ArithmeticCase kStopsExactlyAtTheEndsOfTheRangeCases[] = {
+    {"+", CheckedSum, max, 0, max},
+    {"+", CheckedSum, max, 1, outside},
+    {"+", CheckedSum, min, -1, outside},
+    {"+", CheckedSum, min, max, -1},
+    {"+", CheckedSum, -5, 3, -2},
+    {"-", CheckedDifference, min, 1, outside},
+    {"-", CheckedDifference, 0, min, outside},
+    {"-", CheckedDifference, -1, min, max},
+    {"-", CheckedDifference, max, -1, outside},
+    {"-", CheckedDifference, 3, 5, -2},
+    {"*", CheckedProduct, 0, min, 0},
+    {"*", CheckedProduct, min, 0, 0},
+    {"*", CheckedProduct, min, 1, min},
+    {"*", CheckedProduct, min, -1, outside},
+    {"*", CheckedProduct, -1, min, outside},
+    {"*", CheckedProduct, max, -1, -max},
+    {"*", CheckedProduct, 3037000499, 3037000499, 9223372030926249001},
+    {"*", CheckedProduct, 3037000500, 3037000500, outside},
+    {"*", CheckedProduct, -3037000500, 3037000500, outside},
+    {"*", CheckedProduct, 1LL << 62, -2, min},
+    {"*", CheckedProduct, -2, 1LL << 62, min},
+    {"*", CheckedProduct, 1LL << 62, 2, outside},
+    {"*", CheckedProduct, -(1LL << 62), -2, outside},
+    {"/", CheckedQuotient, min, -1, outside},
+    {"/", CheckedQuotient, min, 1, min},
+    {"/", CheckedQuotient, -7, 2, -3},
+    {"/", CheckedQuotient, 7, -2, -3},
+    {"^", CheckedPower, 2, 62, 1LL << 62},
+    {"^", CheckedPower, 2, 63, outside},
+    {"^", CheckedPower, -2, 63, min},
+    {"^", CheckedPower, -2, 64, outside},
+    {"^", CheckedPower, 9, 9, 387420489},
+    {"^", CheckedPower, 7, 0, 1},
+    {"^", CheckedPower, 0, 0, 1},
+    {"^", CheckedPower, 0, max, 0},
+    {
+        "^",
+        CheckedPower,
+        5,
+        min,
+        1,
+    },
+    {"^", CheckedPower, -1, max, -1},
+    {"^", CheckedPower, -1, max - 1, 1},
+    {"^", CheckedPower, 1, max, 1},
+    {"^", CheckedPower, 3, 39, 4052555153018976267},
+    {"^", CheckedPower, 3, 40, outside},
+    {"^", CheckedPower, 3037000500, 2, outside},
+};
+
+void PrintTo(const ArithmeticCase& c, std::ostream* out) {
+  *out << c.a << " " << c.name << " " << c.b;
 }
+
+class StopsExactlyAtTheEndsOfTheRange : public ::testing::TestWithParam<ArithmeticCase> {};
+
+TEST_P(StopsExactlyAtTheEndsOfTheRange, ExactOrOutside) {
+  const ArithmeticCase& c = GetParam();
+  EXPECT_EQ(c.operation(c.a, c.b), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExactArithmetic, StopsExactlyAtTheEndsOfTheRange,
+                         ::testing::ValuesIn(kStopsExactlyAtTheEndsOfTheRangeCases),
+                         [](const auto& info) {
+                           return CaseName(info.index, std::to_string(info.param.a) +
+                                                           info.param.name +
+                                                           std::to_string(info.param.b));
+                         });
 
 #ifdef __SIZEOF_INT128__
 // Against 128-bit arithmetic where the compiler has it, on factors of every

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "testsupport/case_names.h"
+
 namespace {
 
 TEST(TermText, KeepsTheFirst255Bytes) {
@@ -91,27 +93,28 @@ void ExpectCopyOf(const PartlyConsumed& c, TermText& copy, const TermText& sourc
   EXPECT_EQ(source.View(), rest);
 }
 
-TEST(TermText, CopyOfAPartlyConsumedText) {
-  for (const PartlyConsumed& c : kPartlyConsumed) {
-    SCOPED_TRACE(c.why);
-    const TermText source = Consumed(c);
-    TermText copy(source);
-    ExpectCopyOf(c, copy, source);
-  }
+void PrintTo(const PartlyConsumed& c, std::ostream* out) { *out << c.why; }
+
+class APartlyConsumedText : public ::testing::TestWithParam<PartlyConsumed> {};
+
+TEST_P(APartlyConsumedText, IsCopiedAsItsRest) {
+  const TermText source = Consumed(GetParam());
+  TermText copy(source);
+  ExpectCopyOf(GetParam(), copy, source);
 }
 
-TEST(TermText, AssignmentOfAPartlyConsumedText) {
-  for (const PartlyConsumed& c : kPartlyConsumed) {
-    SCOPED_TRACE(c.why);
-    const TermText source = Consumed(c);
-    // The target itself is partly consumed and longer than the source, so
-    // that neither its old front nor its old end may survive.
-    TermText target(std::string(250, 'q'));
-    for (int i = 0; i < 7; ++i) TakeFirst(target);
-    target = source;
-    ExpectCopyOf(c, target, source);
-  }
+TEST_P(APartlyConsumedText, IsAssignedAsItsRest) {
+  const TermText source = Consumed(GetParam());
+  // The target itself is partly consumed and longer than the source, so
+  // that neither its old front nor its old end may survive.
+  TermText target(std::string(250, 'q'));
+  for (int i = 0; i < 7; ++i) TakeFirst(target);
+  target = source;
+  ExpectCopyOf(GetParam(), target, source);
 }
+
+INSTANTIATE_TEST_SUITE_P(TermText, APartlyConsumedText, ::testing::ValuesIn(kPartlyConsumed),
+                         CaseNameOfWhy());
 
 TEST(TermText, SelfAssignmentKeepsAPartlyConsumedText) {
   TermText text("*+12-34");

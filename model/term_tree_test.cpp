@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <typeinfo>
 
+#include "testsupport/case_names.h"
 #include "testsupport/counted_node.h"
 
 namespace {
@@ -22,18 +25,29 @@ TEST(TermTree, NodeTextOfAnyByteIsOneCharacter) {
   }
 }
 
-TEST(TermTree, IsEmptyTellsNullFromNode) {
-  TZelkor node('x');
-  EXPECT_TRUE(IsEmpty(nullptr));
-  EXPECT_FALSE(IsEmpty(&node));
+// The tree as "v(left,right)", "_" for an empty one, walked only through
+// IsEmpty, GetLeft and GetRight, as every writer walks it.
+std::string Walk(const TBinBaum* tree) {
+  if (IsEmpty(tree)) return "_";
+  const std::string text(AsZelkor(*tree).NodeText().View());
+  if (IsEmpty(GetLeft(*tree)) && IsEmpty(GetRight(*tree))) return text;
+  return text + "(" + Walk(GetLeft(*tree)) + "," + Walk(GetRight(*tree)) + ")";
 }
 
+// What SetLeft and SetRight link, the walk finds at that side, and a
+// subtree set again replaces the one there.
 TEST(TermTree, SetLeftAndRightLinkSubtrees) {
-  TZelkor node('+');
-  SetLeft(node, std::make_unique<TZelkor>('1'));
-  SetRight(node, std::make_unique<TZelkor>('2'));
-  EXPECT_EQ(AsZelkor(*GetLeft(node)).Value, '1');
-  EXPECT_EQ(AsZelkor(*GetRight(node)).Value, '2');
+  EXPECT_EQ(Walk(nullptr), "_");
+  TZelkor root('+');
+  SetLeft(root, std::make_unique<TZelkor>('1'));
+  auto times = std::make_unique<TZelkor>('*');
+  SetLeft(*times, std::make_unique<TZelkor>('2'));
+  SetRight(root, std::move(times));
+  EXPECT_EQ(Walk(&root), "+(1,*(2,_))");
+  SetLeft(root, std::make_unique<TZelkor>('a'));
+  EXPECT_EQ(Walk(&root), "+(a,*(2,_))");
+  SetRight(root, nullptr);
+  EXPECT_EQ(Walk(&root), "+(a,_)");
 }
 
 TEST(TermTree, ReleasingTheRootReleasesTheWholeTree) {
@@ -76,24 +90,33 @@ struct CharClassCase {
   bool isDigit;
 };
 
-TEST(TermTree, CharacterClasses) {
-  const CharClassCase cases[] = {
-      {'+', true, false, false},   {'-', true, false, false},  {'*', true, false, false},
-      {'/', true, false, false},   {'^', true, false, false},  {'0', false, true, true},
-      {'9', false, true, true},    {'a', false, true, false},  {'z', false, true, false},
-      {'Z', false, false, false},  // capital letters are in no class
-      {'A', false, false, false},  {'(', false, false, false}, {')', false, false, false},
-      {'%', false, false, false},  {' ', false, false, false}, {0, false, false, false},
-      {0xE4, false, false, false},  // 'ä' in code page 1252
-      {0xFF, false, false, false},
-  };
-  for (const CharClassCase& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.character));
-    EXPECT_EQ(OperatorChars.Contains(c.character), c.isOperator);
-    EXPECT_EQ(OperandChars.Contains(c.character), c.isOperand);
-    EXPECT_EQ(DigitChars.Contains(c.character), c.isDigit);
-  }
+const CharClassCase kCharClassCases[] = {
+    {'+', true, false, false},   {'-', true, false, false},  {'*', true, false, false},
+    {'/', true, false, false},   {'^', true, false, false},  {'0', false, true, true},
+    {'9', false, true, true},    {'a', false, true, false},  {'z', false, true, false},
+    {'Z', false, false, false},  // capital letters are in no class
+    {'A', false, false, false},  {'(', false, false, false}, {')', false, false, false},
+    {'%', false, false, false},  {' ', false, false, false}, {0, false, false, false},
+    {0xE4, false, false, false},  // 'ä' in code page 1252
+    {0xFF, false, false, false},
+};
+
+void PrintTo(const CharClassCase& c, std::ostream* out) { *out << int{c.character}; }
+
+class CharacterClasses : public ::testing::TestWithParam<CharClassCase> {};
+
+TEST_P(CharacterClasses, HoldTheCharacterOrNot) {
+  const CharClassCase& c = GetParam();
+  EXPECT_EQ(OperatorChars.Contains(c.character), c.isOperator);
+  EXPECT_EQ(OperandChars.Contains(c.character), c.isOperand);
+  EXPECT_EQ(DigitChars.Contains(c.character), c.isDigit);
 }
+
+INSTANTIATE_TEST_SUITE_P(TermTree, CharacterClasses, ::testing::ValuesIn(kCharClassCases),
+                         [](const auto& info) {
+                           const std::string character(1, static_cast<char>(info.param.character));
+                           return CaseName(info.index, character);
+                         });
 
 TEST(TermTree, OperandCharsAreExactlyDigitsAndLowerCaseLetters) {
   int operands = 0;

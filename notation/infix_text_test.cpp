@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 #include "notation/inorder_reader.h"
 #include "notation/term_writers.h"
+#include "testsupport/case_names.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -16,29 +18,38 @@ struct InfixCase {
   const char* why;
 };
 
-TEST(InfixText, WritesTheParenthesesTheReaderNeeds) {
-  const InfixCase cases[] = {
-      {"_", "", "the empty tree"},
-      {"7", "7", "a leaf"},
-      {"*(+(1,2),3)", "(1+2)*3", "a weaker left child"},
-      {"+(1,*(2,3))", "1+2*3", "a stronger right child"},
-      {"^(2,^(3,2))", "2^(3^2)", "'^' groups from the left too"},
-      {"^(^(2,3),2)", "2^3^2", "the left grouping needs none"},
-      {"-(1,-(2,3))", "1-(2-3)", "an equal right child"},
-      {"-(-(1,2),3)", "1-2-3", "an equal left child"},
-      {"/(*(+(1,2),-(3,4)),5)", "(1+2)*(3-4)/5", "both sides, then left of '/'"},
-      {"/(a,*(b,c))", "a/(b*c)", "an equal right child of another operator"},
-      {"+(_,1)", "+1", "a missing operand stays missing"},
-      {"*(+(1,_),2)", "(1+)*2", "an inner node with one operand"},
-      {"*(A(1,2),3)", "(1A2)*3", "a character of no class binds weakest"},
-      {"A(+(1,2),3)", "1+2A3", "under it everything binds stronger"},
-  };
-  for (const InfixCase& c : cases) {
-    SCOPED_TRACE(std::string(c.shape) + ": " + c.why);
-    const auto tree = TreeOf(c.shape);
-    EXPECT_EQ(InfixText(tree.get()), c.infix);
-  }
+const InfixCase kWritesTheParenthesesTheReaderNeedsCases[] = {
+    {"_", "", "the empty tree"},
+    {"7", "7", "a leaf"},
+    {"*(+(1,2),3)", "(1+2)*3", "a weaker left child"},
+    {"+(1,*(2,3))", "1+2*3", "a stronger right child"},
+    {"^(2,^(3,2))", "2^(3^2)", "'^' groups from the left too"},
+    {"^(^(2,3),2)", "2^3^2", "the left grouping needs none"},
+    {"-(1,-(2,3))", "1-(2-3)", "an equal right child"},
+    {"-(-(1,2),3)", "1-2-3", "an equal left child"},
+    {"/(*(+(1,2),-(3,4)),5)", "(1+2)*(3-4)/5", "both sides, then left of '/'"},
+    {"/(a,*(b,c))", "a/(b*c)", "an equal right child of another operator"},
+    {"+(_,1)", "+1", "a missing operand stays missing"},
+    {"*(+(1,_),2)", "(1+)*2", "an inner node with one operand"},
+    {"*(A(1,2),3)", "(1A2)*3", "a character of no class binds weakest"},
+    {"A(+(1,2),3)", "1+2A3", "under it everything binds stronger"},
+};
+
+void PrintTo(const InfixCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.shape) << " " << c.why;
 }
+
+class WritesTheParenthesesTheReaderNeeds : public ::testing::TestWithParam<InfixCase> {};
+
+TEST_P(WritesTheParenthesesTheReaderNeeds, OfTheTree) {
+  const InfixCase& c = GetParam();
+  const auto tree = TreeOf(c.shape);
+  EXPECT_EQ(InfixText(tree.get()), c.infix);
+}
+
+INSTANTIATE_TEST_SUITE_P(InfixText, WritesTheParenthesesTheReaderNeeds,
+                         ::testing::ValuesIn(kWritesTheParenthesesTheReaderNeedsCases),
+                         [](const auto& info) { return CaseName(info.index, info.param.infix); });
 
 // A random tree with `operators` operators of the five, each with two
 // operands, of any shape; the operands are digits and letters.

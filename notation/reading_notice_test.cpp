@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "notation/infix_text.h"
 #include "notation/term_writers.h"
+#include "testsupport/case_names.h"
 #include "testsupport/random_text.h"
 
 namespace {
@@ -21,70 +23,76 @@ struct NoticeCase {
 
 using Lines = std::vector<std::string>;
 
-TEST(ReadingNotice, SaysWhatTheReadingLeftOutOrCouldNotComplete) {
-  const NoticeCase cases[] = {
-      // Well-formed terms, and the empty text, which the user chose to give.
-      {Notation::Inorder, "(1+2)*(3-4)/5", {}},
-      {Notation::Preorder, "*+12-34", {}},
-      {Notation::Postorder, "12+34-*", {}},
-      {Notation::Inorder, "", {}, "the empty text"},
-      {Notation::Preorder, "", {}, "the empty text"},
-      {Notation::Inorder, "((1))", {}},
-      {Notation::Inorder, "(1+2", {}, "a missing ')' is accepted and loses nothing"},
-      {Notation::Preorder, "A", {}, "a leaf of no class"},
+const NoticeCase kSaysWhatTheReadingLeftOutOrCouldNotCompleteCases[] = {
+    // Well-formed terms, and the empty text, which the user chose to give.
+    {Notation::Inorder, "(1+2)*(3-4)/5", {}},
+    {Notation::Preorder, "*+12-34", {}},
+    {Notation::Postorder, "12+34-*", {}},
+    {Notation::Inorder, "", {}, "the empty text"},
+    {Notation::Preorder, "", {}, "the empty text"},
+    {Notation::Inorder, "((1))", {}},
+    {Notation::Inorder, "(1+2", {}, "a missing ')' is accepted and loses nothing"},
+    {Notation::Preorder, "A", {}, "a leaf of no class"},
 
-      // Unread text.
-      {Notation::Inorder, "(1+2)*3)-4*5", {"Nicht gelesen: -4*5"}},
-      {Notation::Preorder, "+12xyz", {"Nicht gelesen: xyz"}},
-      {Notation::Inorder, "1+2) 3", {"Nicht gelesen: ␣3"}, "a space is shown"},
-      {Notation::Inorder, ")(", {"Nicht gelesen: (", "Der Baum ist leer."}},
+    // Unread text.
+    {Notation::Inorder, "(1+2)*3)-4*5", {"Nicht gelesen: -4*5"}},
+    {Notation::Preorder, "+12xyz", {"Nicht gelesen: xyz"}},
+    {Notation::Inorder, "1+2) 3", {"Nicht gelesen: ␣3"}, "a space is shown"},
+    {Notation::Inorder, ")(", {"Nicht gelesen: (", "Der Baum ist leer."}},
 
-      // Discarded trees, in the notation read.
-      {Notation::Postorder, "12", {"Nicht im Baum: 1"}},
-      {Notation::Postorder, "12+3", {"Nicht im Baum: 12+"}},
-      {Notation::Inorder, "12", {"Nicht im Baum: 1"}},
-      {Notation::Inorder, "(1-2)(3)4", {"Nicht im Baum: 1-2 und 3"}},
-      {Notation::Inorder, "(1-(2-3))5", {"Nicht im Baum: 1-(2-3)"}, "with its parentheses"},
-      {Notation::Postorder, "1234", {"Nicht im Baum: 1, 2 und 3"}},
-      {Notation::Postorder, "12345", {"Nicht im Baum: 1, 2, 3 und 4"}, "four are all named"},
-      {Notation::Postorder, "123456", {"Nicht im Baum: 1, 2, 3 und 2 weitere"}},
+    // Discarded trees, in the notation read.
+    {Notation::Postorder, "12", {"Nicht im Baum: 1"}},
+    {Notation::Postorder, "12+3", {"Nicht im Baum: 12+"}},
+    {Notation::Inorder, "12", {"Nicht im Baum: 1"}},
+    {Notation::Inorder, "(1-2)(3)4", {"Nicht im Baum: 1-2 und 3"}},
+    {Notation::Inorder, "(1-(2-3))5", {"Nicht im Baum: 1-(2-3)"}, "with its parentheses"},
+    {Notation::Postorder, "1234", {"Nicht im Baum: 1, 2 und 3"}},
+    {Notation::Postorder, "12345", {"Nicht im Baum: 1, 2, 3 und 4"}, "four are all named"},
+    {Notation::Postorder, "123456", {"Nicht im Baum: 1, 2, 3 und 2 weitere"}},
 
-      // Operators without their operands.
-      {Notation::Inorder, "1+", {"Dem Operator '+' fehlt ein Operand."}},
-      {Notation::Preorder, "+1", {"Dem Operator '+' fehlt ein Operand."}},
-      {Notation::Postorder, "+", {"Dem Operator '+' fehlen beide Operanden."}},
-      {Notation::Preorder, "-", {"Dem Operator '-' fehlen beide Operanden."}},
-      {Notation::Inorder, "1+()", {"Dem Operator '+' fehlt ein Operand."}, "an empty level"},
-      {Notation::Postorder,
-       "1A",
-       {"Dem Operator 'A' fehlt ein Operand."},
-       "no operand: an operator"},
-      {Notation::Inorder, "1 ", {"Dem Operator '␣' fehlt ein Operand."}},
-      {Notation::Preorder,
-       "*+-",
-       {"Dem Operator '*' fehlt ein Operand.", "Dem Operator '+' fehlt ein Operand.",
-        "Dem Operator '-' fehlen beide Operanden."},
-       "in preorder"},
-      {Notation::Preorder,
-       "+++++",
-       {"Dem Operator '+' fehlt ein Operand.", "Dem Operator '+' fehlt ein Operand.",
-        "Dem Operator '+' fehlt ein Operand.", "Noch 2 weiteren Operatoren fehlen Operanden."}},
+    // Operators without their operands.
+    {Notation::Inorder, "1+", {"Dem Operator '+' fehlt ein Operand."}},
+    {Notation::Preorder, "+1", {"Dem Operator '+' fehlt ein Operand."}},
+    {Notation::Postorder, "+", {"Dem Operator '+' fehlen beide Operanden."}},
+    {Notation::Preorder, "-", {"Dem Operator '-' fehlen beide Operanden."}},
+    {Notation::Inorder, "1+()", {"Dem Operator '+' fehlt ein Operand."}, "an empty level"},
+    {Notation::Postorder, "1A", {"Dem Operator 'A' fehlt ein Operand."}, "no operand: an operator"},
+    {Notation::Inorder, "1 ", {"Dem Operator '␣' fehlt ein Operand."}},
+    {Notation::Preorder,
+     "*+-",
+     {"Dem Operator '*' fehlt ein Operand.", "Dem Operator '+' fehlt ein Operand.",
+      "Dem Operator '-' fehlen beide Operanden."},
+     "in preorder"},
+    {Notation::Preorder,
+     "+++++",
+     {"Dem Operator '+' fehlt ein Operand.", "Dem Operator '+' fehlt ein Operand.",
+      "Dem Operator '+' fehlt ein Operand.", "Noch 2 weiteren Operatoren fehlen Operanden."}},
 
-      // An empty result.
-      {Notation::Inorder, "(", {"Der Baum ist leer."}},
-      {Notation::Inorder, "()", {"Der Baum ist leer."}},
+    // An empty result.
+    {Notation::Inorder, "(", {"Der Baum ist leer."}},
+    {Notation::Inorder, "()", {"Der Baum ist leer."}},
 
-      // Everything at once, in its order.
-      {Notation::Postorder, "1+23", {"Nicht im Baum: 1+ und 2"}},
-      {Notation::Inorder,
-       "2(1+)4+)x",
-       {"Nicht gelesen: x", "Nicht im Baum: 2", "Dem Operator '+' fehlt ein Operand."}},
-  };
-  for (const NoticeCase& c : cases) {
-    SCOPED_TRACE(c.text + "  " + c.why);
-    EXPECT_EQ(ReadingNotice(ReadSteps(c.notation, TermText(c.text))), c.lines);
-  }
+    // Everything at once, in its order.
+    {Notation::Postorder, "1+23", {"Nicht im Baum: 1+ und 2"}},
+    {Notation::Inorder,
+     "2(1+)4+)x",
+     {"Nicht gelesen: x", "Nicht im Baum: 2", "Dem Operator '+' fehlt ein Operand."}},
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " " << c.why;
 }
+
+class SaysWhatTheReadingLeftOutOrCouldNotComplete : public ::testing::TestWithParam<NoticeCase> {};
+
+TEST_P(SaysWhatTheReadingLeftOutOrCouldNotComplete, OfTheText) {
+  const NoticeCase& c = GetParam();
+  EXPECT_EQ(ReadingNotice(ReadSteps(c.notation, TermText(c.text))), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadingNotice, SaysWhatTheReadingLeftOutOrCouldNotComplete,
+                         ::testing::ValuesIn(kSaysWhatTheReadingLeftOutOrCouldNotCompleteCases),
+                         CaseNameOfText());
 
 // A random well-formed tree: every operator one of the five, with two
 // operands, the operands digits and letters.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
+#include "testsupport/case_names.h"
 #include "testsupport/random_text.h"
 #include "testsupport/tree_shape.h"
 
@@ -179,74 +181,86 @@ std::string Utf8Shape(const TBinBaum* tree) {
   return character + "(" + left + "," + right + ")";
 }
 
-TEST(StepTexts, WriteTheGermanText) {
-  struct TextCase {
-    Notation notation;
-    std::string text;
-    std::size_t step;
-    std::string block;
-  };
-  const TextCase cases[] = {
-      {Notation::Inorder, "1+2*3", 4,
-       "Schritt 4 von 8\n"
-       "Text: 1+2*3\n"
-       "      ---^\n"
-       "'*' hat die Priorität 2, höher als '+' oben auf dem Operatorstapel: '*' kommt auf den "
-       "Operatorstapel.\n"
-       "Äußerste Ebene: Operanden: 1 2 | Operatoren: + *\n"},
-      {Notation::Inorder, "(1", 2,
-       "Schritt 2 von 4\n"
-       "Text: (1\n"
-       "      -^\n"
-       "'1' ist ein Operand: sein Blatt kommt auf den Operandenstapel.\n"
-       "Äußerste Ebene: Operanden: leer | Operatoren: leer\n"
-       "Klammerebene 1, wird gelesen: Operanden: 1 | Operatoren: leer\n"},
-      {Notation::Preorder, "++1", 4,
-       "Schritt 4 von 6\n"
-       "Text: ++1\n"
-       "      ---\n"
-       "Der Text ist zu Ende. Dem Operator '+' fehlt ein Operand: der rechte Teilbaum bleibt "
-       "leer.\n"
-       "Baum: +(+(1,∅),□)\n"},
-      {Notation::Preorder, "++1", 2,
-       "Schritt 2 von 6\n"
-       "Text: ++1\n"
-       "      -^\n"
-       "'+' ist ein Operator: ein Knoten als linker Operand von '+'; es folgen sein linker und "
-       "sein rechter Operand.\n"
-       "Baum: +(+(□,…),…)\n"},
-      {Notation::Preorder, "", 0,
-       "Schritt 0 von 2\n"
-       "Text:\n"
-       "Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.\n"
-       "Baum: □\n"},
-      {Notation::Postorder, "1 2\t", 3,
-       "Schritt 3 von 5\n"
-       "Text: 1␣2␉\n"
-       "      --^\n"
-       "'2' ist ein Operand: sein Blatt kommt auf den Stapel.\n"
-       "Stapel: ␣(∅,1) 2\n"},
-      {Notation::Postorder, "12+3", 5,
-       "Schritt 5 von 5\n"
-       "Text: 12+3\n"
-       "      ----\n"
-       "Das Lesen ist beendet: das Ergebnis ist '3', der Baum des letzten Zeichens. Zum Ergebnis "
-       "gehört der Baum mit der Wurzel '+' nicht.\n"
-       "Ergebnis: 3\n"
-       "Nicht im Ergebnis: +(1,2)\n"},
-      {Notation::Inorder, "1)\xA0", 3,
-       "Schritt 3 von 3\n"
-       "Text: 1)⍽\n"
-       "      --\n"
-       "Das Lesen ist beendet: das Ergebnis ist '1'. '⍽' bleibt ungelesen.\n"
-       "Ergebnis: 1\n"
-       "Ungelesen: ⍽\n"},
-  };
-  for (const TextCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    const ReadingSteps steps = ReadSteps(c.notation, TermText(c.text));
-    EXPECT_EQ(StepText(steps, c.step), c.block);
-  }
+struct TextCase {
+  Notation notation;
+  std::string text;
+  std::size_t step;
+  std::string block;
+};
+
+const TextCase kGermanTexts[] = {
+    {Notation::Inorder, "1+2*3", 4,
+     "Schritt 4 von 8\n"
+     "Text: 1+2*3\n"
+     "      ---^\n"
+     "'*' hat die Priorität 2, höher als '+' oben auf dem Operatorstapel: '*' kommt auf den "
+     "Operatorstapel.\n"
+     "Äußerste Ebene: Operanden: 1 2 | Operatoren: + *\n"},
+    {Notation::Inorder, "(1", 2,
+     "Schritt 2 von 4\n"
+     "Text: (1\n"
+     "      -^\n"
+     "'1' ist ein Operand: sein Blatt kommt auf den Operandenstapel.\n"
+     "Äußerste Ebene: Operanden: leer | Operatoren: leer\n"
+     "Klammerebene 1, wird gelesen: Operanden: 1 | Operatoren: leer\n"},
+    {Notation::Preorder, "++1", 4,
+     "Schritt 4 von 6\n"
+     "Text: ++1\n"
+     "      ---\n"
+     "Der Text ist zu Ende. Dem Operator '+' fehlt ein Operand: der rechte Teilbaum bleibt "
+     "leer.\n"
+     "Baum: +(+(1,∅),□)\n"},
+    {Notation::Preorder, "++1", 2,
+     "Schritt 2 von 6\n"
+     "Text: ++1\n"
+     "      -^\n"
+     "'+' ist ein Operator: ein Knoten als linker Operand von '+'; es folgen sein linker und "
+     "sein rechter Operand.\n"
+     "Baum: +(+(□,…),…)\n"},
+    {Notation::Preorder, "", 0,
+     "Schritt 0 von 2\n"
+     "Text:\n"
+     "Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums.\n"
+     "Baum: □\n"},
+    {Notation::Postorder, "1 2\t", 3,
+     "Schritt 3 von 5\n"
+     "Text: 1␣2␉\n"
+     "      --^\n"
+     "'2' ist ein Operand: sein Blatt kommt auf den Stapel.\n"
+     "Stapel: ␣(∅,1) 2\n"},
+    {Notation::Postorder, "12+3", 5,
+     "Schritt 5 von 5\n"
+     "Text: 12+3\n"
+     "      ----\n"
+     "Das Lesen ist beendet: das Ergebnis ist '3', der Baum des letzten Zeichens. Zum Ergebnis "
+     "gehört der Baum mit der Wurzel '+' nicht.\n"
+     "Ergebnis: 3\n"
+     "Nicht im Ergebnis: +(1,2)\n"},
+    {Notation::Inorder, "1)\xA0", 3,
+     "Schritt 3 von 3\n"
+     "Text: 1)⍽\n"
+     "      --\n"
+     "Das Lesen ist beendet: das Ergebnis ist '1'. '⍽' bleibt ungelesen.\n"
+     "Ergebnis: 1\n"
+     "Ungelesen: ⍽\n"},
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " step " << c.step;
+}
+
+class WriteTheGermanText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(WriteTheGermanText, OfTheStep) {
+  const TextCase& c = GetParam();
+  const ReadingSteps steps = ReadSteps(c.notation, TermText(c.text));
+  EXPECT_EQ(StepText(steps, c.step), c.block);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepTexts, WriteTheGermanText, ::testing::ValuesIn(kGermanTexts),
+                         CaseNameOfText());
+
+TEST(StepTexts, WriteTheStepsOneAfterAnother) {
   const ReadingSteps steps = ReadSteps(Notation::Postorder, TermText("1"));
   EXPECT_EQ(StepsText(steps),
             StepText(steps, 0) + "\n" + StepText(steps, 1) + "\n" + StepText(steps, 2));
@@ -270,36 +284,45 @@ TEST(StepTexts, WriteJsonLines) {
             "\"discarded\":[]}\n");
 }
 
-TEST(StepTexts, WriteTheStateOfEachReaderInJson) {
-  struct JsonCase {
-    Notation notation;
-    std::string text;
-    std::size_t step;
-    std::string object;
-  };
-  const JsonCase cases[] = {
-      {Notation::Preorder, "++1", 4,
-       "{\"taken\":null,\"position\":null,\"sentence\":\"Der Text ist zu Ende. Dem Operator '+' "
-       "fehlt ein Operand: der rechte Teilbaum bleibt leer.\",\"tree\":[\"+\",[\"+\",[\"1\",null,"
-       "null],null],null],\"place\":\"r\"}"},
-      {Notation::Preorder, "+-1", 3,
-       "{\"taken\":\"1\",\"position\":2,\"sentence\":\"'1' ist kein Operator: ein Blatt als "
-       "linker Operand von '-'.\",\"tree\":[\"+\",[\"-\",[\"1\",null,null],null],null],"
-       "\"place\":\"lr\"}"},
-      {Notation::Preorder, "1", 0,
-       "{\"taken\":null,\"position\":null,\"sentence\":\"Der Preorder-Leser beginnt: das erste "
-       "Zeichen wird die Wurzel des Baums.\",\"tree\":null,\"place\":\"\"}"},
-      {Notation::Inorder, "(1+", 3,
-       "{\"taken\":\"+\",\"position\":2,\"sentence\":\"'+' hat die Priorität 1, der "
-       "Operatorstapel ist leer: '+' kommt auf den Operatorstapel.\",\"levels\":[{\"operands\":[],"
-       "\"operators\":[]},{\"operands\":[[\"1\",null,null]],\"operators\":[\"+\"]}]}"},
-  };
-  for (const JsonCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    const ReadingSteps steps = ReadSteps(c.notation, TermText(c.text));
-    EXPECT_EQ(StepJson(steps, c.step), c.object);
-  }
+struct JsonCase {
+  Notation notation;
+  std::string text;
+  std::size_t step;
+  std::string object;
+};
+
+const JsonCase kJsonStates[] = {
+    {Notation::Preorder, "++1", 4,
+     "{\"taken\":null,\"position\":null,\"sentence\":\"Der Text ist zu Ende. Dem Operator '+' "
+     "fehlt ein Operand: der rechte Teilbaum bleibt leer.\",\"tree\":[\"+\",[\"+\",[\"1\",null,"
+     "null],null],null],\"place\":\"r\"}"},
+    {Notation::Preorder, "+-1", 3,
+     "{\"taken\":\"1\",\"position\":2,\"sentence\":\"'1' ist kein Operator: ein Blatt als "
+     "linker Operand von '-'.\",\"tree\":[\"+\",[\"-\",[\"1\",null,null],null],null],"
+     "\"place\":\"lr\"}"},
+    {Notation::Preorder, "1", 0,
+     "{\"taken\":null,\"position\":null,\"sentence\":\"Der Preorder-Leser beginnt: das erste "
+     "Zeichen wird die Wurzel des Baums.\",\"tree\":null,\"place\":\"\"}"},
+    {Notation::Inorder, "(1+", 3,
+     "{\"taken\":\"+\",\"position\":2,\"sentence\":\"'+' hat die Priorität 1, der "
+     "Operatorstapel ist leer: '+' kommt auf den Operatorstapel.\",\"levels\":[{\"operands\":[],"
+     "\"operators\":[]},{\"operands\":[[\"1\",null,null]],\"operators\":[\"+\"]}]}"},
+};
+
+void PrintTo(const JsonCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " step " << c.step;
 }
+
+class WriteTheStateOfEachReaderInJson : public ::testing::TestWithParam<JsonCase> {};
+
+TEST_P(WriteTheStateOfEachReaderInJson, OfTheStep) {
+  const JsonCase& c = GetParam();
+  const ReadingSteps steps = ReadSteps(c.notation, TermText(c.text));
+  EXPECT_EQ(StepJson(steps, c.step), c.object);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepTexts, WriteTheStateOfEachReaderInJson,
+                         ::testing::ValuesIn(kJsonStates), CaseNameOfText());
 
 // Quotes, backslashes and control characters are escaped; the code page's
 // characters arrive as themselves.
@@ -349,22 +372,35 @@ TEST(StepTexts, JsonLinesReadBackForAnyText) {
 }
 
 // The window, the text form and the web page name the open levels alike.
-TEST(StepTexts, NameTheLevels) {
-  const struct {
-    std::size_t level;
-    std::size_t levels;
-    const char* caption;
-  } cases[] = {
-      {0, 1, "Äußerste Ebene"},
-      {0, 3, "Äußerste Ebene"},
-      {1, 3, "Klammerebene 1"},
-      {2, 3, "Klammerebene 2, wird gelesen"},
-      {11, 12, "Klammerebene 11, wird gelesen"},
-  };
-  for (const auto& [level, levels, caption] : cases) {
-    EXPECT_EQ(LevelCaption(level, levels), caption);
-    EXPECT_EQ(LevelCaption(level, levels).starts_with(LevelName(level)), true);
-  }
+struct LevelCase {
+  std::size_t level;
+  std::size_t levels;
+  const char* caption;
+};
+
+const LevelCase kLevels[] = {
+    {0, 1, "Äußerste Ebene"},
+    {0, 3, "Äußerste Ebene"},
+    {1, 3, "Klammerebene 1"},
+    {2, 3, "Klammerebene 2, wird gelesen"},
+    {11, 12, "Klammerebene 11, wird gelesen"},
+};
+
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.level << " of " << c.levels; }
+
+class NameTheLevels : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(NameTheLevels, AsTheWindowDoes) {
+  const auto& [level, levels, caption] = GetParam();
+  EXPECT_EQ(LevelCaption(level, levels), caption);
+  EXPECT_EQ(LevelCaption(level, levels).starts_with(LevelName(level)), true);
 }
+
+INSTANTIATE_TEST_SUITE_P(StepTexts, NameTheLevels, ::testing::ValuesIn(kLevels),
+                         [](const auto& info) {
+                           return std::to_string(info.index) + "_level_" +
+                                  std::to_string(info.param.level) + "_of_" +
+                                  std::to_string(info.param.levels);
+                         });
 
 }  // namespace

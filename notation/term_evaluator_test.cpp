@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
+#include "testsupport/case_names.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -16,40 +19,48 @@ struct EvaluatorCase {
   const char* why = "";
 };
 
-TEST(TermEvaluator, Evaluates) {
-  const EvaluatorCase cases[] = {
-      {ReadPreorder, "*+12-34", -3},
-      {ReadInorder, "1/0", 32767, "division by zero"},
-      {ReadInorder, "0/0", 32767},
-      {ReadInorder, "7/2", 3},
-      {ReadInorder, "(0-7)/2", -3, "truncated toward zero"},
-      {ReadInorder, "2^3^2", 64, "(2^3)^2"},
-      {ReadPostorder, "99^", -28343, "9^9 wraps"},
-      {ReadInorder, "2^0", 1},
-      {ReadInorder, "2^(0-1)", 1, "negative exponent"},
-      {ReadInorder, "0^0", 1},
-      {ReadInorder, "(0-2)^3", -8},
-      {ReadInorder, "2^(9+6)", -32768},
-      {ReadInorder, "2^(9+7)", 0},
-      {ReadInorder, "2^(9+6)/(0-1)", -32768, "the one quotient outside the range wraps"},
-      {ReadInorder, "2^(9+6)-1", 32767, "wraps"},
-      {ReadInorder, "9*9*9*9*9", -6487, "59049 wraps"},
-      {ReadInorder, "a+1", 1, "a letter is 0"},
-      {ReadInorder, "z", 0},
-      {ReadInorder, "1+(", 1, "an empty subtree is 0"},
-      {ReadInorder, "", 0},
-      {ReadInorder, "3A4", 0, "an unknown operator gives 0"},
-      {ReadInorder, "1+3A4", 0},
-      {ReadPreorder, "+A5", 5, "a capital letter read as a leaf is 0 too"},
-      {ReadInorder, "9^(9*9*9)", -28215, "a long power"},
-  };
-  for (const EvaluatorCase& c : cases) {
-    SCOPED_TRACE(c.text + "  " + c.why);
-    TermText text(c.text);
-    const auto tree = c.reader(text);
-    EXPECT_EQ(Evaluate(tree.get()), c.value);
-  }
+const EvaluatorCase kEvaluatesCases[] = {
+    {ReadPreorder, "*+12-34", -3},
+    {ReadInorder, "1/0", 32767, "division by zero"},
+    {ReadInorder, "0/0", 32767},
+    {ReadInorder, "7/2", 3},
+    {ReadInorder, "(0-7)/2", -3, "truncated toward zero"},
+    {ReadInorder, "2^3^2", 64, "(2^3)^2"},
+    {ReadPostorder, "99^", -28343, "9^9 wraps"},
+    {ReadInorder, "2^0", 1},
+    {ReadInorder, "2^(0-1)", 1, "negative exponent"},
+    {ReadInorder, "0^0", 1},
+    {ReadInorder, "(0-2)^3", -8},
+    {ReadInorder, "2^(9+6)", -32768},
+    {ReadInorder, "2^(9+7)", 0},
+    {ReadInorder, "2^(9+6)/(0-1)", -32768, "the one quotient outside the range wraps"},
+    {ReadInorder, "2^(9+6)-1", 32767, "wraps"},
+    {ReadInorder, "9*9*9*9*9", -6487, "59049 wraps"},
+    {ReadInorder, "a+1", 1, "a letter is 0"},
+    {ReadInorder, "z", 0},
+    {ReadInorder, "1+(", 1, "an empty subtree is 0"},
+    {ReadInorder, "", 0},
+    {ReadInorder, "3A4", 0, "an unknown operator gives 0"},
+    {ReadInorder, "1+3A4", 0},
+    {ReadPreorder, "+A5", 5, "a capital letter read as a leaf is 0 too"},
+    {ReadInorder, "9^(9*9*9)", -28215, "a long power"},
+};
+
+void PrintTo(const EvaluatorCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " " << c.why;
 }
+
+class Evaluates : public ::testing::TestWithParam<EvaluatorCase> {};
+
+TEST_P(Evaluates, TheTreeReadFromTheText) {
+  const EvaluatorCase& c = GetParam();
+  TermText text(c.text);
+  const auto tree = c.reader(text);
+  EXPECT_EQ(Evaluate(tree.get()), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(TermEvaluator, Evaluates, ::testing::ValuesIn(kEvaluatesCases),
+                         CaseNameOfText());
 
 TEST(TermEvaluator, LooksAtNoSubtreeOfAnOperand) {
   // No reader builds it, but an operand with children is still just a digit.

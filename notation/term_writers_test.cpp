@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "notation/inorder_reader.h"
+#include "testsupport/case_names.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -14,24 +17,32 @@ struct WriterCase {
   std::string postorder;
 };
 
-TEST(TermWriters, WriteEachNotation) {
-  const WriterCase cases[] = {
-      {"*(+(1,2),-(3,4))", "*+12-34", "1+2*3-4", "12+34-*"},
-      {"x", "x", "x", "x"},
-      {"_", "", "", ""},
-      {" ", " ", " ", " "},
-      {"+(_,1)", "+1", "+1", "1+"},
-      {"-(1,_)", "-1", "1-", "1-"},
-      {"^(^(2,3),2)", "^^232", "2^3^2", "23^2^"},
-  };
-  for (const WriterCase& c : cases) {
-    SCOPED_TRACE(c.shape);
-    const auto tree = TreeOf(c.shape);
-    EXPECT_EQ(PreorderText(tree.get()).View(), c.preorder);
-    EXPECT_EQ(InorderText(tree.get()).View(), c.inorder);
-    EXPECT_EQ(PostorderText(tree.get()).View(), c.postorder);
-  }
+const WriterCase kWriteEachNotationCases[] = {
+    {"*(+(1,2),-(3,4))", "*+12-34", "1+2*3-4", "12+34-*"},
+    {"x", "x", "x", "x"},
+    {"_", "", "", ""},
+    {" ", " ", " ", " "},
+    {"+(_,1)", "+1", "+1", "1+"},
+    {"-(1,_)", "-1", "1-", "1-"},
+    {"^(^(2,3),2)", "^^232", "2^3^2", "23^2^"},
+};
+
+void PrintTo(const WriterCase& c, std::ostream* out) { *out << ::testing::PrintToString(c.shape); }
+
+class WriteEachNotation : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(WriteEachNotation, TheTreeInPreInAndPostorder) {
+  const WriterCase& c = GetParam();
+  const auto tree = TreeOf(c.shape);
+  EXPECT_EQ(PreorderText(tree.get()).View(), c.preorder);
+  EXPECT_EQ(InorderText(tree.get()).View(), c.inorder);
+  EXPECT_EQ(PostorderText(tree.get()).View(), c.postorder);
 }
+
+INSTANTIATE_TEST_SUITE_P(TermWriters, WriteEachNotation,
+                         ::testing::ValuesIn(kWriteEachNotationCases), [](const auto& info) {
+                           return CaseName(info.index, info.param.preorder);
+                         });
 
 TEST(TermWriters, WriteNoParentheses) {
   TermText text("(1+2)*3");

@@ -419,23 +419,39 @@ TEST(PaintBoxOnScreen, HoldsNoImageWhileBlank) {
   EXPECT_GT(PixelsOtherThan(box.grab().toImage(), box.rect(), Background), 0);
 }
 
+// Before the box is shown it has no surface: a drawing then leaves nothing
+// behind, and showing it asks for the drawing, which it then shows; at no
+// size at all drawing does nothing.
 TEST(PaintBoxBeforeShown, DrawingDoesNoHarm) {
   TPaintBoxWidget box;
+  GiveTestLook(box);
   box.resize(120, 80);
   EXPECT_EQ(box.Width(), 120);
   EXPECT_EQ(box.Height(), 80);
   const auto draw = [&box] {
     box.Refresh();
-    box.TextOut(10, 10, TermText("+"));
+    box.TextOut(80, 10, TermText("+"));
     box.MoveTo(0, 0);
     box.LineTo(50, 50);
   };
   draw();
+  EXPECT_FALSE(box.HoldsImage());
+  QSignalSpy asked(&box, &TPaintBoxWidget::NeedsDrawing);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  EXPECT_EQ(asked.count(), 1);
+  EXPECT_EQ(PixelsOtherThan(box.grab().toImage(), box.rect(), Background), 0);
+  draw();
+  const QImage shown = box.grab().toImage();
+  EXPECT_GT(PixelsOtherThan(shown, QRect(80, 10, 10, 16), Background), 0) << "the text";
+  EXPECT_GT(PixelsOtherThan(shown, QRect(30, 30, 21, 21), Background), 0) << "the line";
+  EXPECT_EQ(PixelsOtherThan(shown, QRect(0, 60, 120, 20), Background), 0) << "nothing else";
   box.resize(0, 0);
   draw();
   EXPECT_EQ(box.Width(), 0);
+  EXPECT_EQ(box.Height(), 0);
+  box.resize(120, 80);
+  EXPECT_EQ(PixelsOtherThan(box.grab().toImage(), box.rect(), Background), 0);
 }
 
 }  // namespace

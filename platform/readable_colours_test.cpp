@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "testsupport/case_names.h"
 #include "testsupport/test_palettes.h"
 
 namespace {
@@ -19,31 +21,46 @@ TEST(ReadableColours, MeasureTheContrastRatio) {
                    ContrastRatio(QColor(127, 127, 127), Qt::white));
 }
 
-TEST(ReadableColours, MoveAColourOnlyAsFarAsItsContrastNeeds) {
-  const struct {
-    QColor text;
-    QColor background;
-  } cases[] = {
-      {QColor(119, 119, 119), QColor(239, 239, 239)},  // a grey on Fusion's face
-      {QColor(127, 127, 127), QColor(53, 53, 53)},     // on a dark face
-      {QColor(255, 255, 0), Qt::white},                // yellow on white
-      {QColor(0, 0, 0, 100), Qt::white},               // translucent
-      {QColor(128, 128, 128), QColor(128, 128, 128)},  // the background itself
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text.name(QColor::HexArgb).toStdString() + " on " +
-                 c.background.name().toStdString());
-    const QColor readable = ReadableOn(c.text, c.background);
-    EXPECT_GE(ContrastRatio(readable, c.background), MinimumContrast);
-    EXPECT_LT(ContrastRatio(readable, c.background), 5.5) << "no further than needed";
-    // A fill under a translucent text could only be found where the text is
-    // nearly opaque; texts on fills are opaque.
-    if (c.text.alpha() == 255) {
-      const QColor fill = ReadableFill(c.background, c.text);
-      EXPECT_GE(ContrastRatio(c.text, fill), MinimumContrast);
-    }
+struct ColourCase {
+  QColor text;
+  QColor background;
+};
+
+const ColourCase kColours[] = {
+    {QColor(119, 119, 119), QColor(239, 239, 239)},  // a grey on Fusion's face
+    {QColor(127, 127, 127), QColor(53, 53, 53)},     // on a dark face
+    {QColor(255, 255, 0), Qt::white},                // yellow on white
+    {QColor(0, 0, 0, 100), Qt::white},               // translucent
+    {QColor(128, 128, 128), QColor(128, 128, 128)},  // the background itself
+};
+
+void PrintTo(const ColourCase& c, std::ostream* out) {
+  *out << c.text.name(QColor::HexArgb).toStdString() << " on " << c.background.name().toStdString();
+}
+
+class MoveAColourOnlyAsFarAsItsContrastNeeds : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(MoveAColourOnlyAsFarAsItsContrastNeeds, OnTheBackground) {
+  const ColourCase& c = GetParam();
+  const QColor readable = ReadableOn(c.text, c.background);
+  EXPECT_GE(ContrastRatio(readable, c.background), MinimumContrast);
+  EXPECT_LT(ContrastRatio(readable, c.background), 5.5) << "no further than needed";
+  // A fill under a translucent text could only be found where the text is
+  // nearly opaque; texts on fills are opaque.
+  if (c.text.alpha() == 255) {
+    const QColor fill = ReadableFill(c.background, c.text);
+    EXPECT_GE(ContrastRatio(c.text, fill), MinimumContrast);
   }
-  // What is readable stays as it is.
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadableColours, MoveAColourOnlyAsFarAsItsContrastNeeds,
+                         ::testing::ValuesIn(kColours), [](const auto& info) {
+                           return ProseName(info.index, (info.param.text.name(QColor::HexArgb) +
+                                                         "_on_" + info.param.background.name())
+                                                            .toStdString());
+                         });
+
+TEST(ReadableColours, LeaveWhatIsReadableAsItIs) {
   EXPECT_EQ(ReadableOn(Qt::black, QColor(239, 239, 239)), QColor(Qt::black));
   EXPECT_EQ(ReadableFill(QColor(10, 100, 200), Qt::white), QColor(10, 100, 200));
 }

@@ -7,10 +7,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "notation/preorder_reader.h"
+#include "testsupport/case_names.h"
 #include "testsupport/counted_node.h"
 #include "testsupport/pdf_text.h"
 
@@ -86,35 +88,47 @@ TEST_F(Sheets, AWorksheetHasTheLabelsButNoAnswers) {
   EXPECT_TRUE(page.endsWith("Seite 1 von 1")) << page.toStdString();
 }
 
-TEST_F(Sheets, EveryKindOfSheetSaysWhatToDoInOneLine) {
-  const struct {
-    TSheetAnswers answers;
-    int count;
-    const char* instruction;
-  } cases[] = {
-      {TSheetAnswers::Blank, 1,
-       "Schreibe den Term in Präfix-, Infix- und Postfix-Notation und berechne seinen Wert."},
-      {TSheetAnswers::Blank, 2,
-       "Schreibe jeden Term in Präfix-, Infix- und Postfix-Notation und berechne seinen Wert."},
-      {TSheetAnswers::Filled, 1,
-       "Lösung: der Term in Präfix-, Infix- und Postfix-Notation und sein Wert."},
-      {TSheetAnswers::Filled, 2,
-       "Lösungen: jeder Term in Präfix-, Infix- und Postfix-Notation und sein Wert."},
-  };
-  for (const auto& [answers, count, instruction] : cases) {
-    SCOPED_TRACE(instruction);
-    owned.clear();
-    trees.clear();
-    for (int i = 0; i < count; ++i) Add("+12");
-    options.answers = answers;
-    EXPECT_EQ(SheetInstruction(answers, count), instruction);
-    // On the paper whole, on one line of its own.
-    const QStringList lines = Pages(options).join('\n').split('\n');
-    const QString expected = instruction;
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [&expected](const QString& line) { return Words(line) == expected; }));
-  }
+struct InstructionCase {
+  TSheetAnswers answers;
+  int count;
+  const char* instruction;
+};
+
+const InstructionCase kInstructions[] = {
+    {TSheetAnswers::Blank, 1,
+     "Schreibe den Term in Präfix-, Infix- und Postfix-Notation und berechne seinen Wert."},
+    {TSheetAnswers::Blank, 2,
+     "Schreibe jeden Term in Präfix-, Infix- und Postfix-Notation und berechne seinen Wert."},
+    {TSheetAnswers::Filled, 1,
+     "Lösung: der Term in Präfix-, Infix- und Postfix-Notation und sein Wert."},
+    {TSheetAnswers::Filled, 2,
+     "Lösungen: jeder Term in Präfix-, Infix- und Postfix-Notation und sein Wert."},
+};
+
+void PrintTo(const InstructionCase& c, std::ostream* out) { *out << c.instruction; }
+
+class EveryKindOfSheetSaysWhatToDoInOneLine
+    : public Sheets,
+      public ::testing::WithParamInterface<InstructionCase> {};
+
+TEST_P(EveryKindOfSheetSaysWhatToDoInOneLine, OnItsPages) {
+  const auto& [answers, count, instruction] = GetParam();
+  owned.clear();
+  trees.clear();
+  for (int i = 0; i < count; ++i) Add("+12");
+  options.answers = answers;
+  EXPECT_EQ(SheetInstruction(answers, count), instruction);
+  // On the paper whole, on one line of its own.
+  const QStringList lines = Pages(options).join('\n').split('\n');
+  const QString expected = instruction;
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                          [&expected](const QString& line) { return Words(line) == expected; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sheets, EveryKindOfSheetSaysWhatToDoInOneLine,
+                         ::testing::ValuesIn(kInstructions), [](const auto& info) {
+                           return ProseName(info.index, info.param.instruction);
+                         });
 
 TEST_F(Sheets, ATitleStandsUnderTheHeaderOfEveryPage) {
   for (int i = 0; i < 5; ++i) Add("*+12-34");

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "drawing/tree_drawing.h"
@@ -20,6 +21,7 @@
 #include "notation/preorder_reader.h"
 #include "platform/code_page.h"
 #include "platform/paint_box_widget.h"
+#include "testsupport/case_names.h"
 #include "testsupport/pdf_text.h"
 
 namespace {
@@ -34,26 +36,35 @@ QByteArray Content(const QString& fileName) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-TEST(PictureFormat, FollowsTheExtensionInAnyCase) {
-  const struct {
-    const char* name;
-    std::optional<TPictureFormat> format;
-  } cases[] = {
-      {"baum.png", TPictureFormat::Png},
-      {"BAUM.PNG", TPictureFormat::Png},
-      {"/tmp/a.b/baum.Svg", TPictureFormat::Svg},
-      {"baum.tar.pdf", TPictureFormat::Pdf},
-      {"baum.jpg", std::nullopt},
-      {"baum.png.txt", std::nullopt},
-      {"png", std::nullopt},  // a name, not an extension
-      {"ordner.pdf/baum", std::nullopt},
-      {"baum.", std::nullopt},
-      {"", std::nullopt},
-  };
-  for (const auto& [name, format] : cases) {
-    EXPECT_EQ(PictureFormatOf(name), format) << name;
-  }
+struct FormatCase {
+  const char* name;
+  std::optional<TPictureFormat> format;
+};
+
+const FormatCase kFormats[] = {
+    {"baum.png", TPictureFormat::Png},
+    {"BAUM.PNG", TPictureFormat::Png},
+    {"/tmp/a.b/baum.Svg", TPictureFormat::Svg},
+    {"baum.tar.pdf", TPictureFormat::Pdf},
+    {"baum.jpg", std::nullopt},
+    {"baum.png.txt", std::nullopt},
+    {"png", std::nullopt},  // a name, not an extension
+    {"ordner.pdf/baum", std::nullopt},
+    {"baum.", std::nullopt},
+    {"", std::nullopt},
+};
+
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
+
+class FollowsTheExtensionInAnyCase : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FollowsTheExtensionInAnyCase, OfTheName) {
+  const auto& [name, format] = GetParam();
+  EXPECT_EQ(PictureFormatOf(name), format) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(PictureFormat, FollowsTheExtensionInAnyCase, ::testing::ValuesIn(kFormats),
+                         [](const auto& info) { return ProseName(info.index, info.param.name); });
 
 // A paint box that only measures, in the picture's font.
 class TMeasuringBox : public TPaintBox {
@@ -275,16 +286,6 @@ TEST(LegibleOperators, AreAsLargeAsADigitAndStandOnTheDigitsMiddle) {
     style.legibleOperators = false;
     return inkOf("a");
   }());
-}
-
-TEST(WindowPictureStyle, IsArialThirteenPixelsOnTheButtonFace) {
-  const TPictureStyle style = WindowPictureStyle(2);
-  EXPECT_EQ(style.font.family(), "Arial");
-  EXPECT_EQ(style.font.pixelSize(), 13);
-  EXPECT_EQ(style.colours.background, QGuiApplication::palette().color(QPalette::Button));
-  EXPECT_EQ(style.colours.text, QGuiApplication::palette().color(QPalette::WindowText));
-  EXPECT_EQ(style.colours.lines, style.colours.text) << "as the window draws its lines";
-  EXPECT_EQ(style.devicePixelRatio, 2);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
+#include "testsupport/case_names.h"
 
 namespace {
 
@@ -67,22 +69,35 @@ TEST(ExerciseCode, AMistypedCodeIsNoCode) {
   }
 }
 
-TEST(ExerciseCode, TextsThatAreNoCode) {
-  const struct {
-    const char* text;
-    const char* why;
-  } cases[] = {
-      {"", "empty"},
-      {"222227U", "a character short"},
-      {"222227UKK", "a character too many"},
-      {"222227UK ", "a space is not ignored in a code"},
-      {"2222O7UK", "O is not in the alphabet"},
-      {"222217UK", "1 is not in the alphabet"},
-      {"ZZZZZZZZ", "its number lies beyond the last seed"},
-      {"22222-7U", "no separators"},
-  };
-  for (const auto& c : cases) EXPECT_FALSE(ParseCode(c.text)) << c.text << ": " << c.why;
+struct NoCodeCase {
+  const char* text;
+  const char* why;
+};
+
+const NoCodeCase kNoCodes[] = {
+    {"", "empty"},
+    {"222227U", "a character short"},
+    {"222227UKK", "a character too many"},
+    {"222227UK ", "a space is not ignored in a code"},
+    {"2222O7UK", "O is not in the alphabet"},
+    {"222217UK", "1 is not in the alphabet"},
+    {"ZZZZZZZZ", "its number lies beyond the last seed"},
+    {"22222-7U", "no separators"},
+};
+
+void PrintTo(const NoCodeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(c.text) << " " << c.why;
 }
+
+class TextsThatAreNoCode : public ::testing::TestWithParam<NoCodeCase> {};
+
+TEST_P(TextsThatAreNoCode, AreRefused) {
+  const NoCodeCase& c = GetParam();
+  EXPECT_FALSE(ParseCode(c.text)) << ::testing::PrintToString(c.text) << ": " << c.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(ExerciseCode, TextsThatAreNoCode, ::testing::ValuesIn(kNoCodes),
+                         CaseNameOfWhy());
 
 TEST(ExerciseCode, KindNamesGoBothWays) {
   for (const auto kind :

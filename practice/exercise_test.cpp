@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -11,37 +12,47 @@
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "testsupport/case_names.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
 
 // The first tasks of a few series, exactly: the same code must give the same
 // tasks on every platform and in every later version.
-TEST(Exercise, TheFirstTasksOfACodeArePinned) {
-  const struct {
-    const char* code;
-    std::vector<std::string> lines;
-  } cases[] = {
-      {"222CD6TZ",
-       {R"json({"code":"222CD6TZ","number":1,"level":1,"kind":"reihenfolge","notation":"inorder","term":"6+5-2","asked":"postorder","task":"Nenne die Knoten des gezeichneten Baums in Postorder-Reihenfolge.","solution":"65+2-"})json",
-        R"json({"code":"222CD6TZ","number":2,"level":1,"kind":"auswerten","notation":"postorder","term":"86+","asked":"value","task":"Berechne den Wert des Postfixterms, wie Zelkor in 16 Bit rechnet.","solution":"14"})json",
-        R"json({"code":"222CD6TZ","number":3,"level":1,"kind":"umschreiben","notation":"preorder","term":"-92","asked":"postorder","task":"Schreibe den Präfixterm in Postorder-Notation.","solution":"92-"})json"}},
-      {"222CD6YG",
-       {R"json({"code":"222CD6YG","number":1,"level":2,"kind":"ablesen","notation":"inorder","term":"2+(9-8/3)","asked":"preorder","task":"Schreibe den gezeichneten Baum in Preorder-Notation.","solution":"+2-9/83"})json",
-        R"json({"code":"222CD6YG","number":2,"level":2,"kind":"reihenfolge","notation":"preorder","term":"-1-9**782","asked":"inorder","task":"Nenne die Knoten des gezeichneten Baums in Inorder-Reihenfolge.","solution":"1-9-7*8*2"})json"}},
-      {"222CD7F6",
-       {R"json({"code":"222CD7F6","number":1,"level":5,"kind":"auswerten","notation":"inorder","term":"a*(9/(4+((4*(6/(3/(6/9^2-9)))-1)*1+7)))","asked":"value","task":"Berechne den Wert des Infixterms, wie Zelkor in 16 Bit rechnet.","solution":"0"})json",
-        R"json({"code":"222CD7F6","number":2,"level":5,"kind":"umschreiben","notation":"postorder","term":"053zy6a2-+5/-2^-+*-1+","asked":"preorder","task":"Schreibe den Postfixterm in Preorder-Notation.","solution":"+-0*5+3-z^-y/+6-a2521"})json"}},
-      {"222227UK",
-       {R"json({"code":"222227UK","number":1,"level":2,"kind":"umschreiben","notation":"inorder","term":"8*5+(7+7)","asked":"preorder","task":"Schreibe den Infixterm in Preorder-Notation.","solution":"+*85+77"})json"}},
-  };
-  for (const auto& c : cases) {
-    const auto code = ParseCode(c.code);
-    ASSERT_TRUE(code) << c.code;
-    const std::vector<Exercise> series = MakeSeries(*code, static_cast<int>(c.lines.size()));
-    for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(ExerciseJson(series[i]), c.lines[i]);
-  }
+struct PinnedCase {
+  const char* code;
+  std::vector<std::string> lines;
+};
+
+const PinnedCase kPinned[] = {
+    {"222CD6TZ",
+     {R"json({"code":"222CD6TZ","number":1,"level":1,"kind":"reihenfolge","notation":"inorder","term":"6+5-2","asked":"postorder","task":"Nenne die Knoten des gezeichneten Baums in Postorder-Reihenfolge.","solution":"65+2-"})json",
+      R"json({"code":"222CD6TZ","number":2,"level":1,"kind":"auswerten","notation":"postorder","term":"86+","asked":"value","task":"Berechne den Wert des Postfixterms, wie Zelkor in 16 Bit rechnet.","solution":"14"})json",
+      R"json({"code":"222CD6TZ","number":3,"level":1,"kind":"umschreiben","notation":"preorder","term":"-92","asked":"postorder","task":"Schreibe den Präfixterm in Postorder-Notation.","solution":"92-"})json"}},
+    {"222CD6YG",
+     {R"json({"code":"222CD6YG","number":1,"level":2,"kind":"ablesen","notation":"inorder","term":"2+(9-8/3)","asked":"preorder","task":"Schreibe den gezeichneten Baum in Preorder-Notation.","solution":"+2-9/83"})json",
+      R"json({"code":"222CD6YG","number":2,"level":2,"kind":"reihenfolge","notation":"preorder","term":"-1-9**782","asked":"inorder","task":"Nenne die Knoten des gezeichneten Baums in Inorder-Reihenfolge.","solution":"1-9-7*8*2"})json"}},
+    {"222CD7F6",
+     {R"json({"code":"222CD7F6","number":1,"level":5,"kind":"auswerten","notation":"inorder","term":"a*(9/(4+((4*(6/(3/(6/9^2-9)))-1)*1+7)))","asked":"value","task":"Berechne den Wert des Infixterms, wie Zelkor in 16 Bit rechnet.","solution":"0"})json",
+      R"json({"code":"222CD7F6","number":2,"level":5,"kind":"umschreiben","notation":"postorder","term":"053zy6a2-+5/-2^-+*-1+","asked":"preorder","task":"Schreibe den Postfixterm in Preorder-Notation.","solution":"+-0*5+3-z^-y/+6-a2521"})json"}},
+    {"222227UK",
+     {R"json({"code":"222227UK","number":1,"level":2,"kind":"umschreiben","notation":"inorder","term":"8*5+(7+7)","asked":"preorder","task":"Schreibe den Infixterm in Preorder-Notation.","solution":"+*85+77"})json"}},
+};
+
+void PrintTo(const PinnedCase& c, std::ostream* out) { *out << c.code; }
+
+class TheFirstTasksOfACodeArePinned : public ::testing::TestWithParam<PinnedCase> {};
+
+TEST_P(TheFirstTasksOfACodeArePinned, AsTheyWere) {
+  const PinnedCase& c = GetParam();
+  const auto code = ParseCode(c.code);
+  ASSERT_TRUE(code) << c.code;
+  const std::vector<Exercise> series = MakeSeries(*code, static_cast<int>(c.lines.size()));
+  for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(ExerciseJson(series[i]), c.lines[i]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Exercise, TheFirstTasksOfACodeArePinned, ::testing::ValuesIn(kPinned),
+                         [](const auto& info) { return CaseName(info.index, info.param.code); });
 
 TEST(Exercise, ALongerSeriesBeginsWithTheShorterOne) {
   const ExerciseCode code{4, std::nullopt, 99};
@@ -110,59 +121,67 @@ struct LevelProperties {
   int lowestHeight;
 };
 
-TEST(Exercise, EveryLevelKeepsItsProperties) {
-  const LevelProperties levels[] = {
-      {1, 1, 2, "+-", "123456789", 2},
-      {2, 2, 4, "+-*/", "123456789", 3},
-      {3, 4, 6, "+-*/^", "123456789abcdxyz", 3},
-      {4, 6, 9, "+-*/^", "123456789abcdxyz", 4},
-      {5, 9, 14, "+-*/^", "0123456789abcdxyz", 5},
-  };
-  for (const LevelProperties& p : levels) {
-    SCOPED_TRACE("level " + std::to_string(p.level));
-    int parenthesised = 0;
-    int withLetters = 0;
-    int lopsided = 0;
-    std::set<int> counts;
-    const std::vector<Exercise> tasks = ManyTasks(p.level, std::nullopt);
-    for (const Exercise& task : tasks) {
-      const TBinBaum* tree = task.tree.get();
-      SCOPED_TRACE(task.term);
-      EXPECT_EQ(task.level, p.level);
-      const int operators = Operators(tree);
-      counts.insert(operators);
-      EXPECT_GE(operators, p.fewest);
-      EXPECT_LE(operators, p.most);
-      EXPECT_TRUE(WellFormed(tree, p.operators, p.operands));
-      EXPECT_GE(TreeHeight(tree), p.lowestHeight);
-      EXPECT_EQ(task.term.find(' '), std::string::npos);
-      if (p.level < 5) {
-        EXPECT_FALSE(ValueTrouble(tree)) << "no overflow, no division by 0";
-      }
-      if (InfixText(tree).find('(') != std::string::npos) ++parenthesised;
-      if (HasLetter(tree)) ++withLetters;
-      if (Lopsided(tree)) ++lopsided;
+const LevelProperties kLevelProperties[] = {
+    {1, 1, 2, "+-", "123456789", 2},
+    {2, 2, 4, "+-*/", "123456789", 3},
+    {3, 4, 6, "+-*/^", "123456789abcdxyz", 3},
+    {4, 6, 9, "+-*/^", "123456789abcdxyz", 4},
+    {5, 9, 14, "+-*/^", "0123456789abcdxyz", 5},
+};
+
+void PrintTo(const LevelProperties& c, std::ostream* out) { *out << "level " << c.level; }
+
+class EveryLevelKeepsItsProperties : public ::testing::TestWithParam<LevelProperties> {};
+
+TEST_P(EveryLevelKeepsItsProperties, InManyTasks) {
+  const LevelProperties& p = GetParam();
+  int parenthesised = 0;
+  int withLetters = 0;
+  int lopsided = 0;
+  std::set<int> counts;
+  const std::vector<Exercise> tasks = ManyTasks(p.level, std::nullopt);
+  for (const Exercise& task : tasks) {
+    const TBinBaum* tree = task.tree.get();
+    SCOPED_TRACE(task.term);
+    EXPECT_EQ(task.level, p.level);
+    const int operators = Operators(tree);
+    counts.insert(operators);
+    EXPECT_GE(operators, p.fewest);
+    EXPECT_LE(operators, p.most);
+    EXPECT_TRUE(WellFormed(tree, p.operators, p.operands));
+    EXPECT_GE(TreeHeight(tree), p.lowestHeight);
+    EXPECT_EQ(task.term.find(' '), std::string::npos);
+    if (p.level < 5) {
+      EXPECT_FALSE(ValueTrouble(tree)) << "no overflow, no division by 0";
     }
-    EXPECT_EQ(static_cast<int>(counts.size()), p.most - p.fewest + 1) << "every count occurs";
-    const int n = static_cast<int>(tasks.size());
-    if (p.level == 1) {
-      EXPECT_EQ(parenthesised, 0);
-    }
-    if (p.level == 2) {
-      EXPECT_GT(parenthesised, n * 35 / 100) << "about half need parentheses";
-      EXPECT_LT(parenthesised, n * 65 / 100);
-    }
-    if (p.level <= 2) {
-      EXPECT_EQ(withLetters, 0);
-    }
-    if (p.level >= 3) {
-      EXPECT_GT(withLetters, n / 5) << "some letters as operands";
-    }
-    if (p.level >= 4) {
-      EXPECT_GT(lopsided, n / 5) << "lopsided trees included";
-    }
+    if (InfixText(tree).find('(') != std::string::npos) ++parenthesised;
+    if (HasLetter(tree)) ++withLetters;
+    if (Lopsided(tree)) ++lopsided;
+  }
+  EXPECT_EQ(static_cast<int>(counts.size()), p.most - p.fewest + 1) << "every count occurs";
+  const int n = static_cast<int>(tasks.size());
+  if (p.level == 1) {
+    EXPECT_EQ(parenthesised, 0);
+  }
+  if (p.level == 2) {
+    EXPECT_GT(parenthesised, n * 35 / 100) << "about half need parentheses";
+    EXPECT_LT(parenthesised, n * 65 / 100);
+  }
+  if (p.level <= 2) {
+    EXPECT_EQ(withLetters, 0);
+  }
+  if (p.level >= 3) {
+    EXPECT_GT(withLetters, n / 5) << "some letters as operands";
+  }
+  if (p.level >= 4) {
+    EXPECT_GT(lopsided, n / 5) << "lopsided trees included";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Exercise, EveryLevelKeepsItsProperties,
+                         ::testing::ValuesIn(kLevelProperties), [](const auto& info) {
+                           return "level_" + std::to_string(info.param.level);
+                         });
 
 TEST(Exercise, ValueTasksAtLevelFiveLeaveSixteenBitsOrDivideByZero) {
   int overflow = 0;
@@ -237,34 +256,46 @@ TEST(Exercise, AMixedSeriesMixesAllKindsAndAKindStaysItself) {
   }
 }
 
-TEST(Exercise, TheTaskSentenceSaysWhatIsAsked) {
-  const struct {
-    ExerciseKind kind;
-    const char* notation;
-    const char* asked;
-    const char* sentence;
-  } cases[] = {
-      {ExerciseKind::Umschreiben, "preorder", "postorder",
-       "Schreibe den Präfixterm in Postorder-Notation."},
-      {ExerciseKind::Umschreiben, "postorder", "inorder",
-       "Schreibe den Postfixterm in Inorder-Notation, mit den nötigen Klammern."},
-      {ExerciseKind::Ablesen, "inorder", "preorder",
-       "Schreibe den gezeichneten Baum in Preorder-Notation."},
-      {ExerciseKind::Auswerten, "inorder", "value",
-       "Berechne den Wert des Infixterms, wie Zelkor in 16 Bit rechnet."},
-      {ExerciseKind::Reihenfolge, "preorder", "inorder",
-       "Nenne die Knoten des gezeichneten Baums in Inorder-Reihenfolge."},
-  };
-  for (const auto& c : cases) {
-    bool found = false;
-    for (const Exercise& task : MakeSeries({2, c.kind, 11}, 40)) {
-      if (NotationName(task.notation) != c.notation || AskedName(task.asked) != c.asked) continue;
-      EXPECT_EQ(task.task, c.sentence);
-      found = true;
-    }
-    EXPECT_TRUE(found) << c.sentence;
+struct SentenceCase {
+  ExerciseKind kind;
+  const char* notation;
+  const char* asked;
+  const char* sentence;
+};
+
+const SentenceCase kSentences[] = {
+    {ExerciseKind::Umschreiben, "preorder", "postorder",
+     "Schreibe den Präfixterm in Postorder-Notation."},
+    {ExerciseKind::Umschreiben, "postorder", "inorder",
+     "Schreibe den Postfixterm in Inorder-Notation, mit den nötigen Klammern."},
+    {ExerciseKind::Ablesen, "inorder", "preorder",
+     "Schreibe den gezeichneten Baum in Preorder-Notation."},
+    {ExerciseKind::Auswerten, "inorder", "value",
+     "Berechne den Wert des Infixterms, wie Zelkor in 16 Bit rechnet."},
+    {ExerciseKind::Reihenfolge, "preorder", "inorder",
+     "Nenne die Knoten des gezeichneten Baums in Inorder-Reihenfolge."},
+};
+
+void PrintTo(const SentenceCase& c, std::ostream* out) { *out << c.sentence; }
+
+class TheTaskSentenceSaysWhatIsAsked : public ::testing::TestWithParam<SentenceCase> {};
+
+TEST_P(TheTaskSentenceSaysWhatIsAsked, OfTheKind) {
+  const SentenceCase& c = GetParam();
+  bool found = false;
+  for (const Exercise& task : MakeSeries({2, c.kind, 11}, 40)) {
+    if (NotationName(task.notation) != c.notation || AskedName(task.asked) != c.asked) continue;
+    EXPECT_EQ(task.task, c.sentence);
+    found = true;
   }
+  EXPECT_TRUE(found) << c.sentence;
 }
+
+INSTANTIATE_TEST_SUITE_P(Exercise, TheTaskSentenceSaysWhatIsAsked, ::testing::ValuesIn(kSentences),
+                         [](const auto& info) {
+                           return CaseName(info.index, std::string(info.param.notation) + "_to_" +
+                                                           info.param.asked);
+                         });
 
 TEST(Exercise, JsonEscapesQuotesBackslashesAndControls) {
   Exercise task = MakeExercise({1, ExerciseKind::Auswerten, 1}, 1);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "notation/postorder_reader.h"
+#include "testsupport/case_names.h"
 
 namespace {
 
@@ -19,19 +22,33 @@ Exercise Task(Asked asked, ExerciseKind kind, std::string solution) {
   return exercise;
 }
 
-TEST(PracticeFeedback, TheNodesInTheOrderAskedByTheirPlaceInPreorder) {
-  const struct {
-    Asked asked;
-    std::vector<int> places;
-  } cases[] = {
-      {Asked::Preorder, {0, 1, 2, 3, 4}},
-      {Asked::Inorder, {2, 1, 3, 0, 4}},
-      {Asked::Postorder, {2, 3, 1, 4, 0}},
-  };
-  for (const auto& [asked, places] : cases) {
-    EXPECT_EQ(AskedNodeOrder(Task(asked, ExerciseKind::Reihenfolge, "")), places)
-        << AskedName(asked);
-  }
+struct OrderCase {
+  Asked asked;
+  std::vector<int> places;
+};
+
+const OrderCase kOrders[] = {
+    {Asked::Preorder, {0, 1, 2, 3, 4}},
+    {Asked::Inorder, {2, 1, 3, 0, 4}},
+    {Asked::Postorder, {2, 3, 1, 4, 0}},
+};
+
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << AskedName(c.asked); }
+
+class TheNodesInTheOrderAskedByTheirPlaceInPreorder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(TheNodesInTheOrderAskedByTheirPlaceInPreorder, ForTheOrder) {
+  const auto& [asked, places] = GetParam();
+  EXPECT_EQ(AskedNodeOrder(Task(asked, ExerciseKind::Reihenfolge, "")), places) << AskedName(asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(PracticeFeedback, TheNodesInTheOrderAskedByTheirPlaceInPreorder,
+                         ::testing::ValuesIn(kOrders), [](const auto& info) {
+                           return std::to_string(info.index) + "_" +
+                                  std::string(AskedName(info.param.asked));
+                         });
+
+TEST(PracticeFeedback, TheTaskAsJsonAndTheOrderRules) {
   EXPECT_EQ(PracticeTaskJson(Task(Asked::Inorder, ExerciseKind::Reihenfolge, "")),
             "{\"order\":[2,1,3,0,4],\"rule\":\"Inorder: erst der linke Teilbaum, dann die "
             "Wurzel, dann ihr rechter Teilbaum.\"}");

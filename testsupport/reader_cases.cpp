@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-void ExpectReads(Reader reader, std::span<const ReaderCase> cases) {
-  for (const ReaderCase& c : cases) {
-    SCOPED_TRACE(c.text + "  " + c.why);
-    const ReadResult read = ReadWith(reader, c.text);
-    EXPECT_EQ(read.shape, c.shape);
-    EXPECT_EQ(read.rest, c.rest);
-  }
+void ExpectReads(Reader reader, const ReaderCase& row) {
+  const ReadResult read = ReadWith(reader, row.text);
+  EXPECT_EQ(read.shape, row.shape);
+  EXPECT_EQ(read.rest, row.rest);
+}
+
+void PrintTo(const ReaderCase& row, std::ostream* out) {
+  *out << ::testing::PrintToString(row.text);
+  if (*row.why) *out << " (" << row.why << ")";
 }

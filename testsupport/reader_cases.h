@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <ostream>
 #include <string>
 
 #include "testsupport/tree_shape.h"
@@ -14,5 +14,8 @@ struct ReaderCase {
   const char* why = "";
 };
 
-// Reads every row's text with `reader` and expects its tree and rest.
-void ExpectReads(Reader reader, std::span<const ReaderCase> cases);
+// Reads the row's text with `reader` and expects its tree and rest.
+void ExpectReads(Reader reader, const ReaderCase& row);
+
+// A failing row shows its text and why it is there.
+void PrintTo(const ReaderCase& row, std::ostream* out);
