@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
@@ -227,7 +228,7 @@ class TMeasuringPaintBox : public TPaintBox {
 class TStateRenderer {
  public:
   TStateRenderer(const QWidget& view, TStateTexts& texts, QPainter* painter,
-                 TreeArrangement arrangement)
+                 TreeArrangement arrangement, const QRect& area = {})
       : view_(view),
         texts_(texts),
         painter_(painter),
@@ -235,12 +236,16 @@ class TStateRenderer {
         bold_(texts.BoldFont()),
         arrangement_(arrangement) {
     lineHeight_ = metrics_.height();
+    // A long text's levels reach far below what the window shows: only what
+    // comes near `area` is drawn, with a line's room for glyphs and pens
+    // that reach beyond their cells.
+    area_ = area.adjusted(-lineHeight_, -lineHeight_, lineHeight_, lineHeight_);
   }
 
   // A caption on a line of its own; `marked` draws it as the one to watch.
   void Caption(const QString& text, bool marked = false) {
     NewRow();
-    if (painter_) {
+    if (Shows(QRect(x_, y_, texts_.Width(text, true), lineHeight_))) {
       painter_->save();
       painter_->setFont(marked ? bold_ : view_.font());
       painter_->setPen(view_.palette().color(QPalette::WindowText));
@@ -255,7 +260,7 @@ class TStateRenderer {
   // A line of muted text.
   void Note(const QString& text) {
     NewRow();
-    if (painter_) {
+    if (Shows(QRect(x_, y_, texts_.Width(text), lineHeight_))) {
       painter_->save();
       painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
       painter_->drawStaticText(QPoint(x_, y_), texts_.Glyphs(text));
@@ -274,7 +279,8 @@ class TStateRenderer {
     for (int i = 0; i < lines.size(); ++i) {
       const bool first = i == 0;
       width = std::max(width, texts_.Width(lines[i], first && bold));
-      if (painter_) {
+      if (Shows(QRect(x_, y_ + Inner + i * lineHeight_, texts_.Width(lines[i], first && bold),
+                      lineHeight_))) {
         painter_->save();
         painter_->setFont(first && bold ? bold_ : view_.font());
         painter_->setPen(view_.palette().color(first && !muted ? QPalette::WindowText
@@ -318,7 +324,7 @@ class TStateRenderer {
     const QSize treeSize = TreeSize(tree);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
     const QRect frame(x_, y_, TreeWidth(tree, label) - Gap, treeSize.height() + 2 * Inner);
-    if (painter_) {
+    if (Shows(frame.adjusted(0, 0, 0, labelHeight))) {
       painter_->save();
       painter_->setPen(view_.palette().color(QPalette::Mid));
       painter_->setBrush(view_.palette().color(QPalette::Base));
@@ -351,7 +357,7 @@ class TStateRenderer {
     const QString text = Readable(character);
     const QRect frame(x_, y_, OperatorWidth(character, label) - Gap, lineHeight_ + 2 * Inner);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
-    if (painter_) {
+    if (Shows(frame.adjusted(0, 0, 0, labelHeight))) {
       painter_->save();
       painter_->setPen(view_.palette().color(QPalette::Mid));
       painter_->setBrush(view_.palette().color(QPalette::Base));
@@ -376,7 +382,7 @@ class TStateRenderer {
   QRect MarkFrom(int top) {
     NewRow();
     const QRect mark(Margin - 4, top - 4, std::max(width_, x_) - Margin + 8, y_ - top);
-    if (painter_) {
+    if (Shows(mark)) {
       painter_->save();
       painter_->setPen(QPen(view_.palette().color(QPalette::Highlight), 2));
       painter_->setBrush(Qt::NoBrush);
@@ -405,6 +411,9 @@ class TStateRenderer {
 
  private:
   static constexpr int Inner = 4;
+
+  // Whether something drawn in `place` is to be painted.
+  bool Shows(const QRect& place) const { return painter_ && area_.intersects(place); }
 
   int LabelWidth(const QString& label) const {
     return label.isEmpty() ? 0 : texts_.Width(label) + 2 * Inner;
@@ -480,6 +489,7 @@ class TStateRenderer {
   int height_ = 0;
   bool alone_ = false;
   TreeArrangement arrangement_;
+  QRect area_;
 };
 
 // "oben" under the top entry of a stack.
@@ -529,15 +539,15 @@ void TStepStateView::Relayout() {
   update();
 }
 
-void TStepStateView::paintEvent(QPaintEvent*) {
+void TStepStateView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  Render(&painter, nullptr);
+  Render(&painter, nullptr, event->rect());
 }
 
-QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
+QSize TStepStateView::Render(QPainter* painter, QRect* focus, const QRect& area) const {
   if (!texts_) texts_ = std::make_unique<TStateTexts>(font());
-  TStateRenderer out(*this, *texts_, painter, arrangement_);
+  TStateRenderer out(*this, *texts_, painter, arrangement_, area);
   if (!steps_) return out.Size();
   const ReadingSteps& steps = *steps_;
   const bool last = step_ + 1 == steps.Count();

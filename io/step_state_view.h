@@ -38,9 +38,10 @@ class TStepStateView : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Lays the state out, painting it when `painter` is given; returns the
-  // size it takes, and where the level being read is in `focus`.
-  QSize Render(class QPainter* painter, QRect* focus) const;
+  // Lays the state out, painting it when `painter` is given, as far as it
+  // reaches into `area`; returns the size it takes, and where the level
+  // being read is in `focus`.
+  QSize Render(class QPainter* painter, QRect* focus, const QRect& area = {}) const;
   void Relayout();
 
   const ReadingSteps* steps_ = nullptr;

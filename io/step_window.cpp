@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "io/step_sentence.h"
 #include "io/step_state_view.h"
 #include "io/step_text_line.h"
 #include "notation/reading_steps.h"
@@ -114,8 +115,8 @@ TStepWindow::TStepWindow(QWidget* parent)
     : QWidget(parent),
       notation_(new QLabel(this)),
       text_(new TStepTextLine(this)),
-      counter_(new QLabel(this)),
-      sentence_(new QLabel(this)),
+      counter_(new TLabelBox(new QLabel, this)),
+      sentence_(new TLabelBox(new TSentenceLabel, this)),
       state_(new TStepStateView),
       stateArea_(new QScrollArea(this)),
       first_(Button(QStringLiteral("&Anfang"), QStringLiteral("Zum ersten Schritt (Pos1)"), this)),
@@ -142,18 +143,19 @@ TStepWindow::TStepWindow(QWidget* parent)
       "Grau und durchgestrichen: schon gelesen; hervorgehoben: in diesem Schritt gelesen; "
       "normal: noch nicht gelesen"));
   text_->setFont(Scaled(text_->font(), 1.4));
-  counter_->setObjectName(QStringLiteral("Counter"));
+  counter_->Label()->setObjectName(QStringLiteral("Counter"));
   QFont bold = counter_->font();
   bold.setBold(true);
   counter_->setFont(bold);
-  sentence_->setObjectName(QStringLiteral("Sentence"));
-  sentence_->setWordWrap(true);
-  sentence_->setTextFormat(Qt::PlainText);
-  sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QLabel* sentence = sentence_->Label();
+  sentence->setObjectName(QStringLiteral("Sentence"));
+  sentence->setWordWrap(true);
+  sentence->setTextFormat(Qt::PlainText);
+  sentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // What the reader does is what the pane is for: its largest text.
-  sentence_->setFont(Scaled(sentence_->font(), 1.5));
-  sentence_->setMinimumHeight(2 * sentence_->fontMetrics().height());
-  sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  sentence->setFont(Scaled(sentence->font(), 1.5));
+  sentence->setMinimumHeight(2 * sentence->fontMetrics().height());
+  sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   state_->setObjectName(QStringLiteral("State"));
   state_->setAccessibleName(QStringLiteral("Zustand des Lesers"));
