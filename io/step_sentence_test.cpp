@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
@@ -144,6 +145,47 @@ TEST(StepStateView, APartialPaintDrawsWhatTheWholeDraws) {
     // The part is drawn at the offset given, where it is in the whole.
     view.render(&partial, part.topLeft(), QRegion(part));
     EXPECT_EQ(partial.copy(part), whole.copy(part));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What a step leaves on the screen of the state is what a paint of the
+// whole would show: the pieces it does not paint again are those that stay.
+TEST(StepStateView, AStepLeavesOnTheScreenWhatAFullPaintShows) {
+  const std::pair<Notation, std::string> readings[] = {
+      {Notation::Inorder, std::string(12, '(') + "1+2*(3-4)" + std::string(12, ')') + "*5"},
+      {Notation::Postorder, "12+34*-5/6+"},
+      {Notation::Preorder, "*+1-23/45"},
+  };
+  for (const auto& [notation, text] : readings) {
+    SCOPED_TRACE(text);
+    TStepWindow window;
+    window.resize(500, 400);
+    window.ShowReading(notation, TermText(text));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto* state = window.findChild<TStepStateView*>("State");
+    ASSERT_NE(state, nullptr);
+    const QWidget* viewport = state->parentWidget();
+    while (window.Step() + 1 < window.StepCount()) {
+      window.Forward();
+      QCoreApplication::processEvents();
+      SCOPED_TRACE(window.Step());
+      const QRect visible(viewport->mapTo(&window, QPoint()), viewport->size());
+      const QImage screen = window.screen()
+                                ->grabWindow(window.winId())
+                                .toImage()
+                                .copy(visible)
+                                .convertToFormat(QImage::Format_RGB32);
+      QImage whole(viewport->size(), QImage::Format_RGB32);
+      whole.fill(Qt::magenta);
+      const_cast<TStepStateView*>(state)->render(&whole, QPoint(),
+                                                 QRegion(QRect(-state->pos(), viewport->size())));
+      ASSERT_EQ(screen, whole);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "drawing/compact_layout.h"
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr int Margin = 8;
+// How far a drawn thing may reach beyond its place: a pen's width and a
+// glyph's overhang.
+constexpr int Overhang = 4;
 
 // Stands where the preorder reader puts its next character.
 class TNextPlace : public TBinBaum {
@@ -242,9 +246,14 @@ class TStateRenderer {
     area_ = area.adjusted(-lineHeight_, -lineHeight_, lineHeight_, lineHeight_);
   }
 
+  // Keeps in `pieces` each thing laid out: where it is drawn and a key of
+  // what is drawn there.
+  void Record(std::vector<StatePiece>* pieces) { pieces_ = pieces; }
+
   // A caption on a line of its own; `marked` draws it as the one to watch.
   void Caption(const QString& text, bool marked = false) {
     NewRow();
+    Piece(QRect(x_, y_, texts_.Width(text, true), lineHeight_), Key(text, marked ? 1 : 2));
     if (Shows(QRect(x_, y_, texts_.Width(text, true), lineHeight_))) {
       painter_->save();
       painter_->setFont(marked ? bold_ : view_.font());
@@ -260,6 +269,7 @@ class TStateRenderer {
   // A line of muted text.
   void Note(const QString& text) {
     NewRow();
+    Piece(QRect(x_, y_, texts_.Width(text), lineHeight_), Key(text, 3));
     if (Shows(QRect(x_, y_, texts_.Width(text), lineHeight_))) {
       painter_->save();
       painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
@@ -279,6 +289,9 @@ class TStateRenderer {
     for (int i = 0; i < lines.size(); ++i) {
       const bool first = i == 0;
       width = std::max(width, texts_.Width(lines[i], first && bold));
+      Piece(QRect(x_, y_ + Inner + i * lineHeight_, texts_.Width(lines[i], first && bold),
+                  lineHeight_),
+            Key(lines[i], 4 + (first && bold) + 2 * (first && !muted)));
       if (Shows(QRect(x_, y_ + Inner + i * lineHeight_, texts_.Width(lines[i], first && bold),
                       lineHeight_))) {
         painter_->save();
@@ -324,6 +337,12 @@ class TStateRenderer {
     const QSize treeSize = TreeSize(tree);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
     const QRect frame(x_, y_, TreeWidth(tree, label) - Gap, treeSize.height() + 2 * Inner);
+    if (pieces_) {
+      std::string shape = TreeShape(tree, marker);
+      shape += label.toStdString();
+      Piece(frame.adjusted(0, 0, 0, labelHeight),
+            std::hash<std::string>()(shape) ^ static_cast<std::size_t>(arrangement_));
+    }
     if (Shows(frame.adjusted(0, 0, 0, labelHeight))) {
       painter_->save();
       painter_->setPen(view_.palette().color(QPalette::Mid));
@@ -357,6 +376,7 @@ class TStateRenderer {
     const QString text = Readable(character);
     const QRect frame(x_, y_, OperatorWidth(character, label) - Gap, lineHeight_ + 2 * Inner);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
+    Piece(frame.adjusted(0, 0, 0, labelHeight), Key(text + QChar(0) + label, 8));
     if (Shows(frame.adjusted(0, 0, 0, labelHeight))) {
       painter_->save();
       painter_->setPen(view_.palette().color(QPalette::Mid));
@@ -382,6 +402,7 @@ class TStateRenderer {
   QRect MarkFrom(int top) {
     NewRow();
     const QRect mark(Margin - 4, top - 4, std::max(width_, x_) - Margin + 8, y_ - top);
+    Piece(mark, 9);
     if (Shows(mark)) {
       painter_->save();
       painter_->setPen(QPen(view_.palette().color(QPalette::Highlight), 2));
@@ -414,6 +435,27 @@ class TStateRenderer {
 
   // Whether something drawn in `place` is to be painted.
   bool Shows(const QRect& place) const { return painter_ && area_.intersects(place); }
+
+  void Piece(const QRect& place, std::size_t key) {
+    if (pieces_) pieces_->push_back({place, key});
+  }
+  static std::size_t Key(const QString& text, std::size_t kind) { return qHash(text) * 31 + kind; }
+  // The tree's nodes and their texts in preorder, and where `marker` is.
+  static std::string TreeShape(const TBinBaum* tree, const TBinBaum* marker) {
+    std::string shape;
+    const auto walk = [&](const auto& self, const TBinBaum* node) -> void {
+      if (IsEmpty(node)) {
+        shape += '\x01';
+        return;
+      }
+      shape += node == marker ? '\x02' : '\x03';
+      shape += node->NodeText().View();
+      self(self, GetLeft(*node));
+      self(self, GetRight(*node));
+    };
+    walk(walk, tree);
+    return shape;
+  }
 
   int LabelWidth(const QString& label) const {
     return label.isEmpty() ? 0 : texts_.Width(label) + 2 * Inner;
@@ -490,6 +532,7 @@ class TStateRenderer {
   bool alone_ = false;
   TreeArrangement arrangement_;
   QRect area_;
+  std::vector<StatePiece>* pieces_ = nullptr;
 };
 
 // "oben" under the top entry of a stack.
@@ -508,6 +551,10 @@ void TreeRow(TStateRenderer& out, const std::vector<StepTree>& trees) {
 
 TStepStateView::TStepStateView(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+  // The view fills all of itself, from the top left, whatever its size: a
+  // scroll moves its pixels, and growing paints only what is new.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_StaticContents);
 }
 
 TStepStateView::~TStepStateView() = default;
@@ -528,15 +575,57 @@ QSize TStepStateView::sizeHint() const { return size_; }
 void TStepStateView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) texts_.reset();
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) Relayout();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+    pieces_.clear();
+    Relayout();
+  }
 }
 
 void TStepStateView::Relayout() {
   focus_ = QRect();
-  size_ = Render(nullptr, &focus_);
+  std::vector<StatePiece> pieces;
+  size_ = Render(nullptr, &focus_, {}, &pieces);
   setMinimumSize(size_);
   updateGeometry();
-  update();
+  // A step changes a few of the things drawn; only where they were and are
+  // is painted again, the rest stays as it is on the screen.
+  if (pieces_.empty()) {
+    update();
+  } else {
+    // Each piece by its key and place; those in only one of the two steps
+    // changed.
+    const auto keys = [](const std::vector<StatePiece>& from) {
+      std::vector<std::pair<std::size_t, std::size_t>> keyed;
+      keyed.reserve(from.size());
+      for (std::size_t i = 0; i < from.size(); ++i) {
+        const QRect& place = from[i].place;
+        keyed.emplace_back(
+            from[i].key ^ qHashMulti(0, place.x(), place.y(), place.width(), place.height()), i);
+      }
+      std::sort(keyed.begin(), keyed.end());
+      return keyed;
+    };
+    const auto before = keys(pieces_);
+    const auto after = keys(pieces);
+    QRegion changed;
+    const auto mark = [&changed](const StatePiece& piece) {
+      changed += piece.place.adjusted(-Overhang, -Overhang, Overhang, Overhang);
+    };
+    std::size_t b = 0;
+    std::size_t a = 0;
+    while (b < before.size() || a < after.size()) {
+      if (a == after.size() || (b < before.size() && before[b].first < after[a].first)) {
+        mark(pieces_[before[b++].second]);
+      } else if (b == before.size() || after[a].first < before[b].first) {
+        mark(pieces[after[a++].second]);
+      } else {
+        ++a;
+        ++b;
+      }
+    }
+    update(changed);
+  }
+  pieces_ = std::move(pieces);
 }
 
 void TStepStateView::paintEvent(QPaintEvent* event) {
@@ -545,9 +634,11 @@ void TStepStateView::paintEvent(QPaintEvent* event) {
   Render(&painter, nullptr, event->rect());
 }
 
-QSize TStepStateView::Render(QPainter* painter, QRect* focus, const QRect& area) const {
+QSize TStepStateView::Render(QPainter* painter, QRect* focus, const QRect& area,
+                             std::vector<StatePiece>* pieces) const {
   if (!texts_) texts_ = std::make_unique<TStateTexts>(font());
   TStateRenderer out(*this, *texts_, painter, arrangement_, area);
+  out.Record(pieces);
   if (!steps_) return out.Size();
   const ReadingSteps& steps = *steps_;
   const bool last = step_ + 1 == steps.Count();
