@@ -253,14 +253,16 @@ class TStateRenderer {
   // A caption on a line of its own; `marked` draws it as the one to watch.
   void Caption(const QString& text, bool marked = false) {
     NewRow();
-    Piece(QRect(x_, y_, texts_.Width(text, true), lineHeight_), Key(text, marked ? 1 : 2));
-    if (Shows(QRect(x_, y_, texts_.Width(text, true), lineHeight_))) {
-      painter_->save();
-      painter_->setFont(marked ? bold_ : view_.font());
-      painter_->setPen(view_.palette().color(QPalette::WindowText));
-      painter_->drawStaticText(QPoint(x_, y_), texts_.Glyphs(text, marked));
-      painter_->restore();
-    }
+    Emit(
+        QRect(x_, y_, texts_.Width(text, true), lineHeight_),
+        [&] { return Key(text, marked ? 1 : 2); },
+        [view = &view_, texts = &texts_, text, marked, at = QPoint(x_, y_)](QPainter& painter) {
+          painter.save();
+          painter.setFont(marked ? texts->BoldFont() : texts->Font());
+          painter.setPen(view->palette().color(QPalette::WindowText));
+          painter.drawStaticText(at, texts->Glyphs(text, marked));
+          painter.restore();
+        });
     Extend(x_ + texts_.Width(text, true), y_ + lineHeight_);
     y_ += lineHeight_ + 2;
     rowHeight_ = 0;
@@ -269,13 +271,14 @@ class TStateRenderer {
   // A line of muted text.
   void Note(const QString& text) {
     NewRow();
-    Piece(QRect(x_, y_, texts_.Width(text), lineHeight_), Key(text, 3));
-    if (Shows(QRect(x_, y_, texts_.Width(text), lineHeight_))) {
-      painter_->save();
-      painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-      painter_->drawStaticText(QPoint(x_, y_), texts_.Glyphs(text));
-      painter_->restore();
-    }
+    Emit(
+        QRect(x_, y_, texts_.Width(text), lineHeight_), [&] { return Key(text, 3); },
+        [view = &view_, texts = &texts_, text, at = QPoint(x_, y_)](QPainter& painter) {
+          painter.save();
+          painter.setPen(view->palette().color(QPalette::PlaceholderText));
+          painter.drawStaticText(at, texts->Glyphs(text));
+          painter.restore();
+        });
     Extend(x_ + texts_.Width(text), y_ + lineHeight_);
     y_ += lineHeight_ + 2;
     rowHeight_ = 0;
@@ -288,20 +291,22 @@ class TStateRenderer {
     int width = 0;
     for (int i = 0; i < lines.size(); ++i) {
       const bool first = i == 0;
-      width = std::max(width, texts_.Width(lines[i], first && bold));
-      Piece(QRect(x_, y_ + Inner + i * lineHeight_, texts_.Width(lines[i], first && bold),
-                  lineHeight_),
-            Key(lines[i], 4 + (first && bold) + 2 * (first && !muted)));
-      if (Shows(QRect(x_, y_ + Inner + i * lineHeight_, texts_.Width(lines[i], first && bold),
-                      lineHeight_))) {
-        painter_->save();
-        painter_->setFont(first && bold ? bold_ : view_.font());
-        painter_->setPen(view_.palette().color(first && !muted ? QPalette::WindowText
-                                                               : QPalette::PlaceholderText));
-        painter_->drawStaticText(QPoint(x_, y_ + Inner + i * lineHeight_),
-                                 texts_.Glyphs(lines[i], first && bold));
-        painter_->restore();
-      }
+      const int lineWidth = texts_.Width(lines[i], first && bold);
+      width = std::max(width, lineWidth);
+      const QRect place(x_, y_ + Inner + i * lineHeight_, lineWidth, lineHeight_);
+      const bool strong = first && bold;
+      const QPalette::ColorRole role =
+          first && !muted ? QPalette::WindowText : QPalette::PlaceholderText;
+      Emit(
+          place, [&] { return Key(lines[i], 4 + strong + 2 * (first && !muted)); },
+          [view = &view_, texts = &texts_, text = lines[i], strong, role,
+           at = place.topLeft()](QPainter& painter) {
+            painter.save();
+            painter.setFont(strong ? texts->BoldFont() : texts->Font());
+            painter.setPen(view->palette().color(role));
+            painter.drawStaticText(at, texts->Glyphs(text, strong));
+            painter.restore();
+          });
     }
     Advance(width, Inner + static_cast<int>(lines.size()) * lineHeight_);
   }
@@ -332,42 +337,45 @@ class TStateRenderer {
   void Alone(bool alone) { alone_ = alone; }
 
   // A framed tree in the current row, with `label` under it when given.
-  void Tree(const TBinBaum* tree, const QString& label = {}, const TBinBaum* marker = nullptr) {
-    const int height = TreeHeight(tree);
-    const QSize treeSize = TreeSize(tree);
+  // The piece keeps the tree for its drawing.
+  void Tree(std::shared_ptr<const TBinBaum> tree, const QString& label = {},
+            const TBinBaum* marker = nullptr) {
+    const int height = TreeHeight(tree.get());
+    const QSize treeSize = TreeSize(tree.get());
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
-    const QRect frame(x_, y_, TreeWidth(tree, label) - Gap, treeSize.height() + 2 * Inner);
-    if (pieces_) {
-      std::string shape = TreeShape(tree, marker);
+    const QRect frame(x_, y_, TreeWidth(tree.get(), label) - Gap, treeSize.height() + 2 * Inner);
+    const auto key = [&] {
+      std::string shape = TreeShape(tree.get(), marker);
       shape += label.toStdString();
-      Piece(frame.adjusted(0, 0, 0, labelHeight),
-            std::hash<std::string>()(shape) ^ static_cast<std::size_t>(arrangement_));
-    }
-    if (Shows(frame.adjusted(0, 0, 0, labelHeight))) {
-      painter_->save();
-      painter_->setPen(view_.palette().color(QPalette::Mid));
-      painter_->setBrush(view_.palette().color(QPalette::Base));
-      painter_->drawRoundedRect(frame, 4, 4);
-      painter_->restore();
-      if (height == 0) {
-        painter_->save();
-        painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        texts_.WriteCentred(*painter_, frame, QStringLiteral("leer"), false);
-        painter_->restore();
-      } else {
-        const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
-                            frame.top() + Inner);
-        DrawAt(tree, origin, treeSize, marker);
-      }
-      if (!label.isEmpty()) {
-        painter_->save();
-        painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        texts_.WriteCentred(*painter_,
-                            QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
-                            label, false, true);
-        painter_->restore();
-      }
-    }
+      return std::hash<std::string>()(shape) ^ static_cast<std::size_t>(arrangement_);
+    };
+    Emit(frame.adjusted(0, 0, 0, labelHeight), key,
+         [view = &view_, texts = &texts_, tree, label, marker, height, treeSize, frame,
+          lineHeight = lineHeight_, arrangement = arrangement_](QPainter& painter) {
+           painter.save();
+           painter.setPen(view->palette().color(QPalette::Mid));
+           painter.setBrush(view->palette().color(QPalette::Base));
+           painter.drawRoundedRect(frame, 4, 4);
+           painter.restore();
+           if (height == 0) {
+             painter.save();
+             painter.setPen(view->palette().color(QPalette::PlaceholderText));
+             texts->WriteCentred(painter, frame, QStringLiteral("leer"), false);
+             painter.restore();
+           } else {
+             const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
+                                 frame.top() + Inner);
+             DrawAt(painter, *view, *texts, arrangement, tree.get(), origin, treeSize, marker);
+           }
+           if (!label.isEmpty()) {
+             painter.save();
+             painter.setPen(view->palette().color(QPalette::PlaceholderText));
+             texts->WriteCentred(painter,
+                                 QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight),
+                                 label, false, true);
+             painter.restore();
+           }
+         });
     Advance(frame.width(), frame.height() + labelHeight);
   }
 
@@ -376,24 +384,26 @@ class TStateRenderer {
     const QString text = Readable(character);
     const QRect frame(x_, y_, OperatorWidth(character, label) - Gap, lineHeight_ + 2 * Inner);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
-    Piece(frame.adjusted(0, 0, 0, labelHeight), Key(text + QChar(0) + label, 8));
-    if (Shows(frame.adjusted(0, 0, 0, labelHeight))) {
-      painter_->save();
-      painter_->setPen(view_.palette().color(QPalette::Mid));
-      painter_->setBrush(view_.palette().color(QPalette::Base));
-      painter_->drawRoundedRect(frame, 4, 4);
-      painter_->setFont(bold_);
-      painter_->setPen(view_.palette().color(QPalette::Text));
-      texts_.WriteCentred(*painter_, frame, text, true);
-      if (!label.isEmpty()) {
-        painter_->setFont(view_.font());
-        painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        texts_.WriteCentred(*painter_,
-                            QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
-                            label, false, true);
-      }
-      painter_->restore();
-    }
+    Emit(
+        frame.adjusted(0, 0, 0, labelHeight), [&] { return Key(text + QChar(0) + label, 8); },
+        [view = &view_, texts = &texts_, text, label, frame,
+         lineHeight = lineHeight_](QPainter& painter) {
+          painter.save();
+          painter.setPen(view->palette().color(QPalette::Mid));
+          painter.setBrush(view->palette().color(QPalette::Base));
+          painter.drawRoundedRect(frame, 4, 4);
+          painter.setFont(texts->BoldFont());
+          painter.setPen(view->palette().color(QPalette::Text));
+          texts->WriteCentred(painter, frame, text, true);
+          if (!label.isEmpty()) {
+            painter.setFont(texts->Font());
+            painter.setPen(view->palette().color(QPalette::PlaceholderText));
+            texts->WriteCentred(painter,
+                                QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight),
+                                label, false, true);
+          }
+          painter.restore();
+        });
     Advance(frame.width(), frame.height() + labelHeight);
   }
 
@@ -402,14 +412,15 @@ class TStateRenderer {
   QRect MarkFrom(int top) {
     NewRow();
     const QRect mark(Margin - 4, top - 4, std::max(width_, x_) - Margin + 8, y_ - top);
-    Piece(mark, 9);
-    if (Shows(mark)) {
-      painter_->save();
-      painter_->setPen(QPen(view_.palette().color(QPalette::Highlight), 2));
-      painter_->setBrush(Qt::NoBrush);
-      painter_->drawRect(mark);
-      painter_->restore();
-    }
+    Emit(
+        mark, [] { return std::size_t{9}; },
+        [view = &view_, mark](QPainter& painter) {
+          painter.save();
+          painter.setPen(QPen(view->palette().color(QPalette::Highlight), 2));
+          painter.setBrush(Qt::NoBrush);
+          painter.drawRect(mark);
+          painter.restore();
+        });
     return mark;
   }
 
@@ -436,8 +447,15 @@ class TStateRenderer {
   // Whether something drawn in `place` is to be painted.
   bool Shows(const QRect& place) const { return painter_ && area_.intersects(place); }
 
-  void Piece(const QRect& place, std::size_t key) {
-    if (pieces_) pieces_->push_back({place, key});
+  // Something drawn in `place`: on the layout pass kept as a piece with the
+  // key `key` makes and `draw`, on a paint drawn where it shows.
+  template <typename Key, typename Draw>
+  void Emit(const QRect& place, const Key& key, Draw&& draw) {
+    if (pieces_) {
+      pieces_->push_back(StatePiece{place, key(), std::function<void(QPainter&)>(draw)});
+    } else if (Shows(place)) {
+      draw(*painter_);
+    }
   }
   static std::size_t Key(const QString& text, std::size_t kind) { return qHash(text) * 31 + kind; }
   // The tree's nodes and their texts in preorder, and where `marker` is.
@@ -481,23 +499,25 @@ class TStateRenderer {
     return {width, height * lineHeight_ * 2 - lineHeight_};
   }
 
-  void DrawAt(const TBinBaum* tree, QPoint origin, QSize size, const TBinBaum* marker) {
-    painter_->save();
-    painter_->translate(origin);
-    painter_->setClipRect(QRect(QPoint(0, 0), size));
-    const QPalette& palette = view_.palette();
-    TPainterPaintBox box(*painter_, size, texts_.Font(), metrics_,
+  static void DrawAt(QPainter& painter, const QWidget& view, TStateTexts& texts,
+                     TreeArrangement arrangement, const TBinBaum* tree, QPoint origin, QSize size,
+                     const TBinBaum* marker) {
+    painter.save();
+    painter.translate(origin);
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    const QPalette& palette = view.palette();
+    TPainterPaintBox box(painter, size, texts.Font(), texts.Metrics(),
                          {palette.color(QPalette::Base), palette.color(QPalette::Text),
                           palette.color(QPalette::Text)},
-                         &texts_.Trees());
+                         &texts.Trees());
     int index = 0;
     const int marked = marker ? PreorderIndex(tree, marker, index) : -1;
-    TMarkingPaintBox marking(box, *painter_, texts_, marked, palette.color(QPalette::Highlight),
+    TMarkingPaintBox marking(box, painter, texts, marked, palette.color(QPalette::Highlight),
                              palette.color(QPalette::HighlightedText),
                              palette.color(QPalette::Base),
                              palette.color(QPalette::PlaceholderText));
-    DrawTree(tree, marking, arrangement_);
-    painter_->restore();
+    DrawTree(tree, marking, arrangement);
+    painter.restore();
   }
 
   void Advance(int width, int height) {
@@ -542,8 +562,7 @@ QString StackLabel(std::size_t index, std::size_t size) {
 
 void TreeRow(TStateRenderer& out, const std::vector<StepTree>& trees) {
   for (std::size_t i = 0; i < trees.size(); ++i) {
-    const auto tree = ToTree(trees[i]);
-    out.Tree(tree.get(), StackLabel(i, trees.size()));
+    out.Tree(ToTree(trees[i]), StackLabel(i, trees.size()));
   }
 }
 
@@ -631,7 +650,11 @@ void TStepStateView::Relayout() {
 void TStepStateView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  Render(&painter, nullptr, event->rect());
+  // The pieces the step laid out, as far as they reach into the area: a
+  // paint lays nothing out again.
+  const QRect area = event->rect().adjusted(-Overhang, -Overhang, Overhang, Overhang);
+  for (const StatePiece& piece : pieces_)
+    if (area.intersects(piece.place)) piece.draw(painter);
 }
 
 QSize TStepStateView::Render(QPainter* painter, QRect* focus, const QRect& area,
@@ -710,10 +733,11 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus, const QRect& area,
       if (last) break;
       const std::optional<StepPlace> place = steps.Place(step_);
       const TBinBaum* marker = nullptr;
-      const auto tree = TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
+      std::shared_ptr<const TBinBaum> tree =
+          TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
       out.Caption(QStringLiteral("Baum im Aufbau:"));
       out.Alone(true);
-      out.Tree(tree.get(), {}, marker);
+      out.Tree(tree, {}, marker);
       out.Alone(false);
       if (marker) out.Note(QStringLiteral("? – hier kommt das nächste Zeichen hin"));
       out.Space();
@@ -723,9 +747,9 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus, const QRect& area,
 
   if (last) {
     out.Caption(QStringLiteral("Ergebnis:"), true);
-    const auto result = ToTree(steps.Result());
+    std::shared_ptr<const TBinBaum> result = ToTree(steps.Result());
     out.Alone(true);
-    out.Tree(result.get());
+    out.Tree(result);
     out.Alone(false);
     if (!steps.Unread().empty()) {
       out.Caption(QStringLiteral("bleibt ungelesen: „%1“")
@@ -734,7 +758,7 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus, const QRect& area,
     const std::vector<StepTree> discarded = steps.Discarded();
     if (!discarded.empty()) {
       out.Caption(QStringLiteral("Gebaut, aber nicht Teil des Ergebnisses:"));
-      for (const StepTree& tree : discarded) out.Tree(ToTree(tree).get());
+      for (const StepTree& tree : discarded) out.Tree(ToTree(tree));
     }
   }
   return out.Size();

@@ -2,18 +2,22 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "drawing/tree_drawing.h"
 
+class QPainter;
 class ReadingSteps;
 class TStateTexts;
 
-// One thing the state view draws: its place and a key of what it is.
+// One thing the state view draws: its place, a key of what it is, and how
+// it is drawn.
 struct StatePiece {
   QRect place;
   std::size_t key;
+  std::function<void(QPainter&)> draw;
 };
 
 // Draws the reader's state after one step: the inorder reader's operand and
