@@ -155,6 +155,11 @@ namespace {
 // What a step leaves on the screen of the state is what a paint of the
 // whole would show: the pieces it does not paint again are those that stay.
 TEST(StepStateView, AStepLeavesOnTheScreenWhatAFullPaintShows) {
+  // Offscreen, the screen is the window's backing store, read at once; an X
+  // server shows a paint some time after it, where the window manager let
+  // the window be.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    GTEST_SKIP() << "reads the backing store of the offscreen platform";
   const std::pair<Notation, std::string> readings[] = {
       {Notation::Inorder, std::string(12, '(') + "1+2*(3-4)" + std::string(12, ')') + "*5"},
       {Notation::Postorder, "12+34*-5/6+"},
