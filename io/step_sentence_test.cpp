@@ -70,6 +70,36 @@ TEST(SentenceLabel, IsAsHighAsAQLabelAtEveryWidth) {
   }
 }
 
+// The label draws its text as a QLabel laying out its document does, pixel
+// for pixel, in the light and the dark palette.
+TEST(SentenceLabel, DrawsAsAQLabelDoes) {
+  QLabel plain;
+  TSentenceLabel sentence;
+  AsTheSentence(plain);
+  AsTheSentence(sentence);
+  QPalette dark = plain.palette();
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Window, Qt::black);
+  for (const QPalette& colours : {plain.palette(), dark}) {
+    plain.setPalette(colours);
+    sentence.setPalette(colours);
+    for (const QString& text : Sentences()) {
+      SCOPED_TRACE(text.toStdString());
+      plain.setText(text);
+      sentence.setText(text);
+      for (QLabel* label : {&plain, static_cast<QLabel*>(&sentence)})
+        label->resize(333, label->heightForWidth(333));
+      QImage expected(plain.size(), QImage::Format_RGB32);
+      QImage drawn(sentence.size(), QImage::Format_RGB32);
+      expected.fill(Qt::gray);
+      drawn.fill(Qt::gray);
+      plain.render(&expected);
+      sentence.render(&drawn);
+      EXPECT_EQ(drawn, expected);
+    }
+  }
+}
+
 // A new sentence or counter of the same size lets the pane's layout be: no
 // layout request reaches the pane while the steps go on.
 TEST(LabelBox, ATextOfTheSameSizeAsksForNoLayout) {
