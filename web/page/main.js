@@ -25,8 +25,7 @@ const canvas = document.getElementById('PB_Baum');
 // The module starts while the font loads. A font that does not come is
 // said, and the texts are drawn in a system font instead; without the
 // module nothing works, which start.js then says.
-const starting = window.ZelkorStart.core ||
-  createZelkor().then((module) => ({ module }), (error) => ({ error }));
+const starting = createZelkor().then((module) => ({ module }), (error) => ({ error }));
 const faces = await document.fonts.load(`${FontSize}px "Zelkor Sans"`).catch(() => []);
 if (!faces.some((face) => face.status === 'loaded')) {
   window.ZelkorStart.problem('Die Schrift der Seite (Zelkor Sans, aus Liberation Sans) fehlt ' +

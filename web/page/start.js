@@ -30,10 +30,6 @@
     problem(FromFile, true);
     return;
   }
-  // The core starts at once, beside the page's other scripts, so that its
-  // WebAssembly is compiled and running by the time main.js has them all.
-  window.ZelkorStart.core = import('./zelkor.js').then((core) => core.default())
-    .then((module) => ({ module }), (error) => ({ error }));
   import('./main.js').catch((error) => {
     const reason = error && error.zelkorReason
       ? error.zelkorReason : `Beim Start ging etwas schief (${error && error.message}).`;
