@@ -1,15 +1,16 @@
 // Going from one step to the next in the window "Schritt für Schritt": the
-// window takes the step and renders itself, offscreen, into an image, for
-// the texts whose steps hold the most to draw. Next to it the floor: a full
-// repaint of the main window with the same term's tree, of the size the
-// window has on a screen of 1920 × 1080, rendered the same way; each
-// reading's ratio of the medians is printed after the table.
+// window takes the step, and the event loop's next turn runs the layouts it
+// asked for and repaints what it changed into the window's backing store
+// (offscreen), for the texts whose steps hold the most to draw. Next to it
+// the floor: a full repaint of the main window with the same term's tree, of
+// the size the window has on a screen of 1920 × 1080, the same way; each
+// reading's ratio of the medians is printed after the table. A side that
+// paints nothing fails instead of timing an empty loop.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
+#include <QEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <string>
 
 #include "bench/ratio_reporter.h"
@@ -40,18 +41,45 @@ const Reading Readings[] = {
     {"preorder 254 pluses", Notation::Preorder, std::string(254, '+') + "1"},
 };
 
+// Counts the paint events the application's widgets get.
+class TPaintCounter : public QObject {
+ public:
+  TPaintCounter() { QCoreApplication::instance()->installEventFilter(this); }
+  ~TPaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+  long Paints() const { return paints_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints_;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  long paints_ = 0;
+};
+
+// The event loop's next turn: posted layouts, then the repaint.
+void TurnOfTheEventLoop() { QCoreApplication::sendPostedEvents(); }
+
+// Fails the case when an iteration went by without a paint.
+void ExpectPaints(benchmark::State& state, const TPaintCounter& counter) {
+  state.counters["paints"] = static_cast<double>(counter.Paints()) / state.iterations();
+  if (counter.Paints() < static_cast<long>(state.iterations()))
+    state.SkipWithError("not one paint an iteration: nothing reached the backing store");
+}
+
 void NextStep(benchmark::State& state, const Reading& reading) {
   TStepWindow window;
   window.ShowReading(reading.notation, TermText(reading.text));
   window.show();
-  QImage picture(window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(window.devicePixelRatio());
+  QCoreApplication::processEvents();
+  const TPaintCounter counter;
   for (auto _ : state) {
     if (window.Step() + 1 >= window.StepCount()) window.First();
     window.Forward();
-    QPainter painter(&picture);
-    window.render(&painter);
+    TurnOfTheEventLoop();
   }
+  ExpectPaints(state, counter);
 }
 
 void MainWindowRepaint(benchmark::State& state, const Reading& reading) {
@@ -60,12 +88,17 @@ void MainWindowRepaint(benchmark::State& state, const Reading& reading) {
   window.resize(1904, 1009 + window.menuBar()->sizeHint().height());
   window.ReadTerm(reading.notation, TermText(reading.text));
   window.show();
-  QImage picture(window.size() * window.devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-  picture.setDevicePixelRatio(window.devicePixelRatio());
+  QCoreApplication::processEvents();
+  const TPaintCounter counter;
+  // Every widget of the window, as when it is uncovered: a widget's own
+  // update leaves its children that paint their whole area as they are.
+  QList<QWidget*> widgets = window.findChildren<QWidget*>();
+  widgets << &window;
   for (auto _ : state) {
-    QPainter painter(&picture);
-    window.render(&painter);
+    for (QWidget* widget : widgets) widget->update();
+    TurnOfTheEventLoop();
   }
+  ExpectPaints(state, counter);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStaticText>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "drawing/compact_layout.h"
@@ -22,6 +24,9 @@
 namespace {
 
 constexpr int Margin = 8;
+// How far a drawn thing may reach beyond its place: a pen's width and a
+// glyph's overhang.
+constexpr int Overhang = 4;
 
 // Stands where the preorder reader puts its next character.
 class TNextPlace : public TBinBaum {
@@ -227,7 +232,7 @@ class TMeasuringPaintBox : public TPaintBox {
 class TStateRenderer {
  public:
   TStateRenderer(const QWidget& view, TStateTexts& texts, QPainter* painter,
-                 TreeArrangement arrangement)
+                 TreeArrangement arrangement, const QRect& area = {})
       : view_(view),
         texts_(texts),
         painter_(painter),
@@ -235,18 +240,29 @@ class TStateRenderer {
         bold_(texts.BoldFont()),
         arrangement_(arrangement) {
     lineHeight_ = metrics_.height();
+    // A long text's levels reach far below what the window shows: only what
+    // comes near `area` is drawn, with a line's room for glyphs and pens
+    // that reach beyond their cells.
+    area_ = area.adjusted(-lineHeight_, -lineHeight_, lineHeight_, lineHeight_);
   }
+
+  // Keeps in `pieces` each thing laid out: where it is drawn and a key of
+  // what is drawn there.
+  void Record(std::vector<StatePiece>* pieces) { pieces_ = pieces; }
 
   // A caption on a line of its own; `marked` draws it as the one to watch.
   void Caption(const QString& text, bool marked = false) {
     NewRow();
-    if (painter_) {
-      painter_->save();
-      painter_->setFont(marked ? bold_ : view_.font());
-      painter_->setPen(view_.palette().color(QPalette::WindowText));
-      painter_->drawStaticText(QPoint(x_, y_), texts_.Glyphs(text, marked));
-      painter_->restore();
-    }
+    Emit(
+        QRect(x_, y_, texts_.Width(text, true), lineHeight_),
+        [&] { return Key(text, marked ? 1 : 2); },
+        [view = &view_, texts = &texts_, text, marked, at = QPoint(x_, y_)](QPainter& painter) {
+          painter.save();
+          painter.setFont(marked ? texts->BoldFont() : texts->Font());
+          painter.setPen(view->palette().color(QPalette::WindowText));
+          painter.drawStaticText(at, texts->Glyphs(text, marked));
+          painter.restore();
+        });
     Extend(x_ + texts_.Width(text, true), y_ + lineHeight_);
     y_ += lineHeight_ + 2;
     rowHeight_ = 0;
@@ -255,12 +271,14 @@ class TStateRenderer {
   // A line of muted text.
   void Note(const QString& text) {
     NewRow();
-    if (painter_) {
-      painter_->save();
-      painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-      painter_->drawStaticText(QPoint(x_, y_), texts_.Glyphs(text));
-      painter_->restore();
-    }
+    Emit(
+        QRect(x_, y_, texts_.Width(text), lineHeight_), [&] { return Key(text, 3); },
+        [view = &view_, texts = &texts_, text, at = QPoint(x_, y_)](QPainter& painter) {
+          painter.save();
+          painter.setPen(view->palette().color(QPalette::PlaceholderText));
+          painter.drawStaticText(at, texts->Glyphs(text));
+          painter.restore();
+        });
     Extend(x_ + texts_.Width(text), y_ + lineHeight_);
     y_ += lineHeight_ + 2;
     rowHeight_ = 0;
@@ -273,16 +291,22 @@ class TStateRenderer {
     int width = 0;
     for (int i = 0; i < lines.size(); ++i) {
       const bool first = i == 0;
-      width = std::max(width, texts_.Width(lines[i], first && bold));
-      if (painter_) {
-        painter_->save();
-        painter_->setFont(first && bold ? bold_ : view_.font());
-        painter_->setPen(view_.palette().color(first && !muted ? QPalette::WindowText
-                                                               : QPalette::PlaceholderText));
-        painter_->drawStaticText(QPoint(x_, y_ + Inner + i * lineHeight_),
-                                 texts_.Glyphs(lines[i], first && bold));
-        painter_->restore();
-      }
+      const int lineWidth = texts_.Width(lines[i], first && bold);
+      width = std::max(width, lineWidth);
+      const QRect place(x_, y_ + Inner + i * lineHeight_, lineWidth, lineHeight_);
+      const bool strong = first && bold;
+      const QPalette::ColorRole role =
+          first && !muted ? QPalette::WindowText : QPalette::PlaceholderText;
+      Emit(
+          place, [&] { return Key(lines[i], 4 + strong + 2 * (first && !muted)); },
+          [view = &view_, texts = &texts_, text = lines[i], strong, role,
+           at = place.topLeft()](QPainter& painter) {
+            painter.save();
+            painter.setFont(strong ? texts->BoldFont() : texts->Font());
+            painter.setPen(view->palette().color(role));
+            painter.drawStaticText(at, texts->Glyphs(text, strong));
+            painter.restore();
+          });
     }
     Advance(width, Inner + static_cast<int>(lines.size()) * lineHeight_);
   }
@@ -313,36 +337,45 @@ class TStateRenderer {
   void Alone(bool alone) { alone_ = alone; }
 
   // A framed tree in the current row, with `label` under it when given.
-  void Tree(const TBinBaum* tree, const QString& label = {}, const TBinBaum* marker = nullptr) {
-    const int height = TreeHeight(tree);
-    const QSize treeSize = TreeSize(tree);
+  // The piece keeps the tree for its drawing.
+  void Tree(std::shared_ptr<const TBinBaum> tree, const QString& label = {},
+            const TBinBaum* marker = nullptr) {
+    const int height = TreeHeight(tree.get());
+    const QSize treeSize = TreeSize(tree.get());
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
-    const QRect frame(x_, y_, TreeWidth(tree, label) - Gap, treeSize.height() + 2 * Inner);
-    if (painter_) {
-      painter_->save();
-      painter_->setPen(view_.palette().color(QPalette::Mid));
-      painter_->setBrush(view_.palette().color(QPalette::Base));
-      painter_->drawRoundedRect(frame, 4, 4);
-      painter_->restore();
-      if (height == 0) {
-        painter_->save();
-        painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        texts_.WriteCentred(*painter_, frame, TStepStateView::tr("leer"), false);
-        painter_->restore();
-      } else {
-        const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
-                            frame.top() + Inner);
-        DrawAt(tree, origin, treeSize, marker);
-      }
-      if (!label.isEmpty()) {
-        painter_->save();
-        painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        texts_.WriteCentred(*painter_,
-                            QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
-                            label, false, true);
-        painter_->restore();
-      }
-    }
+    const QRect frame(x_, y_, TreeWidth(tree.get(), label) - Gap, treeSize.height() + 2 * Inner);
+    const auto key = [&] {
+      std::string shape = TreeShape(tree.get(), marker);
+      shape += label.toStdString();
+      return std::hash<std::string>()(shape) ^ static_cast<std::size_t>(arrangement_);
+    };
+    Emit(frame.adjusted(0, 0, 0, labelHeight), key,
+         [view = &view_, texts = &texts_, tree, label, marker, height, treeSize, frame,
+          lineHeight = lineHeight_, arrangement = arrangement_](QPainter& painter) {
+           painter.save();
+           painter.setPen(view->palette().color(QPalette::Mid));
+           painter.setBrush(view->palette().color(QPalette::Base));
+           painter.drawRoundedRect(frame, 4, 4);
+           painter.restore();
+           if (height == 0) {
+             painter.save();
+             painter.setPen(view->palette().color(QPalette::PlaceholderText));
+             texts->WriteCentred(painter, frame, TStepStateView::tr("leer"), false);
+             painter.restore();
+           } else {
+             const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
+                                 frame.top() + Inner);
+             DrawAt(painter, *view, *texts, arrangement, tree.get(), origin, treeSize, marker);
+           }
+           if (!label.isEmpty()) {
+             painter.save();
+             painter.setPen(view->palette().color(QPalette::PlaceholderText));
+             texts->WriteCentred(painter,
+                                 QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight),
+                                 label, false, true);
+             painter.restore();
+           }
+         });
     Advance(frame.width(), frame.height() + labelHeight);
   }
 
@@ -351,23 +384,26 @@ class TStateRenderer {
     const QString text = Readable(character);
     const QRect frame(x_, y_, OperatorWidth(character, label) - Gap, lineHeight_ + 2 * Inner);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
-    if (painter_) {
-      painter_->save();
-      painter_->setPen(view_.palette().color(QPalette::Mid));
-      painter_->setBrush(view_.palette().color(QPalette::Base));
-      painter_->drawRoundedRect(frame, 4, 4);
-      painter_->setFont(bold_);
-      painter_->setPen(view_.palette().color(QPalette::Text));
-      texts_.WriteCentred(*painter_, frame, text, true);
-      if (!label.isEmpty()) {
-        painter_->setFont(view_.font());
-        painter_->setPen(view_.palette().color(QPalette::PlaceholderText));
-        texts_.WriteCentred(*painter_,
-                            QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight_),
-                            label, false, true);
-      }
-      painter_->restore();
-    }
+    Emit(
+        frame.adjusted(0, 0, 0, labelHeight), [&] { return Key(text + QChar(0) + label, 8); },
+        [view = &view_, texts = &texts_, text, label, frame,
+         lineHeight = lineHeight_](QPainter& painter) {
+          painter.save();
+          painter.setPen(view->palette().color(QPalette::Mid));
+          painter.setBrush(view->palette().color(QPalette::Base));
+          painter.drawRoundedRect(frame, 4, 4);
+          painter.setFont(texts->BoldFont());
+          painter.setPen(view->palette().color(QPalette::Text));
+          texts->WriteCentred(painter, frame, text, true);
+          if (!label.isEmpty()) {
+            painter.setFont(texts->Font());
+            painter.setPen(view->palette().color(QPalette::PlaceholderText));
+            texts->WriteCentred(painter,
+                                QRect(frame.left(), frame.bottom() + 1, frame.width(), lineHeight),
+                                label, false, true);
+          }
+          painter.restore();
+        });
     Advance(frame.width(), frame.height() + labelHeight);
   }
 
@@ -376,13 +412,15 @@ class TStateRenderer {
   QRect MarkFrom(int top) {
     NewRow();
     const QRect mark(Margin - 4, top - 4, std::max(width_, x_) - Margin + 8, y_ - top);
-    if (painter_) {
-      painter_->save();
-      painter_->setPen(QPen(view_.palette().color(QPalette::Highlight), 2));
-      painter_->setBrush(Qt::NoBrush);
-      painter_->drawRect(mark);
-      painter_->restore();
-    }
+    Emit(
+        mark, [] { return std::size_t{9}; },
+        [view = &view_, mark](QPainter& painter) {
+          painter.save();
+          painter.setPen(QPen(view->palette().color(QPalette::Highlight), 2));
+          painter.setBrush(Qt::NoBrush);
+          painter.drawRect(mark);
+          painter.restore();
+        });
     return mark;
   }
 
@@ -405,6 +443,37 @@ class TStateRenderer {
 
  private:
   static constexpr int Inner = 4;
+
+  // Whether something drawn in `place` is to be painted.
+  bool Shows(const QRect& place) const { return painter_ && area_.intersects(place); }
+
+  // Something drawn in `place`: on the layout pass kept as a piece with the
+  // key `key` makes and `draw`, on a paint drawn where it shows.
+  template <typename Key, typename Draw>
+  void Emit(const QRect& place, const Key& key, Draw&& draw) {
+    if (pieces_) {
+      pieces_->push_back(StatePiece{place, key(), std::function<void(QPainter&)>(draw)});
+    } else if (Shows(place)) {
+      draw(*painter_);
+    }
+  }
+  static std::size_t Key(const QString& text, std::size_t kind) { return qHash(text) * 31 + kind; }
+  // The tree's nodes and their texts in preorder, and where `marker` is.
+  static std::string TreeShape(const TBinBaum* tree, const TBinBaum* marker) {
+    std::string shape;
+    const auto walk = [&](const auto& self, const TBinBaum* node) -> void {
+      if (IsEmpty(node)) {
+        shape += '\x01';
+        return;
+      }
+      shape += node == marker ? '\x02' : '\x03';
+      shape += node->NodeText().View();
+      self(self, GetLeft(*node));
+      self(self, GetRight(*node));
+    };
+    walk(walk, tree);
+    return shape;
+  }
 
   int LabelWidth(const QString& label) const {
     return label.isEmpty() ? 0 : texts_.Width(label) + 2 * Inner;
@@ -430,23 +499,25 @@ class TStateRenderer {
     return {width, height * lineHeight_ * 2 - lineHeight_};
   }
 
-  void DrawAt(const TBinBaum* tree, QPoint origin, QSize size, const TBinBaum* marker) {
-    painter_->save();
-    painter_->translate(origin);
-    painter_->setClipRect(QRect(QPoint(0, 0), size));
-    const QPalette& palette = view_.palette();
-    TPainterPaintBox box(*painter_, size, texts_.Font(), metrics_,
+  static void DrawAt(QPainter& painter, const QWidget& view, TStateTexts& texts,
+                     TreeArrangement arrangement, const TBinBaum* tree, QPoint origin, QSize size,
+                     const TBinBaum* marker) {
+    painter.save();
+    painter.translate(origin);
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    const QPalette& palette = view.palette();
+    TPainterPaintBox box(painter, size, texts.Font(), texts.Metrics(),
                          {palette.color(QPalette::Base), palette.color(QPalette::Text),
                           palette.color(QPalette::Text)},
-                         &texts_.Trees());
+                         &texts.Trees());
     int index = 0;
     const int marked = marker ? PreorderIndex(tree, marker, index) : -1;
-    TMarkingPaintBox marking(box, *painter_, texts_, marked, palette.color(QPalette::Highlight),
+    TMarkingPaintBox marking(box, painter, texts, marked, palette.color(QPalette::Highlight),
                              palette.color(QPalette::HighlightedText),
                              palette.color(QPalette::Base),
                              palette.color(QPalette::PlaceholderText));
-    DrawTree(tree, marking, arrangement_);
-    painter_->restore();
+    DrawTree(tree, marking, arrangement);
+    painter.restore();
   }
 
   void Advance(int width, int height) {
@@ -480,6 +551,8 @@ class TStateRenderer {
   int height_ = 0;
   bool alone_ = false;
   TreeArrangement arrangement_;
+  QRect area_;
+  std::vector<StatePiece>* pieces_ = nullptr;
 };
 
 // "oben" under the top entry of a stack.
@@ -489,8 +562,7 @@ QString StackLabel(std::size_t index, std::size_t size) {
 
 void TreeRow(TStateRenderer& out, const std::vector<StepTree>& trees) {
   for (std::size_t i = 0; i < trees.size(); ++i) {
-    const auto tree = ToTree(trees[i]);
-    out.Tree(tree.get(), StackLabel(i, trees.size()));
+    out.Tree(ToTree(trees[i]), StackLabel(i, trees.size()));
   }
 }
 
@@ -498,6 +570,10 @@ void TreeRow(TStateRenderer& out, const std::vector<StepTree>& trees) {
 
 TStepStateView::TStepStateView(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+  // The view fills all of itself, from the top left, whatever its size: a
+  // scroll moves its pixels, and growing paints only what is new.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_StaticContents);
 }
 
 TStepStateView::~TStepStateView() = default;
@@ -518,30 +594,77 @@ QSize TStepStateView::sizeHint() const { return size_; }
 void TStepStateView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) texts_.reset();
-  // Every text is looked up as the state is drawn: a new language needs only
-  // a new layout, for the widths of the new words.
+  // Every text is looked up as the state is drawn: a new language needs a
+  // new layout, for the widths of the new words, and no piece of the old.
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
-      event->type() == QEvent::LanguageChange)
+      event->type() == QEvent::LanguageChange) {
+    pieces_.clear();
     Relayout();
+  }
 }
 
 void TStepStateView::Relayout() {
   focus_ = QRect();
-  size_ = Render(nullptr, &focus_);
+  std::vector<StatePiece> pieces;
+  size_ = Render(nullptr, &focus_, {}, &pieces);
   setMinimumSize(size_);
   updateGeometry();
-  update();
+  // A step changes a few of the things drawn; only where they were and are
+  // is painted again, the rest stays as it is on the screen.
+  if (pieces_.empty()) {
+    update();
+  } else {
+    // Each piece by its key and place; those in only one of the two steps
+    // changed.
+    const auto keys = [](const std::vector<StatePiece>& from) {
+      std::vector<std::pair<std::size_t, std::size_t>> keyed;
+      keyed.reserve(from.size());
+      for (std::size_t i = 0; i < from.size(); ++i) {
+        const QRect& place = from[i].place;
+        keyed.emplace_back(
+            from[i].key ^ qHashMulti(0, place.x(), place.y(), place.width(), place.height()), i);
+      }
+      std::sort(keyed.begin(), keyed.end());
+      return keyed;
+    };
+    const auto before = keys(pieces_);
+    const auto after = keys(pieces);
+    QRegion changed;
+    const auto mark = [&changed](const StatePiece& piece) {
+      changed += piece.place.adjusted(-Overhang, -Overhang, Overhang, Overhang);
+    };
+    std::size_t b = 0;
+    std::size_t a = 0;
+    while (b < before.size() || a < after.size()) {
+      if (a == after.size() || (b < before.size() && before[b].first < after[a].first)) {
+        mark(pieces_[before[b++].second]);
+      } else if (b == before.size() || after[a].first < before[b].first) {
+        mark(pieces[after[a++].second]);
+      } else {
+        ++a;
+        ++b;
+      }
+    }
+    update(changed);
+  }
+  pieces_ = std::move(pieces);
 }
 
-void TStepStateView::paintEvent(QPaintEvent*) {
+void TStepStateView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  Render(&painter, nullptr);
+  // The pieces the step laid out, as far as they reach into the area: a
+  // paint lays nothing out again.
+  const QRect area = event->rect().adjusted(-Overhang, -Overhang, Overhang, Overhang);
+  for (const StatePiece& piece : pieces_)
+    if (area.intersects(piece.place)) piece.draw(painter);
 }
 
-QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
+QSize TStepStateView::Render(QPainter* painter, QRect* focus, const QRect& area,
+                             std::vector<StatePiece>* pieces) const {
   if (!texts_) texts_ = std::make_unique<TStateTexts>(font());
-  TStateRenderer out(*this, *texts_, painter, arrangement_);
+  TStateRenderer out(*this, *texts_, painter, arrangement_, area);
+  out.Record(pieces);
   if (!steps_) return out.Size();
   const ReadingSteps& steps = *steps_;
   const bool last = step_ + 1 == steps.Count();
@@ -613,10 +736,11 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
       if (last) break;
       const std::optional<StepPlace> place = steps.Place(step_);
       const TBinBaum* marker = nullptr;
-      const auto tree = TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
+      std::shared_ptr<const TBinBaum> tree =
+          TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
       out.Caption(tr("Baum im Aufbau:"));
       out.Alone(true);
-      out.Tree(tree.get(), {}, marker);
+      out.Tree(tree, {}, marker);
       out.Alone(false);
       if (marker) out.Note(tr("? – hier kommt das nächste Zeichen hin"));
       out.Space();
@@ -626,9 +750,9 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
 
   if (last) {
     out.Caption(tr("Ergebnis:"), true);
-    const auto result = ToTree(steps.Result());
+    std::shared_ptr<const TBinBaum> result = ToTree(steps.Result());
     out.Alone(true);
-    out.Tree(result.get());
+    out.Tree(result);
     out.Alone(false);
     if (!steps.Unread().empty()) {
       out.Caption(
@@ -637,7 +761,7 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
     const std::vector<StepTree> discarded = steps.Discarded();
     if (!discarded.empty()) {
       out.Caption(tr("Gebaut, aber nicht Teil des Ergebnisses:"));
-      for (const StepTree& tree : discarded) out.Tree(ToTree(tree).get());
+      for (const StepTree& tree : discarded) out.Tree(ToTree(tree));
     }
   }
   return out.Size();

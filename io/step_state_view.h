@@ -2,12 +2,23 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "drawing/tree_drawing.h"
 
+class QPainter;
 class ReadingSteps;
 class TStateTexts;
+
+// One thing the state view draws: its place, a key of what it is, and how
+// it is drawn.
+struct StatePiece {
+  QRect place;
+  std::size_t key;
+  std::function<void(QPainter&)> draw;
+};
 
 // Draws the reader's state after one step: the inorder reader's operand and
 // operator stacks of every open parenthesis level, the postorder reader's
@@ -38,9 +49,12 @@ class TStepStateView : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Lays the state out, painting it when `painter` is given; returns the
-  // size it takes, and where the level being read is in `focus`.
-  QSize Render(class QPainter* painter, QRect* focus) const;
+  // Lays the state out, painting it when `painter` is given, as far as it
+  // reaches into `area`; returns the size it takes, and where the level
+  // being read is in `focus`.
+  // Each thing laid out goes into `pieces` when given.
+  QSize Render(class QPainter* painter, QRect* focus, const QRect& area = {},
+               std::vector<StatePiece>* pieces = nullptr) const;
   void Relayout();
 
   const ReadingSteps* steps_ = nullptr;
@@ -48,6 +62,8 @@ class TStepStateView : public QWidget {
   TreeArrangement arrangement_ = TreeArrangement::Halving;
   QSize size_;
   QRect focus_;
+  // What the view showed at the last step; empty when all is to be painted.
+  std::vector<StatePiece> pieces_;
   // The texts measured and shaped in the view's font, made again when that
   // changes: a step draws mostly what the step before drew.
   mutable std::unique_ptr<TStateTexts> texts_;

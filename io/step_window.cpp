@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "io/step_sentence.h"
 #include "io/step_state_view.h"
 #include "io/step_text_line.h"
 #include "notation/reading_steps.h"
@@ -113,8 +114,8 @@ TStepWindow::TStepWindow(QWidget* parent)
     : QWidget(parent),
       notation_(new QLabel(this)),
       text_(new TStepTextLine(this)),
-      counter_(new QLabel(this)),
-      sentence_(new QLabel(this)),
+      counter_(new TLabelBox(new QLabel, this)),
+      sentence_(new TLabelBox(new TSentenceLabel, this)),
       state_(new TStepStateView),
       stateArea_(new QScrollArea(this)),
       first_(Button(this)),
@@ -135,18 +136,19 @@ TStepWindow::TStepWindow(QWidget* parent)
   notation_->setObjectName(QStringLiteral("Notation"));
   text_->setObjectName(QStringLiteral("Text"));
   text_->setFont(Scaled(text_->font(), 1.4));
-  counter_->setObjectName(QStringLiteral("Counter"));
+  counter_->Label()->setObjectName(QStringLiteral("Counter"));
   QFont bold = counter_->font();
   bold.setBold(true);
   counter_->setFont(bold);
-  sentence_->setObjectName(QStringLiteral("Sentence"));
-  sentence_->setWordWrap(true);
-  sentence_->setTextFormat(Qt::PlainText);
-  sentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QLabel* sentence = sentence_->Label();
+  sentence->setObjectName(QStringLiteral("Sentence"));
+  sentence->setWordWrap(true);
+  sentence->setTextFormat(Qt::PlainText);
+  sentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // What the reader does is what the pane is for: its largest text.
-  sentence_->setFont(Scaled(sentence_->font(), 1.5));
-  sentence_->setMinimumHeight(2 * sentence_->fontMetrics().height());
-  sentence_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  sentence->setFont(Scaled(sentence->font(), 1.5));
+  sentence->setMinimumHeight(2 * sentence->fontMetrics().height());
+  sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   state_->setObjectName(QStringLiteral("State"));
   // The small trees are the point of the window: a size larger than the text's.

@@ -18,6 +18,7 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class ReadingSteps;
+class TLabelBox;
 class TStepStateView;
 class TStepTextLine;
 
@@ -73,8 +74,8 @@ class TStepWindow : public QWidget {
 
   QLabel* notation_;
   TStepTextLine* text_;
-  QLabel* counter_;
-  QLabel* sentence_;
+  TLabelBox* counter_;
+  TLabelBox* sentence_;
   TStepStateView* state_;
   QScrollArea* stateArea_;
   QPushButton* first_;
