@@ -18,8 +18,8 @@
 
 #include "io/step_state_view.h"
 #include "io/step_text_line.h"
-#include "notation/reading_steps.h"
-#include "notation/step_texts.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "testsupport/step_properties.h"
 
-#include "notation/step_texts.h"
+#include "steps/step_texts.h"
 #include "testsupport/tree_shape.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "notation/reading_steps.h"
+#include "steps/reading_steps.h"
 
 // Reads `bytes` (its first 255) step by step in `notation` and checks the
 // steps against the plain reader: the last step's result is the plain

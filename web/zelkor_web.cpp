@@ -26,10 +26,7 @@
 #include "notation/infix_text.h"
 #include "notation/notation.h"
 #include "notation/readable_characters.h"
-#include "notation/reading_notice.h"
-#include "notation/reading_steps.h"
 #include "notation/spoken_node.h"
-#include "notation/step_texts.h"
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
@@ -38,6 +35,9 @@
 #include "practice/exercise.h"
 #include "practice/order_mistake.h"
 #include "practice/practice_feedback.h"
+#include "steps/reading_notice.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 
 using emscripten::val;
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "notation/reading_steps.h"
-#include "notation/step_texts.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 
 namespace {
 
