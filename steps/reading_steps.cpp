@@ -431,7 +431,9 @@ class StepRecorder {
 
   void EndStep(bool takes) {
     ReadingSteps::Step step;
-    step.taken = takes ? static_cast<std::int16_t>(taken_++) : -1;
+    step.readBefore = static_cast<std::uint16_t>(taken_);
+    step.takes = takes;
+    if (takes) ++taken_;
     step.visible = static_cast<StepNodeIndex>(steps_.nodes_.size());
     step.sentenceEnd = static_cast<std::uint32_t>(steps_.sentences_.size());
     step.placeRight = false;
@@ -497,9 +499,8 @@ ReadingSteps ReadSteps(Notation notation, const TermText& text) {
 }
 
 std::optional<std::size_t> ReadingSteps::Taken(std::size_t step) const {
-  const std::int16_t taken = steps_[step].taken;
-  if (taken < 0) return std::nullopt;
-  return static_cast<std::size_t>(taken);
+  if (!steps_[step].takes) return std::nullopt;
+  return steps_[step].readBefore;
 }
 
 std::string_view ReadingSteps::Sentence(std::size_t step) const {

@@ -88,6 +88,10 @@ class ReadingSteps {
   std::size_t Count() const { return steps_.size(); }
   // The position in Text() of the character taken in the step, if it took one.
   std::optional<std::size_t> Taken(std::size_t step) const;
+  // How many characters the reader had taken before the step: the first
+  // ReadBefore(step) of Text(). The readers take them in order, so the one
+  // the step takes, if any, is the next.
+  std::size_t ReadBefore(std::size_t step) const { return steps_[step].readBefore; }
   // What the reader did in the step, one sentence or two, UTF-8, in the
   // language that was current when the text was read.
   std::string_view Sentence(std::size_t step) const;
@@ -126,7 +130,8 @@ class ReadingSteps {
     std::uint32_t outer;
   };
   struct Step {
-    std::int16_t taken;  // -1: none
+    std::uint16_t readBefore;
+    bool takes;
     StepNodeIndex visible;
     std::uint32_t sentenceEnd;
     // The postorder stack's top cell, the inorder innermost level's cell, or
