@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "model/catalogue.h"
 #include "notation/inorder_reading.h"
 #include "notation/postorder_reading.h"
 #include "notation/preorder_reading.h"
-#include "notation/readable_characters.h"
+#include "steps/step_sentences.h"
 
 namespace {
 
@@ -22,14 +21,12 @@ std::unique_ptr<TBinBaum> CopyTree(StepTree tree) {
 
 std::unique_ptr<TBinBaum> ToTree(StepTree tree) { return CopyTree(tree); }
 
-namespace zelkor_notation {
-
-using zelkor::Fill;
-using zelkor::Translate;
+namespace zelkor_steps {
 
 // Keeps the model's copy of the reader's state in step with the reader's
-// events, and writes down each step: what was taken, the sentence, the state.
-// It decides nothing about the reading; it only records what it is told.
+// events, and writes down each step: what was taken, the state, and the
+// event its sentence is written from. It decides nothing about the reading;
+// it only records what it is told, and it says nothing itself.
 class StepRecorder {
  public:
   explicit StepRecorder(ReadingSteps& steps) : steps_(steps) {
@@ -41,124 +38,70 @@ class StepRecorder {
     steps_.cells_.reserve(3 * length + 2);
     steps_.steps_.reserve(4 * length + 3);
     steps_.levels_.reserve(4 * length + 3);
-    steps_.sentences_.reserve(100 * (length + 2));
-    switch (steps_.notation_) {
-      case Notation::Preorder:
-        Say(Translate("Lesen",
-                      "Der Preorder-Leser beginnt: das erste Zeichen wird die Wurzel des Baums."));
-        break;
-      case Notation::Postorder:
-        Say(Translate("Lesen", "Der Postorder-Leser beginnt mit einem leeren Stapel."));
-        break;
-      case Notation::Inorder:
-        Say(Translate("Lesen",
-                      "Der Inorder-Leser beginnt mit leerem Operanden- und Operatorstapel."));
-        OpenLevel();
-        break;
-    }
+    Begin(StepKind::Start);
+    if (steps_.notation_ == Notation::Inorder) OpenLevel();
     EndStep(false);
   }
 
   // Preorder.
   void PreorderLeaf(unsigned char character) {
-    SayFilled(Translate("Lesen", "%1 ist kein Operator: ein Blatt als %2."),
-              {Quoted(character), PlaceName()});
+    Begin(StepKind::PreorderLeaf, character);
+    NotePlace();
     AddAtPlace(character);
     SubtermComplete();
     EndStep(true);
   }
   void PreorderOperator(unsigned char character) {
-    SayFilled(Translate("Lesen",
-                        "%1 ist ein Operator: ein Knoten als %2"
-                        "; es folgen sein linker und sein rechter Operand."),
-              {Quoted(character), PlaceName()});
+    Begin(StepKind::PreorderOperator, character);
+    NotePlace();
     frames_.push_back({AddAtPlace(character), false});
     EndStep(true);
   }
   void PreorderMissing() {
-    if (frames_.empty()) {
-      Say(Translate("Lesen", "Der Text ist leer: der Baum bleibt leer."));
-    } else {
-      const char* const missing =
-          frames_.back().right
-              ? Translate("Lesen",
-                          "Der Text ist zu Ende. Dem Operator %1 fehlt ein Operand: der "
-                          "rechte Teilbaum bleibt leer.")
-              : Translate("Lesen",
-                          "Der Text ist zu Ende. Dem Operator %1 fehlt ein Operand: der "
-                          "linke Teilbaum bleibt leer.");
-      SayFilled(missing, {Quoted(steps_.nodes_[frames_.back().node].character)});
-    }
+    Begin(StepKind::PreorderMissing);
+    NotePlace();
     SubtermComplete();
     EndStep(false);
   }
 
   // Postorder.
   void PostorderOperand(unsigned char character) {
+    Begin(StepKind::PostorderOperand, character);
     stack_ = Push(stack_, AddNode(character));
-    SayFilled(Translate("Lesen", "%1 ist ein Operand: sein Blatt kommt auf den Stapel."),
-              {Quoted(character)});
     EndStep(true);
   }
   void PostorderOperator(unsigned char character, bool hadRight, bool hadLeft) {
     const StepNodeIndex right = hadRight ? Pop(stack_) : NoStepNode;
     const StepNodeIndex left = hadLeft ? Pop(stack_) : NoStepNode;
     stack_ = Push(stack_, AddNode(character, left, right));
-    const std::string quoted = Quoted(character);
-    const std::string kind =
-        Fill(OperatorChars.Contains(character)
-                 ? Translate("Lesen", "%1 ist ein Operator")
-                 : Translate("Lesen", "%1 ist kein Operand, also ein Operator"),
-             {quoted});
-    if (!hadRight) {
-      SayFilled(Translate("Lesen", "%1, aber der Stapel ist leer."), {kind});
-      Say(" ");
-      Say(MissingBoth(quoted));
-    } else if (!hadLeft) {
-      SayFilled(Translate("Lesen", "%1: er nimmt %2 als rechten Operanden vom Stapel."),
-                {kind, TreeName(right, true)});
-      Say(" ");
-      Say(MissingLeft(quoted));
-    } else {
-      SayFilled(
-          Translate("Lesen", "%1: er nimmt %2 als rechten und %3 als linken Operanden vom Stapel."),
-          {kind, TreeName(right, true), TreeName(left, true)});
-    }
-    Say(" ");
-    Say(Translate("Lesen", "Sein Baum kommt auf den Stapel."));
+    Begin(StepKind::PostorderOperator, character);
+    NoteOperands(hadRight, hadLeft, right, left);
     EndStep(true);
   }
 
   // Inorder.
   void InorderOpen() {
-    Say(Translate("Lesen",
-                  "'(' öffnet eine Klammerebene: ihr Teilterm wird mit eigenem "
-                  "Operanden- und Operatorstapel gelesen."));
+    Begin(StepKind::InorderOpen);
     OpenLevel();
     EndStep(true);
   }
   void InorderEmptyLevel() {
     Level& level = ChangeInnermost();
     level.operands = Push(level.operands, NoStepNode);
-    Say(closedLevels_.size() == 1
-            ? Translate("Lesen", "Der Text ist leer: der leere Baum kommt auf den Operandenstapel.")
-            : Translate("Lesen",
-                        "Der Text ist zu Ende: der leere Baum kommt auf den "
-                        "Operandenstapel der Ebene."));
+    Begin(StepKind::InorderEmptyLevel);
+    event_.level = Depth();
     EndStep(false);
   }
   void InorderClose() {
     closedLevels_.back() = true;
-    Say(closedLevels_.size() == 1
-            ? Translate("Lesen", "')' steht auf der äußersten Ebene: hier endet das Lesen.")
-            : Translate("Lesen", "')' schließt die Klammerebene."));
+    Begin(StepKind::InorderClose);
+    event_.level = Depth();
     EndStep(true);
   }
   void InorderOperand(unsigned char character) {
     Level& level = ChangeInnermost();
     level.operands = Push(level.operands, AddNode(character));
-    SayFilled(Translate("Lesen", "%1 ist ein Operand: sein Blatt kommt auf den Operandenstapel."),
-              {Quoted(character)});
+    Begin(StepKind::InorderOperand, character);
     EndStep(true);
   }
   void InorderOperator(unsigned char character) {
@@ -166,14 +109,13 @@ class StepRecorder {
     operatorTaken_ = false;
   }
   void InorderOperatorWaits() {
-    SayFilled(operatorTaken_ ? Translate("Lesen", "%1: zuerst wird auch %2 zusammengefasst.")
-                             : Translate("Lesen", "%1: zuerst wird %2 zusammengefasst."),
-              {Comparison(true), Quoted(TopOperator())});
+    Begin(StepKind::InorderOperatorWaits, operator_);
+    NoteComparison();
     EndOperatorStep();
   }
   void InorderOperatorPushed() {
-    SayFilled(Translate("Lesen", "%1: %2 kommt auf den Operatorstapel."),
-              {Comparison(false), Quoted(operator_)});
+    Begin(StepKind::InorderOperatorPushed, operator_);
+    NoteComparison();
     Level& level = ChangeInnermost();
     level.operators = Push(level.operators, AddNode(operator_));
     EndOperatorStep();
@@ -184,19 +126,8 @@ class StepRecorder {
     const StepNodeIndex right = hadRight ? Pop(level.operands) : NoStepNode;
     const StepNodeIndex left = hadLeft ? Pop(level.operands) : NoStepNode;
     level.operands = Push(level.operands, AddNode(character, left, right));
-    const std::string quoted = Quoted(character);
-    if (!hadRight) {
-      SayFilled(Translate("Lesen", "Zusammenfassen: %1"), {MissingBoth(quoted)});
-    } else if (!hadLeft) {
-      SayFilled(Translate("Lesen", "Zusammenfassen: %1 nimmt %2 als rechten Operanden."),
-                {quoted, TreeName(right, true)});
-      Say(" ");
-      Say(MissingLeft(quoted));
-    } else {
-      SayFilled(Translate("Lesen",
-                          "Zusammenfassen: %1 nimmt %2 als rechten und %3 als linken Operanden."),
-                {quoted, TreeName(right, true), TreeName(left, true)});
-    }
+    Begin(StepKind::InorderReduced, character);
+    NoteOperands(hadRight, hadLeft, right, left);
     EndStep(false);
   }
   void InorderLevelEnd(bool hadResult) {
@@ -213,15 +144,10 @@ class StepRecorder {
   void InorderSubtermPushed() {
     Level& level = ChangeInnermost();
     level.operands = Push(level.operands, levelResult_);
-    SayFilled(levelClosed_ ? Translate("Lesen",
-                                       "Die Klammerebene ist fertig: ihr Ergebnis, %1, "
-                                       "kommt auf den Operandenstapel der Ebene darüber.")
-                           : Translate("Lesen",
-                                       "Der Text endet ohne ')': die Klammerebene ist "
-                                       "trotzdem fertig: ihr Ergebnis, %1, kommt auf den "
-                                       "Operandenstapel der Ebene darüber."),
-              {TreeName(levelResult_, false)});
-    SayReleased(levelReleased_, true);
+    Begin(StepKind::InorderSubtermPushed);
+    event_.closed = levelClosed_;
+    event_.result = Mention(levelResult_);
+    NoteReleased(levelReleased_);
     EndStep(false);
   }
 
@@ -239,17 +165,10 @@ class StepRecorder {
     steps_.unread_ = unread;
     std::sort(steps_.discarded_.begin(), steps_.discarded_.end());
 
-    SayFilled(steps_.notation_ == Notation::Postorder && steps_.result_ != NoStepNode
-                  ? Translate("Lesen",
-                              "Das Lesen ist beendet: das Ergebnis ist %1, der Baum des "
-                              "letzten Zeichens.")
-                  : Translate("Lesen", "Das Lesen ist beendet: das Ergebnis ist %1."),
-              {TreeName(steps_.result_, false)});
-    if (unread > 0) {
-      Say(" ");
-      SayFilled(Translate("Lesen", "%1 bleibt ungelesen."), {QuotedText(steps_.Unread())});
-    }
-    SayReleased(steps_.discarded_, false);
+    Begin(StepKind::Finished);
+    event_.result = Mention(steps_.result_);
+    event_.unread = static_cast<std::uint16_t>(unread);
+    NoteReleased(steps_.discarded_);
     EndStep(false);
   }
 
@@ -260,103 +179,36 @@ class StepRecorder {
   };
   using Level = ReadingSteps::LevelCell;
 
-  // Every sentence is one pattern of the catalogue filled with its parts, so
-  // that another language can put them in its own order; a filled text is
-  // never a pattern again, since a quoted character may be a '%'.
-  void Say(std::string_view words) { steps_.sentences_ += words; }
-  void SayFilled(const char* pattern, std::initializer_list<std::string_view> parts) {
-    zelkor::AppendFilled(steps_.sentences_, pattern, parts);
-  }
-  static std::string Quoted(unsigned char character) {
-    std::string text = "'";
-    AppendReadableCharacter(text, character);
-    return text + "'";
-  }
-  static std::string QuotedText(std::string_view characters) {
-    std::string text = "'";
-    for (const char c : characters) AppendReadableCharacter(text, static_cast<unsigned char>(c));
-    return text + "'";
+  // The event of the step being recorded; EndStep keeps it.
+  void Begin(StepKind kind, unsigned char character = 0) {
+    event_ = StepEvent{};
+    event_.kind = kind;
+    event_.notation = steps_.notation_;
+    event_.character = character;
   }
 
-  // A tree by its root, in the nominative or the accusative.
-  std::string TreeName(StepNodeIndex tree, bool accusative) const {
-    if (tree == NoStepNode)
-      return accusative ? Translate("Lesen", "den leeren Baum")
-                        : Translate("Lesen", "der leere Baum");
+  TreeMention Mention(StepNodeIndex tree) const {
+    if (tree == NoStepNode) return {};
     const StepNode& node = steps_.nodes_[tree];
-    if (node.left == NoStepNode && node.right == NoStepNode) return Quoted(node.character);
-    return Fill(accusative ? Translate("Lesen", "den Baum mit der Wurzel %1")
-                           : Translate("Lesen", "der Baum mit der Wurzel %1"),
-                {Quoted(node.character)});
+    const bool leaf = node.left == NoStepNode && node.right == NoStepNode;
+    return {leaf ? TreeMention::Shape::Leaf : TreeMention::Shape::Tree, node.character};
+  }
+  void NoteOperands(bool hadRight, bool hadLeft, StepNodeIndex right, StepNodeIndex left) {
+    // The left operand is taken only after the right one.
+    event_.operands = !hadRight ? 0 : hadLeft ? 2 : 1;
+    event_.rightOperand = Mention(right);
+    event_.leftOperand = Mention(left);
+  }
+  void NoteReleased(const std::vector<StepNodeIndex>& released) {
+    event_.released = static_cast<std::uint16_t>(released.size());
+    for (std::size_t i = 0; i < released.size() && i < event_.releasedTrees.size(); ++i)
+      event_.releasedTrees[i] = Mention(released[i]);
   }
 
-  static std::string MissingBoth(std::string_view quoted) {
-    return Fill(
-        Translate("Lesen", "Dem Operator %1 fehlen beide Operanden: beide Teilbäume bleiben leer."),
-        {quoted});
-  }
-  static std::string MissingLeft(std::string_view quoted) {
-    return Fill(
-        Translate("Lesen", "Dem Operator %1 fehlt ein Operand: der linke Teilbaum bleibt leer."),
-        {quoted});
-  }
-
-  // The trees that do not belong to a result: the level's in the inorder
-  // reading, or the reading's own.
-  void SayReleased(const std::vector<StepNodeIndex>& released, bool level) {
-    if (released.empty()) return;
-    Say(" ");
-    if (released.size() > 3) {
-      SayFilled(level ? Translate("Lesen", "Zu ihrem Ergebnis gehören %1 weitere Bäume nicht.")
-                      : Translate("Lesen", "Zum Ergebnis gehören %1 weitere Bäume nicht."),
-                {std::to_string(released.size())});
-      return;
-    }
-    std::string list = TreeName(released[0], false);
-    for (std::size_t i = 1; i < released.size(); ++i) {
-      list = Fill(
-          i + 1 == released.size() ? Translate("Lesen", "%1 und %2") : Translate("Lesen", "%1, %2"),
-          {list, TreeName(released[i], false)});
-    }
-    const char* pattern = nullptr;
-    if (released.size() == 1) {
-      pattern = level ? Translate("Lesen", "Zu ihrem Ergebnis gehört %1 nicht.")
-                      : Translate("Lesen", "Zum Ergebnis gehört %1 nicht.");
-    } else {
-      pattern = level ? Translate("Lesen", "Zu ihrem Ergebnis gehören %1 nicht.")
-                      : Translate("Lesen", "Zum Ergebnis gehören %1 nicht.");
-    }
-    SayFilled(pattern, {list});
-  }
-
-  // The operator's comparison with the top of the operator stack, the first
-  // half of its sentence.
-  std::string Comparison(bool reduces) const {
-    const Level& level = Innermost();
-    const bool empty = level.operators == ReadingSteps::NoCell;
-    const std::string quoted = Quoted(operator_);
-    if (operatorTaken_) {
-      if (empty) return Translate("Lesen", "Der Operatorstapel ist jetzt leer");
-      return Fill(reduces ? Translate("Lesen",
-                                      "%1 hat keine höhere Priorität als %2, das jetzt "
-                                      "oben auf dem Operatorstapel liegt")
-                          : Translate("Lesen",
-                                      "%1 hat eine höhere Priorität als %2, das jetzt "
-                                      "oben auf dem Operatorstapel liegt"),
-                  {quoted, Quoted(TopOperator())});
-    }
-    const std::string priority =
-        OperatorChars.Contains(operator_)
-            ? Fill(Translate("Lesen", "%1 hat die Priorität %2"),
-                   {quoted, std::to_string(zelkor_notation::Priority(operator_))})
-            : Fill(Translate("Lesen",
-                             "%1 ist weder Operand noch Klammer, also ein Operator mit "
-                             "der Priorität 0"),
-                   {quoted});
-    if (empty) return Fill(Translate("Lesen", "%1, der Operatorstapel ist leer"), {priority});
-    return Fill(reduces ? Translate("Lesen", "%1, nicht höher als %2 oben auf dem Operatorstapel")
-                        : Translate("Lesen", "%1, höher als %2 oben auf dem Operatorstapel"),
-                {priority, Quoted(TopOperator())});
+  // The operator's comparison with the top of the operator stack.
+  void NoteComparison() {
+    event_.again = operatorTaken_;
+    if (Innermost().operators != ReadingSteps::NoCell) event_.neighbour = TopOperator();
   }
   void EndOperatorStep() {
     EndStep(!operatorTaken_);
@@ -400,13 +252,16 @@ class StepRecorder {
     level_ = static_cast<std::uint32_t>(steps_.levels_.size() - 1);
     closedLevels_.push_back(false);
   }
+  // The innermost open level's depth, 0 for the outermost; a text of 255
+  // characters opens at most 255 levels inside it.
+  std::uint8_t Depth() const { return static_cast<std::uint8_t>(closedLevels_.size() - 1); }
 
-  // Where the preorder reader puts what it reads next.
-  std::string PlaceName() const {
-    if (frames_.empty()) return Translate("Lesen", "Wurzel des Baums");
-    return Fill(frames_.back().right ? Translate("Lesen", "rechter Operand von %1")
-                                     : Translate("Lesen", "linker Operand von %1"),
-                {Quoted(steps_.nodes_[frames_.back().node].character)});
+  // Where the preorder reader puts what it reads next: the root, or an
+  // operand of the operator whose operands are being read.
+  void NotePlace() {
+    if (frames_.empty()) return;
+    event_.neighbour = steps_.nodes_[frames_.back().node].character;
+    event_.right = frames_.back().right;
   }
   StepNodeIndex AddAtPlace(unsigned char character) {
     const StepNodeIndex node = AddNode(character);
@@ -435,7 +290,7 @@ class StepRecorder {
     step.takes = takes;
     if (takes) ++taken_;
     step.visible = static_cast<StepNodeIndex>(steps_.nodes_.size());
-    step.sentenceEnd = static_cast<std::uint32_t>(steps_.sentences_.size());
+    step.sentenceEnd = 0;
     step.placeRight = false;
     switch (steps_.notation_) {
       case Notation::Postorder:
@@ -455,10 +310,12 @@ class StepRecorder {
         }
         break;
     }
+    step.event = event_;
     steps_.steps_.push_back(step);
   }
 
   ReadingSteps& steps_;
+  StepEvent event_;
   std::size_t taken_ = 0;
   // Preorder: the operators whose operands are being read, innermost last.
   std::vector<Frame> frames_;
@@ -476,11 +333,11 @@ class StepRecorder {
   bool levelClosed_ = false;
 };
 
-}  // namespace zelkor_notation
+}  // namespace zelkor_steps
 
 ReadingSteps ReadSteps(Notation notation, const TermText& text) {
   ReadingSteps steps(notation, text);
-  zelkor_notation::StepRecorder recorder(steps);
+  zelkor_steps::StepRecorder recorder(steps);
   TermText consumed = text;
   std::unique_ptr<TBinBaum> tree;
   switch (notation) {
@@ -495,6 +352,12 @@ ReadingSteps ReadSteps(Notation notation, const TermText& text) {
       break;
   }
   recorder.Finish(consumed.Length());
+  // The words come last, from the events alone.
+  steps.sentences_.reserve(100 * (text.Length() + 2));
+  for (ReadingSteps::Step& step : steps.steps_) {
+    AppendStepSentence(steps.sentences_, step.event, steps.Text());
+    step.sentenceEnd = static_cast<std::uint32_t>(steps.sentences_.size());
+  }
   return steps;
 }
 

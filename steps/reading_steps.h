@@ -11,12 +11,13 @@
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/notation.h"
+#include "steps/step_event.h"
 
 // The reading of one text, step by step, as the reader itself did it: the
 // readers report to a recording observer, so these are their own steps. What
 // a step holds is data, for a window, a command line or a web page to show.
 
-namespace zelkor_notation {
+namespace zelkor_steps {
 class StepRecorder;
 }
 
@@ -95,6 +96,8 @@ class ReadingSteps {
   // What the reader did in the step, one sentence or two, UTF-8, in the
   // language that was current when the text was read.
   std::string_view Sentence(std::size_t step) const;
+  // What the sentence is written from (steps/step_sentences.h).
+  const StepEvent& Event(std::size_t step) const { return steps_[step].event; }
 
   // The postorder reader's stack after the step, bottom first.
   std::vector<StepTree> Stack(std::size_t step) const;
@@ -114,7 +117,7 @@ class ReadingSteps {
   std::vector<StepTree> Discarded() const;
 
  private:
-  friend class zelkor_notation::StepRecorder;
+  friend class zelkor_steps::StepRecorder;
   friend ReadingSteps ReadSteps(Notation notation, const TermText& text);
 
   static constexpr std::uint32_t NoCell = 0xFFFFFFFF;
@@ -138,6 +141,7 @@ class ReadingSteps {
     // the preorder place's parent (NoCell once the tree is complete).
     std::uint32_t state;
     bool placeRight;
+    StepEvent event;
   };
 
   ReadingSteps(Notation notation, const TermText& text) : notation_(notation), text_(text) {}
