@@ -14,13 +14,13 @@
 #include "drawing/page_link.h"
 #include "model/code_page_1252.h"
 #include "notation/infix_text.h"
-#include "notation/reading_steps.h"
-#include "notation/step_texts.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/number_text.h"
 #include "platform/sheet_layout.h"
 #include "platform/tree_picture.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 
 namespace {
 

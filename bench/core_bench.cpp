@@ -13,11 +13,11 @@
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
-#include "notation/reading_steps.h"
-#include "notation/step_texts.h"
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 
 namespace {
 

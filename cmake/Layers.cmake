@@ -1,11 +1,11 @@
 # The layers point one way: app -> io -> platform -> practice -> drawing ->
-# notation -> model.
+# steps -> notation -> model.
 # Every library and test program says which layer it belongs to, and its
 # sources may include only from that layer and the ones below it (tests also
 # from testsupport/). A wrong include fails the build with the file and line.
-set(ZELKOR_LAYERS model notation drawing practice platform io app)
+set(ZELKOR_LAYERS model notation steps drawing practice platform io app)
 # The layers built on the C++ standard library alone.
-set(ZELKOR_CORE_LAYERS model notation drawing practice)
+set(ZELKOR_CORE_LAYERS model notation steps drawing practice)
 
 # The layers `layer` may include from: itself and everything below it.
 function(zelkor_layers_below layer out)

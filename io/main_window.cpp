@@ -25,14 +25,14 @@
 #include "io/tree_accessibility.h"
 #include "io/tree_explorer.h"
 #include "notation/infix_text.h"
-#include "notation/reading_notice.h"
-#include "notation/reading_steps.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/application.h"
 #include "platform/number_text.h"
 #include "platform/paint_box_widget.h"
 #include "platform/readable_colours.h"
+#include "steps/reading_notice.h"
+#include "steps/reading_steps.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "io/main_window.h"
 #include "io/step_window.h"
-#include "notation/reading_steps.h"
+#include "steps/reading_steps.h"
 #include "testsupport/case_names.h"
 #include "testsupport/dialog_driver.h"
 #include "testsupport/scripted_dialogs.h"

@@ -11,7 +11,7 @@ class QPushButton;
 
 // The notice after a read command whose reader left text unread, dropped
 // trees or gave an operator a missing operand: its lines (computed by the
-// core, notation/reading_notice.h), a button "Schritt für Schritt" and one to
+// core, steps/reading_notice.h), a button "Schritt für Schritt" and one to
 // close it. It floats over the bottom edge of the widget it is given, outside
 // every layout, so the drawing keeps its size and layout; it takes no focus
 // when it appears and blocks nothing.

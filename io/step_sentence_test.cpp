@@ -17,7 +17,7 @@
 #include "io/step_state_view.h"
 #include "io/step_window.h"
 #include "model/term_text.h"
-#include "notation/reading_steps.h"
+#include "steps/reading_steps.h"
 
 namespace {
 

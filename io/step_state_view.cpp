@@ -16,10 +16,10 @@
 #include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
 #include "notation/readable_characters.h"
-#include "notation/reading_steps.h"
-#include "notation/step_texts.h"
 #include "platform/code_page.h"
 #include "platform/painter_paint_box.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 
 namespace {
 

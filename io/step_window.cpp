@@ -19,8 +19,8 @@
 #include "io/step_sentence.h"
 #include "io/step_state_view.h"
 #include "io/step_text_line.h"
-#include "notation/reading_steps.h"
-#include "notation/step_texts.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 
 namespace {
 
@@ -366,15 +366,9 @@ void TStepWindow::SetInterval() {
 
 void TStepWindow::ShowStep() {
   const ReadingSteps& steps = *steps_;
-  // Everything up to the last character taken so far has been read.
-  std::size_t read = 0;
-  for (std::size_t step = 0; step <= step_; ++step)
-    if (const auto taken = steps.Taken(step)) read = *taken + 1;
-  const std::optional<std::size_t> current = steps.Taken(step_);
-
   // The line was laid out when the reading was shown: a step only changes
   // how its characters look.
-  text_->SetProgress(read, current);
+  text_->SetProgress(steps.ReadBefore(step_), steps.Taken(step_));
   // Step 0 is the reader before it takes anything.
   counter_->setText(tr("Schritt %1 von %2").arg(step_).arg(steps.Count() - 1));
   sentence_->setText(QString::fromUtf8(steps.Sentence(step_)));

@@ -14,9 +14,9 @@
 #include "io/step_text_line.h"
 #include "io/step_window.h"
 #include "model/catalogue.h"
-#include "notation/reading_steps.h"
-#include "notation/step_texts.h"
 #include "platform/application.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 #include "testsupport/language_check.h"
 
 namespace {

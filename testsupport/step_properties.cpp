@@ -1,6 +1,6 @@
 #include "testsupport/step_properties.h"
 
-#include "notation/step_texts.h"
+#include "steps/step_texts.h"
 #include "testsupport/tree_shape.h"
 
 namespace {
@@ -41,6 +41,7 @@ std::string BrokenStepProperty(Notation notation, std::string_view bytes) {
   std::size_t taken = 0;
   for (std::size_t step = 0; step < steps.Count(); ++step) {
     if (steps.Sentence(step).empty()) return "steps: a step says nothing";
+    if (steps.ReadBefore(step) != taken) return "steps: read before a step miscounted";
     if (const auto position = steps.Taken(step)) {
       if (*position != taken) return "steps: characters taken out of order";
       ++taken;

@@ -28,7 +28,7 @@ list_sources() {
   else
     # An unpacked source archive: the source directories themselves, skipping
     # any build tree placed inside one of them.
-    find app io platform drawing notation model testsupport fuzz bench \
+    find app io platform practice drawing steps notation model testsupport fuzz bench \
       -name CMakeFiles -prune -o -name '*_autogen' -prune -o \
       \( -name '*.cpp' -o -name '*.h' \) -print 2>/dev/null || true
   fi

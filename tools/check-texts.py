@@ -4,7 +4,7 @@
 Usage: check-texts.py ROOT
 
 Every string literal in the program's sources (io/, platform/, app/,
-notation/, practice/, web/ and the page's JavaScript; tests excluded) that
+notation/, steps/, practice/, web/ and the page's JavaScript; tests excluded) that
 reads like words, a space between letters, an umlaut or ß, or one
 capitalised word, must stand inside a call that marks it for the catalogue
 (tr, translate, Translate, QT_TRANSLATE_NOOP, QT_TR_NOOP, ZELKOR_TEXT,
@@ -27,7 +27,7 @@ NAMES = {"setObjectName", "findChild", "findChildren", "QFont", "setFamily", "QS
          "matchMedia"}
 MARKS = {"tr", "AppText", "translate", "Translate", "QT_TRANSLATE_NOOP", "QT_TR_NOOP", "ZELKOR_TEXT",
          "qsTranslate", "QT_TRANSLATE_NOOP3", "trUtf8"}
-FOLDERS = ["io", "platform", "app", "notation", "practice", "web", "web/page"]
+FOLDERS = ["io", "platform", "app", "notation", "steps", "practice", "web", "web/page"]
 WORDS = re.compile(r"[A-Za-zÄÖÜäöüß]{2,}")
 # Two letters with a space between, punctuation and quotes beside it: "ein
 # Satz", "Ja, bitte", "der „Baum“".

@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
 python3 "$root/tools/page_texts.py" "$work/page_texts.cpp" "$root"/web/page/*.js "$root"/web/page/*.html
 
 mapfile -t sources < <(cd "$root" && ls app/*.cpp app/*.h io/*.cpp io/*.h platform/*.cpp platform/*.h \
-  model/*.cpp model/*.h notation/*.cpp notation/*.h drawing/*.cpp drawing/*.h \
+  model/*.cpp model/*.h notation/*.cpp notation/*.h steps/*.cpp steps/*.h drawing/*.cpp drawing/*.h \
   practice/*.cpp practice/*.h web/*.cpp 2>/dev/null | grep -v '_test\.cpp$' | sed "s|^|$root/|")
 
 "$lupdate" -silent -no-obsolete -locations none -I "$root" -source-language de -target-language en \

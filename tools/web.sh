@@ -62,8 +62,8 @@ mkdir -p "$EM_CACHE"
 cp "$system_cache/sysroot_install.stamp" "$EM_CACHE/"
 
 # The core exactly as the desktop program compiles it: every source of
-# model/, notation/, drawing/ and practice/ but their tests.
-mapfile -t core < <(cd "$root" && ls model/*.cpp notation/*.cpp drawing/*.cpp practice/*.cpp | grep -v '_test\.cpp$')
+# model/, notation/, steps/, drawing/ and practice/ but their tests.
+mapfile -t core < <(cd "$root" && ls model/*.cpp notation/*.cpp steps/*.cpp drawing/*.cpp practice/*.cpp | grep -v '_test\.cpp$')
 # and the English column of the catalogue, read from i18n/zelkor_en.ts.
 # It is made beside the build's cache, not among the page's files.
 python3 "$root/tools/catalogue_table.py" "$root/i18n/zelkor_en.ts" "$EM_CACHE/catalogue_en.cpp"

@@ -26,10 +26,7 @@
 #include "notation/infix_text.h"
 #include "notation/notation.h"
 #include "notation/readable_characters.h"
-#include "notation/reading_notice.h"
-#include "notation/reading_steps.h"
 #include "notation/spoken_node.h"
-#include "notation/step_texts.h"
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
@@ -38,6 +35,9 @@
 #include "practice/exercise.h"
 #include "practice/order_mistake.h"
 #include "practice/practice_feedback.h"
+#include "steps/reading_notice.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 
 using emscripten::val;
 
@@ -286,6 +286,8 @@ class TWebSteps {
       characters.call<void>("push", ReadableCharacter(static_cast<unsigned char>(c)));
     return characters;
   }
+  // How many characters were read before `step`: the first so many.
+  int ReadBefore(int step) const { return static_cast<int>(steps_.ReadBefore(Index(step))); }
   // The step as the core writes it: taken, position, sentence, the state.
   std::string Json(int step) const { return StepJson(steps_, Index(step)); }
 
@@ -861,6 +863,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("count", &TWebSteps::Count)
       .function("notation", &TWebSteps::TextNotation)
       .function("characters", &TWebSteps::Characters)
+      .function("readBefore", &TWebSteps::ReadBefore)
       .function("json", &TWebSteps::Json)
       .function("state", &TWebSteps::State)
       .function("stateName", &TWebSteps::StateName)

@@ -173,15 +173,12 @@ export class StepWindow {
   // and the rest.
   showText() {
     const now = this.json[this.step].position;
-    const taken = new Set();
-    for (let i = 0; i < this.step; ++i) {
-      if (this.json[i].position !== null) taken.add(this.json[i].position);
-    }
+    const read = this.steps.readBefore(this.step);
     const spans = this.characters.map((character, index) => {
       const span = document.createElement('span');
       span.textContent = character;
       if (index === now) span.className = 'now';
-      else if (taken.has(index)) span.className = 'done';
+      else if (index < read) span.className = 'done';
       return span;
     });
     this.text.replaceChildren(...spans);

@@ -638,6 +638,14 @@ describe('the page', () => {
     // The character taken in step 3 is the '2', marked apart from the rest.
     assert.equal(await window.locator('#stepText .now').textContent(), '2');
     assert.deepEqual(await window.locator('#stepText .done').allTextContents(), ['1', '+']);
+    // A step that takes nothing, the first reduction, shows the whole text
+    // read and none being read.
+    for (let k = 4; k <= 6; ++k) await page.keyboard.press('ArrowRight');
+    assert.equal(await count.textContent(), `Schritt 6 von ${last}`);
+    assert.equal(await window.locator('#stepText .now').count(), 0);
+    assert.deepEqual(await window.locator('#stepText .done').allTextContents(),
+      ['1', '+', '2', '*', '3']);
+    for (let k = 4; k <= 6; ++k) await page.keyboard.press('ArrowLeft');
     // The sentence is the largest text of the window, and what was read is
     // grey, not only struck through.
     const looks = await page.evaluate(() => {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/catalogue.h"
-#include "notation/reading_steps.h"
+#include "steps/reading_steps.h"
 
 // The steps of a reading written out, for the command line and the web page.
 // Both are UTF-8 and end every line with '\n'. The words are those of the

@@ -1,4 +1,4 @@
-#include "notation/reading_notice.h"
+#include "steps/reading_notice.h"
 
 #include <gtest/gtest.h>
 

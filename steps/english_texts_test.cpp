@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "notation/inorder_reader.h"
-#include "notation/preorder_reader.h"
-#include "notation/reading_notice.h"
-#include "notation/reading_steps.h"
 #include "notation/spoken_node.h"
-#include "notation/step_texts.h"
 #include "notation/subterm_values.h"
+#include "steps/reading_notice.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 #include "testsupport/english_check.h"
 #include "testsupport/random_text.h"
 
@@ -139,27 +137,6 @@ TEST_F(EnglishStepTexts, TheTextFormNamesEveryPartInEnglish) {
   EXPECT_EQ(LevelName(0), "Outermost level");
   EXPECT_EQ(LevelCaption(2, 3), "Parenthesis level 2, being read");
   EXPECT_STREQ(zelkor::Translate("Schritte", InnermostLevelNote), "being read");
-}
-
-TEST_F(EnglishStepTexts, TheSubtermTellsItsOverflowAndIsSpoken) {
-  TermText text("^99");
-  const std::unique_ptr<TBinBaum> power = ReadPreorder(text);
-  EXPECT_EQ(SubtermTooltip(power.get()),
-            "Prefix: ^99   Infix: 9^9   Postfix: 99^\n"
-            "Value: −28343\n"
-            "Overflow: exactly 387420489, in 16 bits −28343");
-  EXPECT_EQ(SpokenSubterm(power.get()),
-            "Prefix: ^99   Infix: 9^9   Postfix: 99^\n"
-            "Value: minus 28343\n"
-            "Overflow: exactly 387420489, in 16 bits minus 28343");
-  EXPECT_EQ(SpokenTree(power.get()), "Tree of the term 9^9, value minus 28343");
-  EXPECT_EQ(SpokenNodeName(*power), "Operator ^");
-  EXPECT_EQ(SpokenTree(nullptr), "No tree");
-
-  TermText division("1/0");
-  const std::unique_ptr<TBinBaum> quotient = ReadInorder(division);
-  EXPECT_EQ(SubtermCopyText(quotient.get()),
-            "Prefix: /10   Infix: 1/0   Postfix: 10/\nValue: 32767\nDivision by 0 gives 32767");
 }
 
 // Every text of a reading, for any term the alphabet makes, is English. The

@@ -1,4 +1,4 @@
-#include "notation/step_texts.h"
+#include "steps/step_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "notation/reading_steps.h"
-#include "notation/step_texts.h"
+#include "steps/reading_steps.h"
+#include "steps/step_texts.h"
 #include "testsupport/case_names.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "notation/reading_steps.h"
+#include "steps/reading_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "notation/reading_steps.h"
+#include "steps/reading_steps.h"
 
 // What a reading left out of the drawn tree or could not complete, as short
 // lines (UTF-8) in the current language, German here, for a notice after the read command, in this

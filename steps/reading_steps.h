@@ -11,12 +11,13 @@
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/notation.h"
+#include "steps/step_event.h"
 
 // The reading of one text, step by step, as the reader itself did it: the
 // readers report to a recording observer, so these are their own steps. What
 // a step holds is data, for a window, a command line or a web page to show.
 
-namespace zelkor_notation {
+namespace zelkor_steps {
 class StepRecorder;
 }
 
@@ -88,9 +89,15 @@ class ReadingSteps {
   std::size_t Count() const { return steps_.size(); }
   // The position in Text() of the character taken in the step, if it took one.
   std::optional<std::size_t> Taken(std::size_t step) const;
+  // How many characters the reader had taken before the step: the first
+  // ReadBefore(step) of Text(). The readers take them in order, so the one
+  // the step takes, if any, is the next.
+  std::size_t ReadBefore(std::size_t step) const { return steps_[step].readBefore; }
   // What the reader did in the step, one sentence or two, UTF-8, in the
   // language that was current when the text was read.
   std::string_view Sentence(std::size_t step) const;
+  // What the sentence is written from (steps/step_sentences.h).
+  const StepEvent& Event(std::size_t step) const { return steps_[step].event; }
 
   // The postorder reader's stack after the step, bottom first.
   std::vector<StepTree> Stack(std::size_t step) const;
@@ -110,7 +117,7 @@ class ReadingSteps {
   std::vector<StepTree> Discarded() const;
 
  private:
-  friend class zelkor_notation::StepRecorder;
+  friend class zelkor_steps::StepRecorder;
   friend ReadingSteps ReadSteps(Notation notation, const TermText& text);
 
   static constexpr std::uint32_t NoCell = 0xFFFFFFFF;
@@ -126,13 +133,15 @@ class ReadingSteps {
     std::uint32_t outer;
   };
   struct Step {
-    std::int16_t taken;  // -1: none
+    std::uint16_t readBefore;
+    bool takes;
     StepNodeIndex visible;
     std::uint32_t sentenceEnd;
     // The postorder stack's top cell, the inorder innermost level's cell, or
     // the preorder place's parent (NoCell once the tree is complete).
     std::uint32_t state;
     bool placeRight;
+    StepEvent event;
   };
 
   ReadingSteps(Notation notation, const TermText& text) : notation_(notation), text_(text) {}

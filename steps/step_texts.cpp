@@ -1,4 +1,4 @@
-#include "notation/step_texts.h"
+#include "steps/step_texts.h"
 
 #include <array>
 
@@ -207,9 +207,7 @@ std::string StepText(const ReadingSteps& steps, std::size_t step) {
              : Fill(Translate("Schritte", "Text: %1"), {ReadableText(steps.Text())});
   out += '\n';
   // Under each character taken before this step '-', under this step's '^'.
-  std::size_t before = 0;
-  for (std::size_t earlier = 0; earlier < step; ++earlier)
-    if (steps.Taken(earlier)) before = *steps.Taken(earlier) + 1;
+  const std::size_t before = steps.ReadBefore(step);
   if (before > 0 || steps.Taken(step)) {
     out += "      " + std::string(before, '-');
     if (steps.Taken(step)) out += '^';
