@@ -57,16 +57,189 @@ const TPictureFilter PictureFilters[] = {
     {QT_TRANSLATE_NOOP("TF_Baum", "PDF-Dokument (*.pdf)"), TPictureFormat::Pdf, "pdf"},
 };
 
-// The languages of "Sprache", each named in its own language.
-struct TLanguageItem {
-  const char* name;
-  zelkor::Language language;
+// What a row of the menu table makes.
+enum class TMenuRow {
+  Menu,       // a menu on the bar; the rows after it fill it
+  Item,       // a command in the menu
+  Separator,  // a line in the menu
+  BarItem,    // a command on the menu bar itself, without a submenu
+  Languages,  // the submenu "Sprache" in the menu; the Language rows fill it
+  Language,   // a language of "Sprache", named in its own language
 };
 
-const TLanguageItem LanguageItems[] = {
-    {"MI_SpracheDeutsch", zelkor::Language::German},
-    {"MI_SpracheEnglish", zelkor::Language::English},
+// What an item is besides a command.
+enum class TItemRole {
+  Command,
+  Picture,    // needs a tree: disabled while the tree is empty
+  Checkable,  // a setting, checked while it is on
 };
+
+// An item's shortcuts: a standard key of the desktop, a key of its own, or
+// both, the standard one first.
+struct TItemKeys {
+  QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+  QKeyCombination own = Qt::Key_unknown;
+};
+
+struct TMenuItem {
+  TMenuRow row;
+  const char* name;
+  const char* caption = nullptr;  // translated in TF_Baum's context
+  const char* tip = nullptr;      // likewise; null: the caption says enough
+  void (TF_Baum::*handler)() = nullptr;
+  TItemKeys keys = {};
+  TItemRole role = TItemRole::Command;
+  zelkor::Language language = zelkor::Language::German;  // of a Language row
+};
+
+// The whole menu bar in its order: structure, words, shortcuts, commands.
+const TMenuItem MenuItems[] = {
+    {TMenuRow::Menu, "MI_Datei", QT_TRANSLATE_NOOP("TF_Baum", "&Datei")},
+    {TMenuRow::Item, "MI_Neu", QT_TRANSLATE_NOOP("TF_Baum", "&Neu"), nullptr,
+     &TF_Baum::MI_NeuClick},
+    {TMenuRow::Item,
+     "MI_BildSpeichern",
+     QT_TRANSLATE_NOOP("TF_Baum", "Bild &speichern unter…"),
+     QT_TRANSLATE_NOOP("TF_Baum", "Den Baum als PNG-, SVG- oder PDF-Datei speichern"),
+     &TF_Baum::MI_BildSpeichernClick,
+     {QKeySequence::Save},
+     TItemRole::Picture},
+    {TMenuRow::Item,
+     "MI_BildKopieren",
+     QT_TRANSLATE_NOOP("TF_Baum", "Bild &kopieren"),
+     QT_TRANSLATE_NOOP("TF_Baum", "Den Baum als Bild in die Zwischenablage kopieren"),
+     &TF_Baum::MI_BildKopierenClick,
+     {QKeySequence::Copy},
+     TItemRole::Picture},
+    {TMenuRow::Item,
+     "MI_Drucken",
+     QT_TRANSLATE_NOOP("TF_Baum", "&Drucken…"),
+     QT_TRANSLATE_NOOP("TF_Baum", "Den Baum mit den drei Notationen und dem Wert drucken"),
+     &TF_Baum::MI_DruckenClick,
+     {QKeySequence::Print},
+     TItemRole::Picture},
+    {TMenuRow::Item,
+     "MI_ArbeitsblattDrucken",
+     QT_TRANSLATE_NOOP("TF_Baum", "&Arbeitsblatt drucken…"),
+     QT_TRANSLATE_NOOP("TF_Baum",
+                       "Den Baum mit leeren Zeilen für die Notationen und den Wert drucken"),
+     &TF_Baum::MI_ArbeitsblattDruckenClick,
+     {},
+     TItemRole::Picture},
+    {TMenuRow::Separator, "MI_Trenner_Datei1"},
+    {TMenuRow::Item, "MI_Beenden", QT_TRANSLATE_NOOP("TF_Baum", "&Beenden"), nullptr,
+     &TF_Baum::MI_BeendenClick},
+
+    {TMenuRow::Menu, "MI_Termeingabe", QT_TRANSLATE_NOOP("TF_Baum", "Term ---> Zelkor")},
+    {TMenuRow::Item, "MI_PreOrder", QT_TRANSLATE_NOOP("TF_Baum", "P&reorder-Notation"), nullptr,
+     &TF_Baum::MI_PreOrderClick},
+    {TMenuRow::Item, "MI_Inorder", QT_TRANSLATE_NOOP("TF_Baum", "&Inorder-Notation"), nullptr,
+     &TF_Baum::MI_InorderClick},
+    {TMenuRow::Item, "MI_PostOrder", QT_TRANSLATE_NOOP("TF_Baum", "P&ostorder-Notation"), nullptr,
+     &TF_Baum::MI_PostOrderClick},
+
+    {TMenuRow::Menu, "MI_Termausgabe", QT_TRANSLATE_NOOP("TF_Baum", "Zelkor ---> Term")},
+    {TMenuRow::Item, "PreorderNotation1", QT_TRANSLATE_NOOP("TF_Baum", "P&reorder-Notation"),
+     nullptr, &TF_Baum::PreorderNotation1Click},
+    {TMenuRow::Item, "InorderNotation1", QT_TRANSLATE_NOOP("TF_Baum", "&Inorder-Notation"), nullptr,
+     &TF_Baum::InorderNotation1Click},
+    {TMenuRow::Item, "PostorderNotation1", QT_TRANSLATE_NOOP("TF_Baum", "P&ostorder-Notation"),
+     nullptr, &TF_Baum::PostorderNotation1Click},
+    {TMenuRow::Item, "InfixMitKlammern1", QT_TRANSLATE_NOOP("TF_Baum", "Infix mit &Klammern"),
+     nullptr, &TF_Baum::InfixMitKlammern1Click},
+
+    {TMenuRow::BarItem, "ZelkorTermauswertung1", QT_TRANSLATE_NOOP("TF_Baum", "Termauswertung"),
+     nullptr, &TF_Baum::ZelkorTermauswertung1Click},
+
+    {TMenuRow::Menu, "MI_Ansicht", QT_TRANSLATE_NOOP("TF_Baum", "&Ansicht")},
+    {TMenuRow::Item,
+     "MI_SchrittFuerSchritt",
+     QT_TRANSLATE_NOOP("TF_Baum", "&Schritt für Schritt…"),
+     QT_TRANSLATE_NOOP("TF_Baum",
+                       "Zeigt, wie der zuletzt gelesene Term Schritt für Schritt gelesen wurde"),
+     &TF_Baum::MI_SchrittFuerSchrittClick,
+     {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_T}},
+    {TMenuRow::Separator, "MI_Trenner_Ansicht1"},
+    {TMenuRow::Item,
+     "MI_Teilergebnisse",
+     QT_TRANSLATE_NOOP("TF_Baum", "&Teilergebnisse"),
+     QT_TRANSLATE_NOOP("TF_Baum",
+                       "Den 16-Bit-Wert jedes Operators neben ihn schreiben; „!“ in Rot: "
+                       "übergelaufen, „÷0“ in Violett: eine Division durch 0, die 32767 ergibt"),
+     &TF_Baum::MI_TeilergebnisseClick,
+     {},
+     TItemRole::Checkable},
+    {TMenuRow::Item,
+     "MI_KompaktAnordnen",
+     QT_TRANSLATE_NOOP("TF_Baum", "&Kompakt anordnen"),
+     QT_TRANSLATE_NOOP("TF_Baum",
+                       "Jedes Blatt in eine eigene Spalte, jeden Knoten mittig über seine Kinder: "
+                       "kein Text verdeckt einen anderen"),
+     &TF_Baum::MI_KompaktAnordnenClick,
+     {},
+     TItemRole::Checkable},
+    {TMenuRow::Separator, "MI_Trenner_Ansicht2"},
+    // Its tip says how far the tree can grow: UpdateZoomItems.
+    {TMenuRow::Item,
+     "MI_Vergroessern",
+     QT_TRANSLATE_NOOP("TF_Baum", "&Vergrößern"),
+     nullptr,
+     &TF_Baum::MI_VergroessernClick,
+     {QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal}},
+    {TMenuRow::Item,
+     "MI_Verkleinern",
+     QT_TRANSLATE_NOOP("TF_Baum", "Ver&kleinern"),
+     QT_TRANSLATE_NOOP("TF_Baum", "Den Baum auf einer kleineren Fläche zeichnen"),
+     &TF_Baum::MI_VerkleinernClick,
+     {QKeySequence::ZoomOut}},
+    {TMenuRow::Item,
+     "MI_Originalgroesse",
+     QT_TRANSLATE_NOOP("TF_Baum", "&Originalgröße"),
+     QT_TRANSLATE_NOOP("TF_Baum", "Den Baum wieder in der Fenstergröße zeichnen"),
+     &TF_Baum::MI_OriginalgroesseClick,
+     {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_0}},
+    {TMenuRow::Separator, "MI_Trenner_Ansicht3"},
+    // "S" is "Schritt für Schritt"'s.
+    {TMenuRow::Languages, "MI_Sprache", QT_TRANSLATE_NOOP("TF_Baum", "S&prache"),
+     QT_TRANSLATE_NOOP("TF_Baum",
+                       "Die Sprache der Menüs, Dialoge und Texte; gilt sofort und beim nächsten "
+                       "Start")},
+    //: The language's own name, the same in every language.
+    {TMenuRow::Language,
+     "MI_SpracheDeutsch",
+     QT_TRANSLATE_NOOP("TF_Baum", "&Deutsch"),
+     nullptr,
+     nullptr,
+     {},
+     TItemRole::Checkable,
+     zelkor::Language::German},
+    //: The language's own name, the same in every language.
+    {TMenuRow::Language,
+     "MI_SpracheEnglish",
+     QT_TRANSLATE_NOOP("TF_Baum", "&English"),
+     nullptr,
+     nullptr,
+     {},
+     TItemRole::Checkable,
+     zelkor::Language::English},
+
+    {TMenuRow::Menu, "MI_Ueben", QT_TRANSLATE_NOOP("TF_Baum", "&Üben")},
+    {TMenuRow::Item,
+     "MI_Aufgaben",
+     QT_TRANSLATE_NOOP("TF_Baum", "&Aufgaben…"),
+     QT_TRANSLATE_NOOP("TF_Baum",
+                       "Aufgaben zu Termen und Bäumen lösen, jede sofort geprüft, oder eine Reihe "
+                       "des Lehrers über ihren Aufgabencode laden"),
+     &TF_Baum::MI_AufgabenClick,
+     {QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_U}},
+};
+
+QList<QKeySequence> Shortcuts(const TItemKeys& keys) {
+  QList<QKeySequence> shortcuts;
+  if (keys.standard != QKeySequence::UnknownKey) shortcuts << QKeySequence(keys.standard);
+  if (keys.own.key() != Qt::Key_unknown) shortcuts << QKeySequence(keys.own);
+  return shortcuts;
+}
 
 }  // namespace
 
@@ -101,159 +274,72 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
 
 TF_Baum::~TF_Baum() { dialogs_.SetOwner(nullptr); }
 
-// The menu's structure: names, commands, shortcuts. Its words are set by
-// Retranslate, in the language in use.
+// The menu's structure from MenuItems: names, commands, shortcuts. Its words
+// are set by Retranslate, in the language in use.
 void TF_Baum::CreateMenu() {
   MM_Baum->setObjectName(QStringLiteral("MM_Baum"));
   // The menu keeps the desktop's menu font; Arial is the drawing's font.
   MM_Baum->setFont(QApplication::font(MM_Baum));
 
-  QMenu* file = AddSubmenu("MI_Datei");
-  AddItem(file, "MI_Neu", &TF_Baum::MI_NeuClick);
-  const struct {
-    const char* name;
-    QKeySequence keys;
-    void (TF_Baum::*handler)();
-  } pictureItems[] = {
-      {"MI_BildSpeichern", QKeySequence::Save, &TF_Baum::MI_BildSpeichernClick},
-      {"MI_BildKopieren", QKeySequence::Copy, &TF_Baum::MI_BildKopierenClick},
-      {"MI_Drucken", QKeySequence::Print, &TF_Baum::MI_DruckenClick},
-      {"MI_ArbeitsblattDrucken", QKeySequence(), &TF_Baum::MI_ArbeitsblattDruckenClick},
-  };
-  for (const auto& [name, keys, handler] : pictureItems) {
-    QAction* item = AddItem(file, name, handler);
-    item->setShortcut(keys);
-    pictureItems_.push_back(item);
+  QMenu* menu = nullptr;
+  QMenu* languages = nullptr;
+  QActionGroup* languageGroup = nullptr;
+  for (const TMenuItem& entry : MenuItems) {
+    const QString name = QLatin1String(entry.name);
+    QAction* item = nullptr;
+    switch (entry.row) {
+      case TMenuRow::Menu:
+        menu = AddSubmenu(MM_Baum->addMenu(QString()), name);
+        continue;
+      case TMenuRow::Separator:
+        menu->addSeparator()->setObjectName(name);
+        continue;
+      case TMenuRow::Languages:
+        languages = AddSubmenu(menu->addMenu(QString()), name);
+        languageGroup = new QActionGroup(languages);
+        languageGroup->setExclusive(true);
+        item = languages->menuAction();
+        break;
+      case TMenuRow::Language:
+        item = languages->addAction(QString());
+        item->setObjectName(name);
+        languageGroup->addAction(item);
+        // Not a command on the tree: the notice stays, in the new language.
+        connect(item, &QAction::triggered, this, [language = entry.language] {
+          SetProgramLanguage(*QCoreApplication::instance(), language);
+          RememberLanguage(language);
+        });
+        break;
+      case TMenuRow::Item:
+        item = AddItem(menu->addAction(QString()), name, entry.handler);
+        break;
+      case TMenuRow::BarItem:
+        item = AddItem(MM_Baum->addAction(QString()), name, entry.handler);
+        break;
+    }
+    // A menu shows the tips of its items where there are any.
+    if (entry.tip) menu->setToolTipsVisible(true);
+    item->setShortcuts(Shortcuts(entry.keys));
+    if (entry.role == TItemRole::Checkable) item->setCheckable(true);
+    if (entry.role == TItemRole::Picture) pictureItems_.push_back(item);
   }
-  file->setToolTipsVisible(true);
   EnablePictureItems();
-  file->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Datei1"));
-  AddItem(file, "MI_Beenden", &TF_Baum::MI_BeendenClick);
-
-  QMenu* input = AddSubmenu("MI_Termeingabe");
-  AddItem(input, "MI_PreOrder", &TF_Baum::MI_PreOrderClick);
-  AddItem(input, "MI_Inorder", &TF_Baum::MI_InorderClick);
-  AddItem(input, "MI_PostOrder", &TF_Baum::MI_PostOrderClick);
-
-  QMenu* output = AddSubmenu("MI_Termausgabe");
-  AddItem(output, "PreorderNotation1", &TF_Baum::PreorderNotation1Click);
-  AddItem(output, "InorderNotation1", &TF_Baum::InorderNotation1Click);
-  AddItem(output, "PostorderNotation1", &TF_Baum::PostorderNotation1Click);
-  AddItem(output, "InfixMitKlammern1", &TF_Baum::InfixMitKlammern1Click);
-
-  // A command on the menu bar itself, without a submenu.
-  QAction* evaluate = MM_Baum->addAction(QString());
-  evaluate->setObjectName(QStringLiteral("ZelkorTermauswertung1"));
-  connect(evaluate, &QAction::triggered, notice_, &QWidget::hide);
-  connect(evaluate, &QAction::triggered, this, &TF_Baum::ZelkorTermauswertung1Click);
-
-  QMenu* view = AddSubmenu("MI_Ansicht");
-  QAction* steps = AddItem(view, "MI_SchrittFuerSchritt", &TF_Baum::MI_SchrittFuerSchrittClick);
-  steps->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  AddExploringItems(view);
-  AddLanguageItems(view);
-
-  QMenu* practice = AddSubmenu("MI_Ueben");
-  practice->setToolTipsVisible(true);
-  QAction* exercises = AddItem(practice, "MI_Aufgaben", &TF_Baum::MI_AufgabenClick);
-  exercises->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-}
-
-void TF_Baum::AddExploringItems(QMenu* view) {
-  view->setToolTipsVisible(true);
-  view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht1"));
-  MI_Teilergebnisse = AddItem(view, "MI_Teilergebnisse", &TF_Baum::MI_TeilergebnisseClick);
-  MI_Teilergebnisse->setCheckable(true);
-  MI_KompaktAnordnen = AddItem(view, "MI_KompaktAnordnen", &TF_Baum::MI_KompaktAnordnenClick);
-  MI_KompaktAnordnen->setCheckable(true);
-  view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht2"));
-  MI_Vergroessern = AddItem(view, "MI_Vergroessern", &TF_Baum::MI_VergroessernClick);
-  MI_Vergroessern->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  MI_Verkleinern = AddItem(view, "MI_Verkleinern", &TF_Baum::MI_VerkleinernClick);
-  MI_Verkleinern->setShortcut(QKeySequence::ZoomOut);
-  MI_Originalgroesse = AddItem(view, "MI_Originalgroesse", &TF_Baum::MI_OriginalgroesseClick);
-  MI_Originalgroesse->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-}
-
-void TF_Baum::AddLanguageItems(QMenu* view) {
-  view->addSeparator()->setObjectName(QStringLiteral("MI_Trenner_Ansicht3"));
-  QMenu* languages = view->addMenu(QString());
-  languages->setObjectName(QStringLiteral("MI_Sprache"));
-  languages->menuAction()->setObjectName(QStringLiteral("MI_Sprache"));
-  auto* group = new QActionGroup(languages);
-  group->setExclusive(true);
-  for (const TLanguageItem& entry : LanguageItems) {
-    QAction* item = languages->addAction(QString());
-    item->setObjectName(QLatin1String(entry.name));
-    item->setCheckable(true);
-    group->addAction(item);
-    // Not a command on the tree: the notice stays, in the new language.
-    connect(item, &QAction::triggered, this, [language = entry.language] {
-      SetProgramLanguage(*QCoreApplication::instance(), language);
-      RememberLanguage(language);
-    });
-  }
+  MI_Teilergebnisse = findChild<QAction*>(QStringLiteral("MI_Teilergebnisse"));
+  MI_KompaktAnordnen = findChild<QAction*>(QStringLiteral("MI_KompaktAnordnen"));
+  MI_Vergroessern = findChild<QAction*>(QStringLiteral("MI_Vergroessern"));
+  MI_Verkleinern = findChild<QAction*>(QStringLiteral("MI_Verkleinern"));
+  MI_Originalgroesse = findChild<QAction*>(QStringLiteral("MI_Originalgroesse"));
 }
 
 void TF_Baum::Retranslate() {
-  const struct {
-    const char* name;
-    QString caption;
-    QString tip;  // empty: the caption says enough
-  } items[] = {
-      {"MI_Datei", tr("&Datei"), {}},
-      {"MI_Neu", tr("&Neu"), {}},
-      {"MI_BildSpeichern", tr("Bild &speichern unter…"),
-       tr("Den Baum als PNG-, SVG- oder PDF-Datei speichern")},
-      {"MI_BildKopieren", tr("Bild &kopieren"),
-       tr("Den Baum als Bild in die Zwischenablage kopieren")},
-      {"MI_Drucken", tr("&Drucken…"), tr("Den Baum mit den drei Notationen und dem Wert drucken")},
-      {"MI_ArbeitsblattDrucken", tr("&Arbeitsblatt drucken…"),
-       tr("Den Baum mit leeren Zeilen für die Notationen und den Wert drucken")},
-      {"MI_Beenden", tr("&Beenden"), {}},
-      {"MI_Termeingabe", tr("Term ---> Zelkor"), {}},
-      {"MI_PreOrder", tr("P&reorder-Notation"), {}},
-      {"MI_Inorder", tr("&Inorder-Notation"), {}},
-      {"MI_PostOrder", tr("P&ostorder-Notation"), {}},
-      {"MI_Termausgabe", tr("Zelkor ---> Term"), {}},
-      {"PreorderNotation1", tr("P&reorder-Notation"), {}},
-      {"InorderNotation1", tr("&Inorder-Notation"), {}},
-      {"PostorderNotation1", tr("P&ostorder-Notation"), {}},
-      {"InfixMitKlammern1", tr("Infix mit &Klammern"), {}},
-      {"ZelkorTermauswertung1", tr("Termauswertung"), {}},
-      {"MI_Ansicht", tr("&Ansicht"), {}},
-      {"MI_SchrittFuerSchritt", tr("&Schritt für Schritt…"),
-       tr("Zeigt, wie der zuletzt gelesene Term Schritt für Schritt gelesen wurde")},
-      {"MI_Teilergebnisse", tr("&Teilergebnisse"),
-       tr("Den 16-Bit-Wert jedes Operators neben ihn schreiben; „!“ in Rot: übergelaufen, „÷0“ "
-          "in Violett: eine Division durch 0, die 32767 ergibt")},
-      {"MI_KompaktAnordnen", tr("&Kompakt anordnen"),
-       tr("Jedes Blatt in eine eigene Spalte, jeden Knoten mittig über seine Kinder: kein Text "
-          "verdeckt einen anderen")},
-      {"MI_Vergroessern", tr("&Vergrößern"), {}},
-      {"MI_Verkleinern", tr("Ver&kleinern"), tr("Den Baum auf einer kleineren Fläche zeichnen")},
-      {"MI_Originalgroesse", tr("&Originalgröße"),
-       tr("Den Baum wieder in der Fenstergröße zeichnen")},
-      // "S" is "Schritt für Schritt"'s.
-      {"MI_Sprache", tr("S&prache"),
-       tr("Die Sprache der Menüs, Dialoge und Texte; gilt sofort und beim nächsten Start")},
-      //: The language's own name, the same in every language.
-      {"MI_SpracheDeutsch", tr("&Deutsch"), {}},
-      //: The language's own name, the same in every language.
-      {"MI_SpracheEnglish", tr("&English"), {}},
-      {"MI_Ueben", tr("&Üben"), {}},
-      {"MI_Aufgaben", tr("&Aufgaben…"),
-       tr("Aufgaben zu Termen und Bäumen lösen, jede sofort geprüft, oder eine Reihe des Lehrers "
-          "über ihren Aufgabencode laden")},
-  };
-  for (const auto& [name, caption, tip] : items) {
-    QAction* item = findChild<QAction*>(QLatin1String(name));
-    item->setText(caption);
-    if (!tip.isEmpty()) item->setToolTip(tip);
+  for (const TMenuItem& entry : MenuItems) {
+    if (!entry.caption) continue;
+    QAction* item = findChild<QAction*>(QLatin1String(entry.name));
+    item->setText(tr(entry.caption));
+    if (entry.tip) item->setToolTip(tr(entry.tip));
+    if (entry.row == TMenuRow::Language)
+      item->setChecked(entry.language == zelkor::CurrentLanguage());
   }
-  for (const TLanguageItem& entry : LanguageItems)
-    findChild<QAction*>(QLatin1String(entry.name))
-        ->setChecked(entry.language == zelkor::CurrentLanguage());
   UpdateZoomItems();
 
   // What the window shows of the last command follows the language too.
@@ -287,16 +373,14 @@ void TF_Baum::UpdateZoomItems() {
   MI_Originalgroesse->setEnabled(PB_Baum->CanZoomOut());
 }
 
-QMenu* TF_Baum::AddSubmenu(const char* name) {
-  QMenu* menu = MM_Baum->addMenu(QString());
-  menu->setObjectName(QLatin1String(name));
-  menu->menuAction()->setObjectName(QLatin1String(name));
+QMenu* TF_Baum::AddSubmenu(QMenu* menu, const QString& name) {
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
   return menu;
 }
 
-QAction* TF_Baum::AddItem(QMenu* menu, const char* name, void (TF_Baum::*handler)()) {
-  QAction* item = menu->addAction(QString());
-  item->setObjectName(QLatin1String(name));
+QAction* TF_Baum::AddItem(QAction* item, const QString& name, void (TF_Baum::*handler)()) {
+  item->setObjectName(name);
   // Every command ends the last reading's notice, before it runs.
   connect(item, &QAction::triggered, notice_, &QWidget::hide);
   connect(item, &QAction::triggered, this, handler);

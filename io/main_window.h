@@ -95,8 +95,10 @@ class TF_Baum : public QMainWindow {
   // Every caption, tip and prompt the window shows, in the language in use;
   // what the notice and the step pane show of the last command too.
   void Retranslate();
-  QMenu* AddSubmenu(const char* name);
-  QAction* AddItem(QMenu* menu, const char* name, void (TF_Baum::*handler)());
+  // Names `menu` and the item that opens it `name`.
+  QMenu* AddSubmenu(QMenu* menu, const QString& name);
+  // Names `item` and makes it run `handler`.
+  QAction* AddItem(QAction* item, const QString& name, void (TF_Baum::*handler)());
   void AskForTerm(const QString& prompt, Notation notation);
   // Tells the step window what to replay: the last confirmed read command.
   void ShowLastReading();
@@ -114,11 +116,6 @@ class TF_Baum : public QMainWindow {
   void DrawBaum(bool newTree);
   // The window's colour is the button face of whatever palette it inherits.
   void UseButtonFaceColour();
-  // "Teilergebnisse" and the zoom, below what `view` holds.
-  void AddExploringItems(QMenu* view);
-  // "Sprache" at the end of `view`: one item for each language, the one in
-  // use checked; choosing one switches at once and remembers it.
-  void AddLanguageItems(QMenu* view);
   void UpdateZoomItems();
   // The picture for documents: laid out on the paint box as it is now, cut
   // to the restored window's size, black on white with a margin, with the
