@@ -133,6 +133,17 @@ TStepWindow::TStepWindow(QWidget* parent)
   // reach this window too, as they reach its children.
   setAttribute(Qt::WA_WindowPropagation);
 
+  SetUpTermLine();
+  SetUpStateView();
+  SetUpControls();
+  LayOut();
+  AddKeys();
+  Retranslate();
+  resize(StartSize());
+  ShowNothing(QString());
+}
+
+void TStepWindow::SetUpTermLine() {
   notation_->setObjectName(QStringLiteral("Notation"));
   text_->setObjectName(QStringLiteral("Text"));
   text_->setFont(Scaled(text_->font(), 1.4));
@@ -149,7 +160,9 @@ TStepWindow::TStepWindow(QWidget* parent)
   sentence->setFont(Scaled(sentence->font(), 1.5));
   sentence->setMinimumHeight(2 * sentence->fontMetrics().height());
   sentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
+void TStepWindow::SetUpStateView() {
   state_->setObjectName(QStringLiteral("State"));
   // The small trees are the point of the window: a size larger than the text's.
   state_->setFont(Scaled(state_->font(), 1.3));
@@ -157,7 +170,9 @@ TStepWindow::TStepWindow(QWidget* parent)
   stateArea_->setWidgetResizable(true);
   stateArea_->setFrameShape(QFrame::NoFrame);
   stateArea_->setFocusPolicy(Qt::NoFocus);
+}
 
+void TStepWindow::SetUpControls() {
   first_->setObjectName(QStringLiteral("Anfang"));
   back_->setObjectName(QStringLiteral("Zurueck"));
   forward_->setObjectName(QStringLiteral("Weiter"));
@@ -169,6 +184,19 @@ TStepWindow::TStepWindow(QWidget* parent)
   speed_->installEventFilter(new TStepKeysThrough(speed_));
   speedLabel_->setBuddy(speed_);
 
+  connect(first_, &QPushButton::clicked, this, &TStepWindow::First);
+  connect(back_, &QPushButton::clicked, this, &TStepWindow::Back);
+  connect(forward_, &QPushButton::clicked, this, &TStepWindow::Forward);
+  connect(last_, &QPushButton::clicked, this, &TStepWindow::Last);
+  connect(play_, &QPushButton::clicked, this, &TStepWindow::TogglePlaying);
+  connect(speed_, &QSpinBox::valueChanged, this, &TStepWindow::SetInterval);
+  connect(&timer_, &QTimer::timeout, this, [this] {
+    Forward();
+    if (step_ + 1 >= StepCount()) TogglePlaying();
+  });
+}
+
+void TStepWindow::LayOut() {
   auto* header = new QHBoxLayout;
   header->addWidget(notation_);
   header->addStretch();
@@ -189,18 +217,9 @@ TStepWindow::TStepWindow(QWidget* parent)
   layout->addWidget(stateArea_, 1);
   layout->addLayout(buttons);
   layout->addLayout(playing);
+}
 
-  connect(first_, &QPushButton::clicked, this, &TStepWindow::First);
-  connect(back_, &QPushButton::clicked, this, &TStepWindow::Back);
-  connect(forward_, &QPushButton::clicked, this, &TStepWindow::Forward);
-  connect(last_, &QPushButton::clicked, this, &TStepWindow::Last);
-  connect(play_, &QPushButton::clicked, this, &TStepWindow::TogglePlaying);
-  connect(speed_, &QSpinBox::valueChanged, this, &TStepWindow::SetInterval);
-  connect(&timer_, &QTimer::timeout, this, [this] {
-    Forward();
-    if (step_ + 1 >= StepCount()) TogglePlaying();
-  });
-
+void TStepWindow::AddKeys() {
   const std::pair<QKeySequence, void (TStepWindow::*)()> keys[] = {
       {QKeySequence(Qt::Key_Home), &TStepWindow::First},
       {QKeySequence(Qt::Key_Left), &TStepWindow::Back},
@@ -236,8 +255,9 @@ TStepWindow::TStepWindow(QWidget* parent)
     connect(shortcut, &QShortcut::activated, this,
             [this, action] { stateArea_->verticalScrollBar()->triggerAction(action); });
   }
+}
 
-  Retranslate();
+QSize TStepWindow::StartSize() const {
   const QFontMetrics metrics(font());
   QSize size(metrics.horizontalAdvance(QLatin1Char('M')) * 72, metrics.height() * 40);
   // A large font or a high scale on a small screen must leave the buttons
@@ -247,8 +267,7 @@ TStepWindow::TStepWindow(QWidget* parent)
     const QSize room = screen->availableGeometry().size();
     size = size.boundedTo(QSize(room.width(), room.height() * 4 / 5));
   }
-  resize(size);
-  ShowNothing(QString());
+  return size;
 }
 
 TStepWindow::~TStepWindow() = default;

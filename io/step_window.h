@@ -63,6 +63,18 @@ class TStepWindow : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The parts of the window, each set up once by the constructor: the
+  // notation, the term line with the counter and the reader's sentence; the
+  // state view in its scroll area; the buttons and the tempo; where they
+  // all stand; the keys that step, play, scroll and close.
+  void SetUpTermLine();
+  void SetUpStateView();
+  void SetUpControls();
+  void LayOut();
+  void AddKeys();
+  // The size the window opens at: 72 letters by 40 lines, within the
+  // screen's room.
+  QSize StartSize() const;
   void Retranslate();
   void ShowNoSteps();
   void ShowStep();
