@@ -294,25 +294,13 @@ std::optional<zelkor::Language> ChosenLanguage(const std::vector<std::string>& b
   return LanguageOfCode(QString::fromStdString(found->second));
 }
 
-std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::string>& bytes) {
-  QStringList arguments;
-  for (const std::string& argument : bytes) arguments << QString::fromStdString(argument);
-  const std::vector<QCommandLineOption> options = Options();
-  QCommandLineParser parser;
-  // "-inorder" would otherwise be the seven short options -i -n -o -r ...
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  for (const QCommandLineOption& option : options) parser.addOption(option);
-  if (!parser.parse(arguments)) {
-    const QString bad = FirstBadArgument(arguments, options);
-    return TUsageError{bad.isEmpty() ? parser.errorText() : bad};
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    return TUsageError{AppText("CommandLine", "Unerwartetes Argument %1.")
-                           .arg(Quoted(parser.positionalArguments()[0]))};
-  }
+namespace {
 
-  TCommandLine line;
-  // Before --help, which speaks it.
+// A mistake found in one part of the command line; none: that part is fine.
+using TProblem = std::optional<TUsageError>;
+
+// --language, read before --help, which speaks it.
+TProblem ReadLanguage(const QCommandLineParser& parser, TCommandLine& line) {
   if (parser.values(QStringLiteral("language")).size() > 1)
     return TUsageError{
         AppText("CommandLine", "Die Option --%1 steht mehrmals da.").arg("language")};
@@ -325,16 +313,23 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
               .arg(Quoted(code))};
     }
   }
-  line.help = parser.isSet(QStringLiteral("help"));
-  line.version = parser.isSet(QStringLiteral("version"));
-  if (line.help || line.version) return line;
+  return std::nullopt;
+}
 
+// The value options that make sense once only, checked before any of them
+// is read.
+TProblem CheckEachOnce(const QCommandLineParser& parser) {
   for (const char* name : {"print", "picture", "size", "worksheet", "title", "web-address"}) {
     if (parser.values(QLatin1String(name)).size() > 1)
       return TUsageError{AppText("CommandLine", "Die Option --%1 steht mehrmals da.").arg(name)};
   }
+  return std::nullopt;
+}
 
-  std::map<QString, std::string> values = ValueBytes(bytes, arguments, options);
+// The term and its notation, which the window reads at its start and every
+// output takes: one of --preorder, --inorder, --postorder.
+TProblem ReadTerm(const QCommandLineParser& parser, std::map<QString, std::string>& values,
+                  TCommandLine& line) {
   // In the order given, so that the message names them as the user wrote them.
   QStringList givenNotations;
   for (const QString& name : parser.optionNames()) {
@@ -352,7 +347,13 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
             .arg(ListOf(givenNotations))};
   }
   line.termsFromStandardInput = line.notation && line.term == "-";
+  return std::nullopt;
+}
 
+// The outputs without the window: --print with --web-address, --picture
+// with --size, --steps, --steps-json.
+TProblem ReadOutputs(const QCommandLineParser& parser, std::map<QString, std::string>& values,
+                     TCommandLine& line) {
   if (parser.isSet(QStringLiteral("print"))) {
     QString unknown;
     const auto items = ItemsOf(parser.value(QStringLiteral("print")), unknown);
@@ -381,12 +382,51 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
   }
   line.steps = parser.isSet(QStringLiteral("steps"));
   line.stepsJson = parser.isSet(QStringLiteral("steps-json"));
+  if (parser.isSet(QStringLiteral("web-address")))
+    line.webAddress = parser.value(QStringLiteral("web-address"));
+  return std::nullopt;
+}
+
+// The worksheet: --worksheet, --solutions, --title; whether they go
+// together with the rest is CombinationError's.
+void ReadSheet(const QCommandLineParser& parser, std::map<QString, std::string>& values,
+               TCommandLine& line) {
   if (parser.isSet(QStringLiteral("worksheet")))
     line.worksheet = TFileName::FromBytes(QByteArray::fromStdString(values["worksheet"]));
   line.solutions = parser.isSet(QStringLiteral("solutions"));
-  if (parser.isSet(QStringLiteral("web-address")))
-    line.webAddress = parser.value(QStringLiteral("web-address"));
   if (parser.isSet(QStringLiteral("title"))) line.title = parser.value(QStringLiteral("title"));
+}
+
+}  // namespace
+
+std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::string>& bytes) {
+  QStringList arguments;
+  for (const std::string& argument : bytes) arguments << QString::fromStdString(argument);
+  const std::vector<QCommandLineOption> options = Options();
+  QCommandLineParser parser;
+  // "-inorder" would otherwise be the seven short options -i -n -o -r ...
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const QCommandLineOption& option : options) parser.addOption(option);
+  if (!parser.parse(arguments)) {
+    const QString bad = FirstBadArgument(arguments, options);
+    return TUsageError{bad.isEmpty() ? parser.errorText() : bad};
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    return TUsageError{AppText("CommandLine", "Unerwartetes Argument %1.")
+                           .arg(Quoted(parser.positionalArguments()[0]))};
+  }
+
+  TCommandLine line;
+  if (auto error = ReadLanguage(parser, line)) return *error;
+  line.help = parser.isSet(QStringLiteral("help"));
+  line.version = parser.isSet(QStringLiteral("version"));
+  if (line.help || line.version) return line;
+
+  if (auto error = CheckEachOnce(parser)) return *error;
+  std::map<QString, std::string> values = ValueBytes(bytes, arguments, options);
+  if (auto error = ReadTerm(parser, values, line)) return *error;
+  if (auto error = ReadOutputs(parser, values, line)) return *error;
+  ReadSheet(parser, values, line);
 
   // The Aufgaben check their own options and combinations.
   if (auto practice = ParsePracticeOptions(parser)) {
