@@ -12,6 +12,7 @@
 #include "model/catalogue.h"
 #include "notation/notation.h"
 #include "platform/atomic_file.h"
+#include "platform/window_look.h"
 
 // What `zelkor` was asked to do, as its arguments say.
 
@@ -37,7 +38,7 @@ struct TCommandLine {
   std::optional<QString> webAddress;
   // File names keep the bytes of their arguments.
   std::optional<TFileName> picture;
-  QSize pictureSize{736, 443};
+  QSize pictureSize = RestoredPaintBox;
   bool steps = false;
   bool stepsJson = false;
   std::optional<TFileName> worksheet;

@@ -13,6 +13,7 @@
 #include "model/term_text.h"
 #include "notation/preorder_reader.h"
 #include "platform/paint_box_widget.h"
+#include "platform/window_look.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ struct ZoomedBox {
   ZoomedBox() {
     TermText text(std::string(254, '+') + "1");
     tree = ReadPreorder(text);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(13);
-    box.setFont(arial);
+    box.setFont(TreeFont());
     box.resize(1904, 1009);
     box.show();
     QCoreApplication::processEvents();

@@ -31,6 +31,7 @@
 #include "platform/number_text.h"
 #include "platform/paint_box_widget.h"
 #include "platform/readable_colours.h"
+#include "platform/window_look.h"
 #include "steps/reading_notice.h"
 #include "steps/reading_steps.h"
 
@@ -39,7 +40,7 @@ namespace {
 // Where the window stands when it is not maximized, and the size its paint
 // box then has below the menu bar; the window manager's frame comes on top.
 constexpr QPoint RestoredPosition(200, 99);
-constexpr QSize RestoredClientSize(736, 443);
+constexpr QSize RestoredClientSize = RestoredPaintBox;
 
 // Where the docks stand, kept from one run to the next.
 const QString DockStateKey = QStringLiteral("mainWindow/dockState");
@@ -255,9 +256,7 @@ TF_Baum::TF_Baum(TTermDialogs& dialogs, TPaintBox* paintTarget)
   dialogs_.SetOwner(this);
 
   UseButtonFaceColour();
-  QFont arial(QStringLiteral("Arial"));
-  arial.setPixelSize(13);
-  setFont(arial);
+  setFont(TreeFont());
 
   PB_Baum->setObjectName(QStringLiteral("PB_Baum"));
   setCentralWidget(PB_Baum);

@@ -17,14 +17,15 @@
 #include "platform/catalogue_text.h"
 #include "platform/sheet_parts.h"
 #include "platform/tree_picture.h"
+#include "platform/window_look.h"
 
 namespace {
 
 // A drawn tree as the worksheets of terms draw theirs (TSheetParts::
 // PaperTree): laid out on a paint box as wide as the window's, scaled to the
 // page width, never higher than the window's 443 pixels.
-constexpr int TreeBoxWidth = 736;
-constexpr int HighestTreeBox = 443;
+constexpr int TreeBoxWidth = RestoredPaintBoxSize.width;
+constexpr int HighestTreeBox = RestoredPaintBoxSize.height;
 
 QString Utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));

@@ -67,7 +67,7 @@ class TSheetPainter {
         count_(exerciseCount),
         numbered_(exerciseCount > 1),
         page_(0, 0, device.width(), device.height()),
-        layoutSize_(options.treeSize.isEmpty() ? QSize(736, 443) : options.treeSize),
+        layoutSize_(options.treeSize.isEmpty() ? RestoredPaintBox : options.treeSize),
         tree_(parts_.PaperTree(page_.width(), layoutSize_.width(), layoutSize_.height())) {
     const qreal mm = parts_.Millimetre();
     rowHeight_ = std::max(parts_.LineSpacing() * 1.7, 8 * mm);

@@ -8,6 +8,7 @@
 
 #include "model/term_tree.h"
 #include "platform/atomic_file.h"
+#include "platform/window_look.h"
 
 class QPagedPaintDevice;
 
@@ -25,7 +26,7 @@ struct TSheetOptions {
   // size, before it is scaled to the page width. Its height is cut to what
   // the tree's levels need (three lines of node text a level), never below
   // 25 mm on paper.
-  QSize treeSize{736, 443};
+  QSize treeSize = RestoredPaintBox;
   // The date in the page header.
   QDate date = QDate::currentDate();
   // A title under the header of every page; none when empty.

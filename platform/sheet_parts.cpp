@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/catalogue_text.h"
+#include "platform/window_look.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr qreal LowestTreeMillimetres = 25;
 TSheetParts::TSheetParts(const QPaintDevice& device)
     : device_(device),
       millimetre_(device.logicalDpiY() / MillimetresPerInch),
-      text_(QStringLiteral("Arial")),
+      text_(QString::fromLatin1(WindowFontFamily)),
       bold_(text_) {
   text_.setPointSizeF(TextPoints);
   bold_.setPointSizeF(TextPoints);
@@ -134,7 +135,7 @@ TPaperTree TSheetParts::PaperTree(qreal pageWidth, int layoutWidth, int highest)
   TPaperTree tree;
   tree.scale = pageWidth / layoutWidth;
   const qreal nodeHeight = TextPoints / PointsPerInch * device_.logicalDpiY();
-  tree.nodeFont = QFont(QStringLiteral("Arial"));
+  tree.nodeFont = QFont(QString::fromLatin1(WindowFontFamily));
   tree.nodeFont.setPixelSize(std::max(1, int(std::ceil(nodeHeight / tree.scale))));
   tree.levelHeight = LinesPerLevel * QFontMetrics(tree.nodeFont).height();
   tree.lowestBox =

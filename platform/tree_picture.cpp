@@ -69,11 +69,9 @@ std::optional<TPictureFormat> PictureFormatOf(const QString& fileName) {
 }
 
 TPictureStyle WindowPictureStyle(qreal devicePixelRatio) {
-  QFont arial(QStringLiteral("Arial"));
-  arial.setPixelSize(13);
   const QPalette palette = QGuiApplication::palette();
   const QColor ink = palette.color(QPalette::WindowText);
-  return {arial, {palette.color(QPalette::Button), ink, ink}, devicePixelRatio};
+  return {TreeFont(), {palette.color(QPalette::Button), ink, ink}, devicePixelRatio};
 }
 
 QSize DocumentPictureSize(QSize paintBoxSize) {

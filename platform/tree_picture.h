@@ -11,6 +11,7 @@
 #include "model/term_tree.h"
 #include "platform/atomic_file.h"
 #include "platform/painter_paint_box.h"
+#include "platform/window_look.h"
 
 class QPainter;
 
@@ -48,7 +49,7 @@ TPictureStyle WindowPictureStyle(qreal devicePixelRatio = 1);
 // a paint box no larger than the restored window's, 736 × 443: scaled to the
 // width of an A4 page (160 mm between the margins of a document) its 13-pixel
 // texts are still at least 8 pt high. A smaller paint box stays as it is.
-inline constexpr QSize LargestDocumentLayout{736, 443};
+inline constexpr QSize LargestDocumentLayout = RestoredPaintBox;
 QSize DocumentPictureSize(QSize paintBoxSize);
 
 // Such a picture's look: the window's font, black on white whatever the

@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "platform/window_look.h"
+
 // Colours no style uses, so that a test can tell the background, the ink and
 // anything else apart pixel by pixel.
 inline const QColor TestBackground(200, 220, 240);
@@ -17,8 +19,6 @@ inline void GiveTestLook(QWidget& box) {
   colours.setColor(QPalette::Window, TestBackground);
   colours.setColor(QPalette::WindowText, TestInk);
   box.setPalette(colours);
-  QFont arial("Arial");
-  arial.setPixelSize(13);
-  box.setFont(arial);
+  box.setFont(TreeFont());
   box.resize(200, 100);
 }

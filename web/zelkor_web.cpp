@@ -18,6 +18,7 @@
 #include "drawing/paint_box.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
+#include "drawing/window_look.h"
 #include "drawing/zoom.h"
 #include "model/catalogue.h"
 #include "model/code_page_1252.h"
@@ -176,8 +177,9 @@ class TSvgPaintBox : public TPaintBox {
            w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
            "\">\n"
            "<title>Zelkor</title>\n"
-           "<g font-family=\"'Liberation Sans', Arial, sans-serif\" font-size=\"13px\" fill=\"" +
-           text_ +
+           "<g font-family=\"'Liberation Sans', " +
+           WindowFontFamily + ", sans-serif\" font-size=\"" + std::to_string(TreeFontPixels) +
+           "px\" fill=\"" + text_ +
            "\" stroke=\"none\" stroke-linecap=\"square\" shape-rendering=\"crispEdges\">\n" +
            body_ + "</g>\n</svg>\n";
   }
@@ -809,6 +811,8 @@ void SetPageLanguage(const std::string& code) {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(zelkor) {
+  // The window's look, which the page's paint box draws in too.
+  emscripten::constant("treeFontPixels", TreeFontPixels);
   emscripten::function("setLanguage", &SetPageLanguage);
   emscripten::function("newExerciseCode", &NewExerciseCode);
   emscripten::function("practiceTask", &PracticeTask);

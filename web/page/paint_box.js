@@ -4,7 +4,9 @@
 
 // Liberation Sans served with the page; where it did not come, a system font.
 export const FontFamily = '"Zelkor Sans", Arial, "Liberation Sans", sans-serif';
-// The desktop window's font: Arial at a character height of 13 pixels.
+// The desktop window's font: Arial at a character height of 13 pixels, the
+// core's treeFontPixels (a browser test holds them together). Here, not
+// from the module, because the font loads while the module starts.
 export const FontSize = 13;
 
 // Text metrics in CSS pixels with the page's font, rounded as the desktop's

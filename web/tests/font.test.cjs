@@ -54,3 +54,19 @@ test('every character of code page 1252 and the page\'s own symbols measure as i
     await zelkor.close();
   }
 });
+
+test('the page writes the nodes in the window\'s font size, as the core has it', async () => {
+  const zelkor = await openZelkor();
+  try {
+    const sizes = await zelkor.page.evaluate(async () => {
+      const { default: createZelkor } = await import('/zelkor.js');
+      const { FontSize } = await import('/paint_box.js');
+      const core = await createZelkor();
+      return { page: FontSize, core: core.treeFontPixels };
+    });
+    assert.equal(sizes.page, sizes.core);
+    assert.equal(sizes.core, 13);
+  } finally {
+    await zelkor.close();
+  }
+});
