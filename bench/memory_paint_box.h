@@ -3,32 +3,46 @@
 #include <cstddef>
 #include <vector>
 
-#include "drawing/paint_box.h"
+#include "testsupport/recording_paint_box.h"
 
-// Records each drawing call into memory reserved once, on a surface of
-// 1904 × 1009 with fixed text metrics, so that what a benchmark measures is
-// the drawing's own work.
-class TMemoryPaintBox : public TPaintBox {
- public:
+// Keeps each drawing call in memory reserved once; a new drawing starts it
+// anew.
+struct TCallsInMemory {
   struct Call {
     char operation;
     int x;
     int y;
   };
 
-  TMemoryPaintBox() { calls_.reserve(2048); }
+  TCallsInMemory() { calls.reserve(2048); }
 
-  void Refresh() override { calls_.clear(); }
-  int Width() const override { return 1904; }
-  int Height() const override { return 1009; }
-  int TextWidth(const TermText& text) const override { return 7 * static_cast<int>(text.Length()); }
-  int TextHeight(const TermText&) const override { return 16; }
-  void TextOut(int x, int y, const TermText&) override { calls_.push_back({'T', x, y}); }
-  void MoveTo(int x, int y) override { calls_.push_back({'M', x, y}); }
-  void LineTo(int x, int y) override { calls_.push_back({'L', x, y}); }
+  void operator()(const TPaintCall& call) {
+    switch (call.kind) {
+      case TPaintCall::Refresh:
+        calls.clear();
+        break;
+      case TPaintCall::TextOut:
+        calls.push_back({'T', call.x, call.y});
+        break;
+      case TPaintCall::MoveTo:
+        calls.push_back({'M', call.x, call.y});
+        break;
+      case TPaintCall::LineTo:
+        calls.push_back({'L', call.x, call.y});
+        break;
+      default:
+        break;
+    }
+  }
 
-  std::size_t Size() const { return calls_.size(); }
+  std::vector<Call> calls;
+};
 
- private:
-  std::vector<Call> calls_;
+// Records each drawing call into memory on a surface of 1904 × 1009 with the
+// test metrics, so that what a benchmark measures is the drawing's own work.
+class TMemoryPaintBox : public TCallRecorder<TCallsInMemory> {
+ public:
+  TMemoryPaintBox() : TCallRecorder(1904, 1009) {}
+
+  std::size_t Size() const { return Format().calls.size(); }
 };

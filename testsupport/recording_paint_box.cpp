@@ -6,39 +6,38 @@ std::string Point(int x, int y) { return std::to_string(x) + " " + std::to_strin
 
 }  // namespace
 
-void TRecordingPaintBox::Refresh() { Log("Refresh"); }
-
-int TRecordingPaintBox::Width() const {
-  Log("Width");
-  return width_;
+void TCallLines::operator()(const TPaintCall& call) {
+  switch (call.kind) {
+    case TPaintCall::Refresh:
+      lines.push_back("Refresh");
+      break;
+    case TPaintCall::Width:
+      lines.push_back("Width");
+      break;
+    case TPaintCall::Height:
+      lines.push_back("Height");
+      break;
+    case TPaintCall::TextWidth:
+      lines.push_back("TextWidth " + std::string(call.text->View()));
+      break;
+    case TPaintCall::TextHeight:
+      lines.push_back("TextHeight " + std::string(call.text->View()));
+      break;
+    case TPaintCall::TextOut:
+      lines.push_back("TextOut " + Point(call.x, call.y) + " " + std::string(call.text->View()));
+      break;
+    case TPaintCall::MoveTo:
+      lines.push_back("MoveTo " + Point(call.x, call.y));
+      break;
+    case TPaintCall::LineTo:
+      lines.push_back("LineTo " + Point(call.x, call.y));
+      break;
+  }
 }
-
-int TRecordingPaintBox::Height() const {
-  Log("Height");
-  return height_;
-}
-
-int TRecordingPaintBox::TextWidth(const TermText& text) const {
-  Log("TextWidth " + std::string(text.View()));
-  return CharWidth * static_cast<int>(text.Length());
-}
-
-int TRecordingPaintBox::TextHeight(const TermText& text) const {
-  Log("TextHeight " + std::string(text.View()));
-  return LineHeight;
-}
-
-void TRecordingPaintBox::TextOut(int x, int y, const TermText& text) {
-  Log("TextOut " + Point(x, y) + " " + std::string(text.View()));
-}
-
-void TRecordingPaintBox::MoveTo(int x, int y) { Log("MoveTo " + Point(x, y)); }
-
-void TRecordingPaintBox::LineTo(int x, int y) { Log("LineTo " + Point(x, y)); }
 
 std::vector<std::string> TRecordingPaintBox::DrawingCalls() const {
   std::vector<std::string> drawing;
-  for (const std::string& call : calls_) {
+  for (const std::string& call : Calls()) {
     if (call.starts_with("Refresh") || call.starts_with("TextOut") || call.starts_with("MoveTo") ||
         call.starts_with("LineTo")) {
       drawing.push_back(call);

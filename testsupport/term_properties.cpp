@@ -5,12 +5,14 @@
 #include "drawing/compact_layout.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
+#include "drawing/window_look.h"
 #include "notation/inorder_reader.h"
 #include "notation/postorder_reader.h"
 #include "notation/preorder_reader.h"
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "testsupport/recording_paint_box.h"
 #include "testsupport/step_properties.h"
 #include "testsupport/tree_shape.h"
 
@@ -25,32 +27,33 @@ struct Reading {
 // Counts the texts drawn and checks that every point drawn to lies on the
 // surface: x within the width, y within the height, lines included. Keeps
 // where each text and line went, to hold the layout against.
-class TBoundsCheckingPaintBox : public TPaintBox {
- public:
-  TBoundsCheckingPaintBox(int width, int height) : width_(width), height_(height) {}
+struct TBoundsCheck {
+  TBoundsCheck(int width, int height) : width_(width), height_(height) {}
 
-  void Refresh() override {
-    texts = 0;
-    corners.clear();
-    lines.clear();
-  }
-  int Width() const override { return width_; }
-  int Height() const override { return height_; }
-  int TextWidth(const TermText& text) const override { return 7 * static_cast<int>(text.Length()); }
-  int TextHeight(const TermText&) const override { return 16; }
-  void TextOut(int x, int y, const TermText& text) override {
-    ++texts;
-    corners.push_back({x, y});
-    Check(x + TextWidth(text) / 2, y);
-  }
-  void MoveTo(int x, int y) override {
-    Check(x, 0);
-    pen_ = {x, y};
-  }
-  void LineTo(int x, int y) override {
-    Check(x, y);
-    lines.push_back({pen_, {x, y}});
-    pen_ = {x, y};
+  void operator()(const TPaintCall& call) {
+    switch (call.kind) {
+      case TPaintCall::Refresh:
+        texts = 0;
+        corners.clear();
+        lines.clear();
+        break;
+      case TPaintCall::TextOut:
+        ++texts;
+        corners.push_back({call.x, call.y});
+        Check(call.x + TestCharWidth * static_cast<int>(call.text->Length()) / 2, call.y);
+        break;
+      case TPaintCall::MoveTo:
+        Check(call.x, 0);
+        pen_ = {call.x, call.y};
+        break;
+      case TPaintCall::LineTo:
+        Check(call.x, call.y);
+        lines.push_back({pen_, {call.x, call.y}});
+        pen_ = {call.x, call.y};
+        break;
+      default:
+        break;
+    }
   }
 
   int texts = 0;
@@ -66,13 +69,19 @@ class TBoundsCheckingPaintBox : public TPaintBox {
   CanvasPoint pen_;
 };
 
+class TBoundsCheckingPaintBox : public TCallRecorder<TBoundsCheck> {
+ public:
+  TBoundsCheckingPaintBox(int width, int height) : TCallRecorder(width, height, width, height) {}
+};
+
 // The layout against what the drawing drew on the same surface: a text at
 // each cell and a line at each edge, in drawing order; subtrees as preorder
 // ranges; and the hit test finding each node at its text centre, or a node
 // drawn later whose cell covers that point.
-std::string BrokenLayout(const TBinBaum* tree, const TBoundsCheckingPaintBox& drawn,
+std::string BrokenLayout(const TBinBaum* tree, const TBoundsCheckingPaintBox& box,
                          TreeArrangement arrangement) {
-  const TreeLayout layout = LayOutTree(tree, drawn, arrangement);
+  const TreeLayout layout = LayOutTree(tree, box, arrangement);
+  const TBoundsCheck& drawn = box.Format();
   const int count = static_cast<int>(layout.nodes.size());
   if (count != drawn.texts) return "layout and drawing differ in nodes";
   std::size_t line = 0;
@@ -147,12 +156,13 @@ std::string CheckTree(const char* name, const TBinBaum* tree, std::size_t consum
   // texts may overlap.
   const SurfaceSize compact = CompactSurface(tree, TBoundsCheckingPaintBox(0, 0));
   for (const TreeArrangement arrangement : {TreeArrangement::Halving, TreeArrangement::Compact}) {
-    for (const auto& [width, height] : {std::pair{736, 443}, std::pair{5, 3}, std::pair{0, 0},
-                                        std::pair{compact.width, compact.height}}) {
+    for (const auto& [width, height] :
+         {std::pair{RestoredPaintBoxSize.width, RestoredPaintBoxSize.height}, std::pair{5, 3},
+          std::pair{0, 0}, std::pair{compact.width, compact.height}}) {
       TBoundsCheckingPaintBox box(width, height);
       DrawTree(tree, box, arrangement);
-      if (box.texts != nodes) return prefix + "drawing lost a node";
-      if (box.outside) return prefix + "drawing left the surface";
+      if (box.Format().texts != nodes) return prefix + "drawing lost a node";
+      if (box.Format().outside) return prefix + "drawing left the surface";
       const std::string layout = BrokenLayout(tree, box, arrangement);
       if (!layout.empty()) return prefix + layout;
     }
@@ -168,7 +178,7 @@ std::string CheckTree(const char* name, const TBinBaum* tree, std::size_t consum
         return prefix + "two texts of the compact arrangement overlap";
     }
   }
-  TBoundsCheckingPaintBox box(736, 443);
+  TBoundsCheckingPaintBox box(RestoredPaintBoxSize.width, RestoredPaintBoxSize.height);
   const std::string values = BrokenValues(tree, LayOutTree(tree, box));
   if (!values.empty()) return prefix + values;
   return "";

@@ -17,11 +17,9 @@
 #include "model/code_page_1252.h"
 #include "model/term_text.h"
 #include "notation/notation.h"
+#include "testsupport/recording_paint_box.h"
 
 namespace {
-
-constexpr int CharWidth = 7;
-constexpr int LineHeight = 16;
 
 std::string Hex(std::string_view bytes) {
   static constexpr char Digits[] = "0123456789abcdef";
@@ -42,39 +40,43 @@ std::string FromHex(const std::string& hex) {
   return bytes;
 }
 
-// Logs each call as the browser test's recorder does.
-class TCallLog : public TPaintBox {
+// Writes each call as the browser test's recorder does, texts in hex.
+class TCallLog {
  public:
-  TCallLog(int width, int height, std::ostream& out) : width_(width), height_(height), out_(out) {}
+  explicit TCallLog(std::ostream& out) : out_(out) {}
 
-  void Refresh() override { out_ << "Refresh\n"; }
-  int Width() const override {
-    out_ << "Width\n";
-    return width_;
+  void operator()(const TPaintCall& call) {
+    switch (call.kind) {
+      case TPaintCall::Refresh:
+        out_ << "Refresh\n";
+        break;
+      case TPaintCall::Width:
+        out_ << "Width\n";
+        break;
+      case TPaintCall::Height:
+        out_ << "Height\n";
+        break;
+      case TPaintCall::TextWidth:
+        out_ << "TextWidth " << Text(*call.text) << "\n";
+        break;
+      case TPaintCall::TextHeight:
+        out_ << "TextHeight " << Text(*call.text) << "\n";
+        break;
+      case TPaintCall::TextOut:
+        out_ << "TextOut " << call.x << " " << call.y << " " << Text(*call.text) << "\n";
+        break;
+      case TPaintCall::MoveTo:
+        out_ << "MoveTo " << call.x << " " << call.y << "\n";
+        break;
+      case TPaintCall::LineTo:
+        out_ << "LineTo " << call.x << " " << call.y << "\n";
+        break;
+    }
   }
-  int Height() const override {
-    out_ << "Height\n";
-    return height_;
-  }
-  int TextWidth(const TermText& text) const override {
-    out_ << "TextWidth " << Text(text) << "\n";
-    return CharWidth * static_cast<int>(text.Length());
-  }
-  int TextHeight(const TermText& text) const override {
-    out_ << "TextHeight " << Text(text) << "\n";
-    return LineHeight;
-  }
-  void TextOut(int x, int y, const TermText& text) override {
-    out_ << "TextOut " << x << " " << y << " " << Text(text) << "\n";
-  }
-  void MoveTo(int x, int y) override { out_ << "MoveTo " << x << " " << y << "\n"; }
-  void LineTo(int x, int y) override { out_ << "LineTo " << x << " " << y << "\n"; }
 
  private:
   static std::string Text(const TermText& text) { return Hex(ToUtf8(text.View())); }
 
-  int width_;
-  int height_;
   std::ostream& out_;
 };
 
@@ -102,7 +104,7 @@ int main() {
     request >> notation >> width >> height >> hex;
     TermText text = TermTextFromUtf8(FromHex(hex));
     const std::unique_ptr<TBinBaum> tree = ReaderOf(NotationOf(notation))(text);
-    TCallLog log(width, height, std::cout);
+    TCallRecorder<TCallLog> log(width, height, std::cout);
     DrawTree(tree.get(), log);
     std::cout << ".\n";
   }
