@@ -126,7 +126,7 @@ std::string NotationText(const TBinBaum* tree, Notation notation) {
 }
 
 Exercise MakeExercise(const ExerciseCode& code, int number) {
-  TPracticeRandom random(TaskSeed(code, number));
+  PracticeRandom random(TaskSeed(code, number));
   Exercise exercise;
   exercise.code = CodeText(code);
   exercise.number = number;

@@ -6,9 +6,9 @@
 // ranges, both in unsigned 64-bit arithmetic alone, so that a seed gives the
 // same numbers with every compiler and standard library, WebAssembly
 // included. (std::uniform_int_distribution is free to differ between them.)
-class TPracticeRandom {
+class PracticeRandom {
  public:
-  explicit TPracticeRandom(std::uint64_t seed) : state_(seed) {}
+  explicit PracticeRandom(std::uint64_t seed) : state_(seed) {}
 
   std::uint64_t Next() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);

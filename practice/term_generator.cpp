@@ -32,22 +32,20 @@ constexpr LevelRules Rules[] = {
 constexpr std::string_view Letters = "abcdxyz";
 constexpr std::string_view Exponents = "0123";
 
-char Pick(std::string_view from, TPracticeRandom& random) {
-  return from[random.Below(from.size())];
-}
+char Pick(std::string_view from, PracticeRandom& random) { return from[random.Below(from.size())]; }
 
 std::unique_ptr<TBinBaum> Leaf(char value) {
   return std::make_unique<TZelkor>(static_cast<unsigned char>(value));
 }
 
-std::unique_ptr<TBinBaum> Operand(const LevelRules& rules, TPracticeRandom& random) {
+std::unique_ptr<TBinBaum> Operand(const LevelRules& rules, PracticeRandom& random) {
   if (rules.letterOneIn > 0 && random.OneIn(static_cast<std::uint64_t>(rules.letterOneIn)))
     return Leaf(Pick(Letters, random));
   return Leaf(Pick(rules.digits, random));
 }
 
 std::unique_ptr<TBinBaum> Build(int operators, bool lopsided, const LevelRules& rules,
-                                TPracticeRandom& random) {
+                                PracticeRandom& random) {
   if (operators == 0) return Operand(rules, random);
   int left = 0;
   if (rules.leftChain) {
@@ -85,7 +83,7 @@ constexpr int Attempts = 1000;
 
 }  // namespace
 
-std::unique_ptr<TBinBaum> GenerateTerm(int level, bool forValue, TPracticeRandom& random) {
+std::unique_ptr<TBinBaum> GenerateTerm(int level, bool forValue, PracticeRandom& random) {
   const LevelRules& rules = Rules[level - 1];
   const bool wantsParentheses = level == 2 && random.OneIn(2);
   std::unique_ptr<TBinBaum> tree;

@@ -16,4 +16,4 @@
 // Up to level 4 no subterm leaves 16 bits or divides by 0. At level 5 a term
 // for a value task (`forValue`) always has such a subterm. The caller owns
 // the tree.
-std::unique_ptr<TBinBaum> GenerateTerm(int level, bool forValue, TPracticeRandom& random);
+std::unique_ptr<TBinBaum> GenerateTerm(int level, bool forValue, PracticeRandom& random);
