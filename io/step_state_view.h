@@ -49,12 +49,9 @@ class TStepStateView : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Lays the state out, painting it when `painter` is given, as far as it
-  // reaches into `area`; returns the size it takes, and where the level
-  // being read is in `focus`.
-  // Each thing laid out goes into `pieces` when given.
-  QSize Render(class QPainter* painter, QRect* focus, const QRect& area = {},
-               std::vector<StatePiece>* pieces = nullptr) const;
+  // Lays the state out, each thing laid out a piece in `pieces`; returns
+  // the size it takes, and where the level being read is in `focus`.
+  QSize Render(QRect* focus, std::vector<StatePiece>& pieces) const;
   void Relayout();
 
   const ReadingSteps* steps_ = nullptr;
