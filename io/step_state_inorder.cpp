@@ -18,6 +18,9 @@ void DrawInorderState(TStateFlow& out, const ReadingSteps& steps, std::size_t st
   // Once the reader is done, its stacks are gone.
   if (levels.empty()) return;
   const bool nested = levels.size() > 1;
+  // The words every level may show, looked up once for all of them.
+  const QStringList empty{TStepStateView::tr("(leer)")};
+  const int emptyWidth = out.WordsWidth(empty, false) + TStateFlow::Gap;
   std::vector<QStringList> captions;
   int operandsWidth = out.WordsWidth({TStepStateView::tr("Operandenstapel")}, false);
   int captionWidth = 0;
@@ -28,8 +31,7 @@ void DrawInorderState(TStateFlow& out, const ReadingSteps& steps, std::size_t st
       captionWidth = std::max(captionWidth, out.WordsWidth(caption, true) + TStateFlow::Gap);
     captions.push_back(caption);
     const auto& operands = levels[level].operands;
-    int width = out.WordsWidth({TStepStateView::tr("(leer)")}, false) + TStateFlow::Gap;
-    if (!operands.empty()) width = 0;
+    int width = operands.empty() ? emptyWidth : 0;
     for (std::size_t i = 0; i < operands.size(); ++i)
       width += out.TreeWidth(ToTree(operands[i]).get(), StackLabel(i, operands.size()));
     operandsWidth = std::max(operandsWidth, width);
@@ -46,11 +48,11 @@ void DrawInorderState(TStateFlow& out, const ReadingSteps& steps, std::size_t st
     if (nested) out.Words(captions[level], innermost);
     out.Column(captionWidth);
     const auto& operands = levels[level].operands;
-    if (operands.empty()) out.Words({TStepStateView::tr("(leer)")}, false, true);
+    if (operands.empty()) out.Words(empty, false, true);
     TreeRow(out, operands);
     out.Column(operatorsColumn);
     const auto& operators = levels[level].operators;
-    if (operators.empty()) out.Words({TStepStateView::tr("(leer)")}, false, true);
+    if (operators.empty()) out.Words(empty, false, true);
     for (std::size_t i = 0; i < operators.size(); ++i)
       out.Operator(operators[i].Character(), StackLabel(i, operators.size()));
     if (innermost && nested) {

@@ -107,11 +107,18 @@ void TStepStateView::Relayout() {
 void TStepStateView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  // The pieces the step laid out, as far as they reach into the area: a
-  // paint lays nothing out again.
-  const QRect area = event->rect().adjusted(-Overhang, -Overhang, Overhang, Overhang);
-  for (const StatePiece& piece : pieces_)
-    if (area.intersects(piece.place)) piece.draw(painter);
+  // The pieces the step laid out, as far as they reach into the parts
+  // painted: a paint lays nothing out again, and a step's few changed
+  // places far apart leave what lies between them alone.
+  std::vector<QRect> areas;
+  for (const QRect& part : event->region())
+    areas.push_back(part.adjusted(-Overhang, -Overhang, Overhang, Overhang));
+  for (const StatePiece& piece : pieces_) {
+    const bool reaches = std::any_of(areas.begin(), areas.end(), [&](const QRect& area) {
+      return area.intersects(piece.place);
+    });
+    if (reaches) piece.draw(painter);
+  }
 }
 
 QSize TStepStateView::Render(QRect* focus, std::vector<StatePiece>& pieces) const {
