@@ -155,3 +155,61 @@ test('in English the worksheet is the desktop\'s English one', async () => {
     await english.close();
   }
 });
+
+// A page of the PDF as pdftoppm draws it in grey: its width, height and
+// pixels, 0 black to 255 white.
+function greyPixels(file) {
+  const result = spawnSync('pdftoppm', ['-gray', '-r', '72', '-f', '1', '-l', '1', file],
+    { maxBuffer: 1 << 24 });
+  assert.equal(result.status, 0, String(result.stderr));
+  const [magic, width, height, maximum] = result.stdout.subarray(0, 40).toString('latin1')
+    .split(/\s+/, 4);
+  assert.equal(magic, 'P5');
+  assert.equal(maximum, '255');
+  return { width: Number(width), height: Number(height),
+    pixels: result.stdout.subarray(result.stdout.length - Number(width) * Number(height)) };
+}
+
+test('Strg+P prints the tree alone on one page, black on white in the dark theme too',
+  async () => {
+    const dark = await openZelkor({ colorScheme: 'dark' });
+    try {
+      const { page: shown } = dark;
+      await shown.locator('#MI_Termeingabe').click();
+      await shown.locator('#MI_Inorder').click();
+      const termDialog = shown.getByRole('dialog');
+      await termDialog.getByRole('textbox').fill(Term);
+      await termDialog.getByRole('button', { name: 'OK' }).click();
+      await termDialog.waitFor({ state: 'hidden' });
+      // As the print dialog does: beforeprint, the print media, afterprint.
+      await shown.emulateMedia({ media: 'print' });
+      const file = path.join(folder, 'baum.pdf');
+      await shown.pdf({ path: file, format: 'A4', preferCSSPageSize: true });
+      await shown.emulateMedia({ media: 'screen' });
+      assert.deepEqual(pagesOf(file), ['* + - 1 2 3 4']);
+      const { width, height, pixels } = greyPixels(file);
+      const at = (x, y) => pixels[y * width + x];
+      // White paper to its corners; the edges and texts drawn in black, at
+      // the top and across the page's width.
+      assert.deepEqual([at(0, 0), at(width - 1, 0), at(0, height - 1), at(width - 1, height - 1)],
+        [255, 255, 255, 255]);
+      let darkest = 255;
+      let left = width;
+      let right = 0;
+      for (let y = 0; y < height / 2; ++y) {
+        for (let x = 0; x < width; ++x) {
+          darkest = Math.min(darkest, at(x, y));
+          if (at(x, y) < 128) {
+            left = Math.min(left, x);
+            right = Math.max(right, x);
+          }
+        }
+      }
+      assert.ok(darkest < 100, `darkest ${darkest}`);
+      assert.ok(right - left > width / 2, `the tree from ${left} to ${right} of ${width}`);
+      assert.ok(await shown.getByRole('img', { name: 'Zelkor' }).isVisible());
+      assert.deepEqual(dark.errors, []);
+    } finally {
+      await dark.close();
+    }
+  });
