@@ -15,6 +15,10 @@ const Dpi = 96;
 const Millimetre = Dpi / 25.4;
 const PageWidth = 170 * Millimetre;
 const PageHeight = 257 * Millimetre;
+// The desktop's sheets are in Arial, bold where it says so; the page's own
+// font has no bold face, so it comes last, where the device has neither
+// Arial nor a font of its measures.
+const SheetFamily = `Arial, "Liberation Sans", ${FontFamily}`;
 const TextSize = (11 * Dpi) / 72;
 const TitleSize = (14 * Dpi) / 72;
 const Fonts = Object.freeze({
@@ -33,7 +37,7 @@ class SheetMeasures {
 
   use(font) {
     const { weight, size } = Fonts[font];
-    this.context.font = `${weight} ${size}px ${FontFamily}`;
+    this.context.font = `${weight} ${size}px ${SheetFamily}`;
   }
 
   probe(font) {
@@ -96,7 +100,7 @@ function pageSvg(items, session) {
   for (const item of items) {
     if (item.kind === 'text') {
       const { weight, size } = Fonts[item.font];
-      const text = element('text', { x: item.x, y: item.y, 'font-family': FontFamily,
+      const text = element('text', { x: item.x, y: item.y, 'font-family': SheetFamily,
         'font-size': `${size}px`, 'font-weight': weight, fill: '#000000' });
       text.textContent = item.text;
       svg.append(text);

@@ -31,12 +31,12 @@ function pagesOf(file) {
     .map((text) => text.replace(/\u2212/g, '-').split(/\s+/).filter(Boolean).join(' '));
 }
 
-function desktopPages(name, extra) {
+function desktopPages(name, extra, term = Term) {
   const program = process.env.ZELKOR_PROGRAM;
   assert.ok(program, 'ZELKOR_PROGRAM names the desktop program');
   const file = path.join(folder, name);
   const result = spawnSync(program, ['--inorder', '-', '--worksheet', file, '--title', Title,
-    ...extra], { input: `${Term}\n`, encoding: 'utf8',
+    ...extra], { input: `${term}\n`, encoding: 'utf8',
     env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
   assert.equal(result.status, 0, result.stderr);
   return pagesOf(file);
@@ -87,6 +87,15 @@ before(async () => {
 });
 after(() => zelkor.close());
 
+async function readTerm(shown, term) {
+  await shown.locator('#MI_Termeingabe').click();
+  await shown.locator('#MI_Inorder').click();
+  const termDialog = shown.getByRole('dialog');
+  await termDialog.getByRole('textbox').fill(term);
+  await termDialog.getByRole('button', { name: 'OK' }).click();
+  await termDialog.waitFor({ state: 'hidden' });
+}
+
 test('the worksheet has the desktop\'s words on the desktop\'s pages', async () => {
   const printed = await printedPages(page, 'Arbeitsblatt drucken…', 'Arbeitsblatt drucken',
     'arbeitsblatt.pdf');
@@ -115,6 +124,20 @@ test('"Drucken…" prints the desktop\'s solution sheet', async () => {
   }
 });
 
+test('long answers break into the desktop\'s lines', async () => {
+  const long = '((((1+2)*3)-4)/5)+6*7-8*9+(10-11)*(12+13)-'.repeat(4) + '1';
+  await readTerm(page, long);
+  const printed = await printedPages(page, 'Drucken…', 'Drucken', 'lang.pdf');
+  const desktop = desktopPages('desktop-lang.pdf', ['--solutions'], long);
+  // A tree this wide has texts side by side that pdftotext may take in
+  // another order; the rows under it are the layout's lines.
+  const rows = (text) => text.slice(text.indexOf('Präfix:'));
+  assert.deepEqual(printed.pages.map(rows), desktop.map(rows));
+  const infix = rows(printed.pages[0]).split(' Infix: ')[1].split(' Postfix:')[0];
+  assert.equal(infix.split(' ').length, 2, `two lines of infix: ${infix}`);
+  await readTerm(page, Term);
+});
+
 test('after printing and when the title is cancelled the page shows the tree again', async () => {
   assert.ok(await page.getByRole('img', { name: 'Zelkor' }).isVisible());
   assert.equal(await page.locator('.sheet-print svg').count(), 0);
@@ -137,12 +160,7 @@ test('in English the worksheet is the desktop\'s English one', async () => {
   const english = await openZelkor({ locale: 'en-US' });
   try {
     const { page: shown } = english;
-    await shown.locator('#MI_Termeingabe').click();
-    await shown.locator('#MI_Inorder').click();
-    const termDialog = shown.getByRole('dialog');
-    await termDialog.getByRole('textbox').fill(Term);
-    await termDialog.getByRole('button', { name: 'OK' }).click();
-    await termDialog.waitFor({ state: 'hidden' });
+    await readTerm(shown, Term);
     const printed = await printedPages(shown, 'Print worksheet…', 'Print worksheet',
       'worksheet.pdf', 'File');
     const desktop = desktopPages('desktop-worksheet.pdf', ['--language', 'en']);
@@ -175,12 +193,7 @@ test('Strg+P prints the tree alone on one page, black on white in the dark theme
     const dark = await openZelkor({ colorScheme: 'dark' });
     try {
       const { page: shown } = dark;
-      await shown.locator('#MI_Termeingabe').click();
-      await shown.locator('#MI_Inorder').click();
-      const termDialog = shown.getByRole('dialog');
-      await termDialog.getByRole('textbox').fill(Term);
-      await termDialog.getByRole('button', { name: 'OK' }).click();
-      await termDialog.waitFor({ state: 'hidden' });
+      await readTerm(shown, Term);
       // As the print dialog does: beforeprint, the print media, afterprint.
       await shown.emulateMedia({ media: 'print' });
       const file = path.join(folder, 'baum.pdf');
