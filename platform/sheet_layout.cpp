@@ -1,17 +1,10 @@
 #include "platform/sheet_layout.h"
 
-#include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextLayout>
-#include <QTextOption>
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <vector>
 
 #include "drawing/tree_drawing.h"
@@ -20,7 +13,6 @@
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
 #include "platform/catalogue_text.h"
-#include "platform/code_page.h"
 #include "platform/number_text.h"
 #include "platform/sheet_parts.h"
 #include "platform/tree_picture.h"
@@ -31,8 +23,8 @@ namespace {
 // row the lines its answer needs, and leaves them empty.
 TSheetExercise SheetExercise(const TBinBaum* tree) {
   return {TreeHeight(tree),
-          {ToUtf8(PreorderText(tree).View()), InfixText(tree), ToUtf8(PostorderText(tree).View()),
-           ToUtf8(IntToStr(Evaluate(tree)).View())}};
+          {ToUtf8(PreorderText(tree).View()), ToUtf8(InfixText(tree)),
+           ToUtf8(PostorderText(tree).View()), ToUtf8(IntToStr(Evaluate(tree)).View())}};
 }
 
 void PaintSheetTree(QPainter& painter, const TSheetItem& item, const TBinBaum* tree) {
