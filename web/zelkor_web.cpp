@@ -16,6 +16,7 @@
 
 #include "drawing/page_link.h"
 #include "drawing/paint_box.h"
+#include "drawing/sheet_layout.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
 #include "drawing/window_look.h"
@@ -115,7 +116,8 @@ class TSvgPaintBox : public TPaintBox {
         metrics_(std::move(metrics)),
         background_(EscapedForXml(colours["background"].as<std::string>())),
         text_(EscapedForXml(colours["text"].as<std::string>())),
-        lines_(EscapedForXml(colours["lines"].as<std::string>())) {}
+        lines_(EscapedForXml(colours["lines"].as<std::string>())),
+        fontSize_(metrics_["size"].isNumber() ? metrics_["size"].as<int>() : 13) {}
 
   void Refresh() override {
     body_.clear();
@@ -178,7 +180,7 @@ class TSvgPaintBox : public TPaintBox {
            "\">\n"
            "<title>Zelkor</title>\n"
            "<g font-family=\"'Liberation Sans', " +
-           WindowFontFamily + ", sans-serif\" font-size=\"" + std::to_string(TreeFontPixels) +
+           WindowFontFamily + ", sans-serif\" font-size=\"" + std::to_string(fontSize_) +
            "px\" fill=\"" + text_ +
            "\" stroke=\"none\" stroke-linecap=\"square\" shape-rendering=\"crispEdges\">\n" +
            body_ + "</g>\n</svg>\n";
@@ -211,10 +213,90 @@ class TSvgPaintBox : public TPaintBox {
   std::string background_;
   std::string text_;
   std::string lines_;
+  int fontSize_;
   std::string body_;
   int penX_ = 0;
   int penY_ = 0;
 };
+
+// The sheet's text measures from the page: `measures` has dpi(),
+// textWidth(font, text), lineSpacing(font), ascent(font), descent(font) and
+// nodeTextHeight(pixelSize), the fonts named "text", "bold" and "title".
+class TScriptSheetMeasures : public TSheetMeasures {
+ public:
+  explicit TScriptSheetMeasures(val measures) : measures_(std::move(measures)) {}
+
+  double Dpi() const override { return measures_.call<double>("dpi"); }
+  double TextWidth(TSheetFont font, std::string_view text) const override {
+    return measures_.call<double>("textWidth", std::string(Name(font)), std::string(text));
+  }
+  double LineSpacing(TSheetFont font) const override {
+    return measures_.call<double>("lineSpacing", std::string(Name(font)));
+  }
+  double Ascent(TSheetFont font) const override {
+    return measures_.call<double>("ascent", std::string(Name(font)));
+  }
+  double Descent(TSheetFont font) const override {
+    return measures_.call<double>("descent", std::string(Name(font)));
+  }
+  int NodeTextHeight(int pixelSize) const override {
+    return measures_.call<int>("nodeTextHeight", pixelSize);
+  }
+
+  static const char* Name(TSheetFont font) {
+    switch (font) {
+      case TSheetFont::Bold:
+        return "bold";
+      case TSheetFont::Title:
+        return "title";
+      case TSheetFont::Text:
+        break;
+    }
+    return "text";
+  }
+
+ private:
+  val measures_;
+};
+
+// The pages as the page draws them: an array of pages, each an array of
+// {kind: "text", x, y, font, text}, {kind: "line", x, y, toX, toY, width}
+// and {kind: "tree", x, y, scale, width, height, nodeSize}, in the order
+// drawn.
+val SheetPagesForScript(const std::vector<TSheetPage>& pages) {
+  val result = val::array();
+  for (const TSheetPage& page : pages) {
+    val items = val::array();
+    for (const TSheetItem& item : page) {
+      val shown = val::object();
+      shown.set("x", item.x);
+      shown.set("y", item.y);
+      switch (item.kind) {
+        case TSheetItem::Kind::Text:
+          shown.set("kind", std::string("text"));
+          shown.set("font", std::string(TScriptSheetMeasures::Name(item.font)));
+          shown.set("text", item.text);
+          break;
+        case TSheetItem::Kind::Line:
+          shown.set("kind", std::string("line"));
+          shown.set("toX", item.toX);
+          shown.set("toY", item.toY);
+          shown.set("width", item.penWidth);
+          break;
+        case TSheetItem::Kind::Tree:
+          shown.set("kind", std::string("tree"));
+          shown.set("scale", item.scale);
+          shown.set("width", item.boxWidth);
+          shown.set("height", item.boxHeight);
+          shown.set("nodeSize", item.nodePixelSize);
+          break;
+      }
+      items.call<void>("push", shown);
+    }
+    result.call<void>("push", items);
+  }
+  return result;
+}
 
 // Where the preorder reader will put its next character: a node of its own
 // in the drawn tree under construction, so that DrawTree lays the place out
@@ -469,6 +551,26 @@ class TWebSession {
     DrawTree(tree_.get(), box);
     box.PaintOver(overlay);
     return box.Document();
+  }
+
+  // The sheet the desktop prints of its tree, laid out by the core with the
+  // page's text measures: `options` has answers ("filled" for the solution
+  // sheet, "blank" for the worksheet), title, date (written out) and the
+  // page's width and height between its margins.
+  val Sheet(val options, val measures) const {
+    const TScriptSheetMeasures sheetMeasures(std::move(measures));
+    TSheetLayoutOptions layout;
+    layout.answers = options["answers"].as<std::string>() == "blank" ? TSheetAnswers::Blank
+                                                                     : TSheetAnswers::Filled;
+    layout.title = options["title"].as<std::string>();
+    layout.date = options["date"].as<std::string>();
+    layout.pageWidth = options["width"].as<double>();
+    layout.pageHeight = options["height"].as<double>();
+    const TSheetExercise exercise{
+        TreeHeight(tree_.get()),
+        {Utf8(::PreorderText(tree_.get())), ToUtf8(::InfixText(tree_.get())),
+         Utf8(::PostorderText(tree_.get())), ValueText()}};
+    return SheetPagesForScript(LayOutSheets(sheetMeasures, {&exercise, 1}, layout));
   }
 
   // The nodes of the last drawing, in preorder; -1 (NoNode) stands for none.
@@ -843,6 +945,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("draw", &TWebSession::Draw)
       .function("layOut", &TWebSession::LayOut)
       .function("svg", &TWebSession::Svg)
+      .function("sheet", &TWebSession::Sheet)
       .function("nodeCount", &TWebSession::NodeCount)
       .function("nodeAt", &TWebSession::NodeAt)
       .function("node", &TWebSession::Node)
