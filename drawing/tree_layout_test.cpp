@@ -210,6 +210,74 @@ TEST(TreeLayout, SubtreesAreRangesInPreorder) {
   }
 }
 
+// Each node knows its children by side, in both arrangements: the node its
+// own left and right subtree starts with, none where that side is empty.
+TEST(TreeLayout, ChildrenAreTheNodesOnEachSide) {
+  for (const TreeArrangement arrangement : {TreeArrangement::Halving, TreeArrangement::Compact}) {
+    for (const auto& tree : RandomTrees()) {
+      SCOPED_TRACE(Shape(tree.get()));
+      TRecordingPaintBox box(736, 443);
+      const TreeLayout layout = LayOutTree(tree.get(), box, arrangement);
+      for (int i = 0; i < static_cast<int>(layout.nodes.size()); ++i) {
+        const LaidOutNode& node = layout.nodes[i];
+        const auto child = [&layout](int index) {
+          return index == NoNode ? nullptr : layout.nodes[index].node;
+        };
+        EXPECT_EQ(child(node.leftChild), GetLeft(*node.node));
+        EXPECT_EQ(child(node.rightChild), GetRight(*node.node));
+        for (const int below : {node.leftChild, node.rightChild}) {
+          if (below != NoNode) {
+            EXPECT_EQ(layout.nodes[below].parent, i);
+          }
+        }
+      }
+    }
+  }
+}
+
+struct MoveCase {
+  int from;
+  TreeMove move;
+  int to;
+};
+
+// *(+(1,_),-(_,4)) in preorder: 0 '*', 1 '+', 2 '1', 3 '-', 4 '4'; '+' has
+// only a left child, '-' only a right one.
+class NeighbourNodeTable : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(NeighbourNodeTable, GoesWhereTheKeySays) {
+  const MoveCase& c = GetParam();
+  const auto tree = TreeOf("*(+(1,_),-(_,4))");
+  TRecordingPaintBox box(736, 443);
+  const TreeLayout layout = LayOutTree(tree.get(), box);
+  EXPECT_EQ(NeighbourNode(layout, c.from, c.move), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, NeighbourNodeTable,
+    testing::Values(
+        // With nothing chosen, every move starts at the root.
+        MoveCase{NoNode, TreeMove::Parent, 0}, MoveCase{NoNode, TreeMove::LeftChild, 0},
+        MoveCase{NoNode, TreeMove::FirstChild, 0}, MoveCase{4, TreeMove::Root, 0},
+        MoveCase{0, TreeMove::Root, 0},
+        // Up from the root leads nowhere.
+        MoveCase{0, TreeMove::Parent, NoNode}, MoveCase{2, TreeMove::Parent, 1},
+        MoveCase{4, TreeMove::Parent, 3},
+        // The right child comes after the whole left subtree.
+        MoveCase{0, TreeMove::LeftChild, 1}, MoveCase{0, TreeMove::RightChild, 3},
+        MoveCase{1, TreeMove::RightChild, NoNode}, MoveCase{3, TreeMove::LeftChild, NoNode},
+        MoveCase{3, TreeMove::RightChild, 4},
+        // Down takes the left child, or the right one where the left is empty.
+        MoveCase{0, TreeMove::FirstChild, 1}, MoveCase{1, TreeMove::FirstChild, 2},
+        MoveCase{3, TreeMove::FirstChild, 4}, MoveCase{4, TreeMove::FirstChild, NoNode},
+        // An index the layout does not have goes nowhere.
+        MoveCase{5, TreeMove::Root, NoNode}, MoveCase{-2, TreeMove::Parent, NoNode}));
+
+TEST(NeighbourNode, TheEmptyLayoutHasNoNodeToGoTo) {
+  for (const TreeMove move : {TreeMove::Root, TreeMove::Parent, TreeMove::FirstChild})
+    EXPECT_EQ(NeighbourNode(TreeLayout(), NoNode, move), NoNode);
+}
+
 TEST(TreeLayout, FindsTheNodeAtAPoint) {
   struct HitCase {
     const char* preorder;

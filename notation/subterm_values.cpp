@@ -122,6 +122,11 @@ std::string ValueLabel(const SubtermValue& value) {
   return label;
 }
 
+bool HasValueLabel(const TBinBaum& node) {
+  return OperatorChars.Contains(AsZelkor(node).Value) || !IsEmpty(GetLeft(node)) ||
+         !IsEmpty(GetRight(node));
+}
+
 std::string SubtermTooltip(const TBinBaum* subtree) { return Describe(subtree, true); }
 
 std::string SubtermCopyText(const TBinBaum* subtree) { return Describe(subtree, false); }

@@ -470,6 +470,8 @@ class TWebSession {
   // The nodes of the last drawing, in preorder; -1 (NoNode) stands for none.
   int NodeCount() const { return static_cast<int>(layout_.nodes.size()); }
   int NodeAt(int x, int y) const { return ::NodeAt(layout_, x, y); }
+  // The node a key's move goes to from node `index` (NoNode: none chosen).
+  int Neighbour(int index, TreeMove move) const { return NeighbourNode(layout_, index, move); }
 
   // Everything the page needs to mark a node and its subtree, or to write
   // its value beside it.
@@ -490,15 +492,13 @@ class TWebSession {
                     laidOut.edge.to.y);
     node.set("edge", edge);
     // Operators carry a value worth showing; a leaf's is its own digit.
-    const bool isOperator = OperatorChars.Contains(AsZelkor(tree).Value) ||
-                            !::IsEmpty(GetLeft(tree)) || !::IsEmpty(GetRight(tree));
-    node.set("isOperator", isOperator);
+    node.set("isOperator", HasValueLabel(tree));
     const SubtermValue& value = values_[index];
     node.set("valueLabel", ValueLabel(value));
     node.set("overflowed", value.overflowed);
     node.set("dividesByZero", value.dividesByZero);
-    node.set("leftChild", ChildIndex(index, GetLeft(tree)));
-    node.set("rightChild", ChildIndex(index, GetRight(tree)));
+    node.set("leftChild", laidOut.leftChild);
+    node.set("rightChild", laidOut.rightChild);
     // What assistive technology says of the node, the desktop's words.
     node.set("name", SpokenNodeName(tree));
     node.set("description", SpokenSubterm(laidOut.node));
@@ -528,14 +528,6 @@ class TWebSession {
     // The values belong to the tree, the layout to its last drawing: both
     // must know the node.
     return index >= 0 && index < NodeCount() && index < static_cast<int>(values_.size());
-  }
-
-  int ChildIndex(int index, const TBinBaum* child) const {
-    if (::IsEmpty(child)) return NoNode;
-    for (int i = index + 1; i < layout_.nodes[index].subtreeEnd; ++i) {
-      if (layout_.nodes[i].node == child) return i;
-    }
-    return NoNode;
   }
 
   struct Reading {
@@ -824,6 +816,12 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .value("Preorder", Notation::Preorder)
       .value("Inorder", Notation::Inorder)
       .value("Postorder", Notation::Postorder);
+  emscripten::enum_<TreeMove>("TreeMove")
+      .value("Root", TreeMove::Root)
+      .value("Parent", TreeMove::Parent)
+      .value("LeftChild", TreeMove::LeftChild)
+      .value("RightChild", TreeMove::RightChild)
+      .value("FirstChild", TreeMove::FirstChild);
   emscripten::class_<TWebSession>("Session")
       .constructor<>()
       .function("read", &TWebSession::Read)
@@ -839,6 +837,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("svg", &TWebSession::Svg)
       .function("nodeCount", &TWebSession::NodeCount)
       .function("nodeAt", &TWebSession::NodeAt)
+      .function("neighbour", &TWebSession::Neighbour)
       .function("node", &TWebSession::Node)
       .function("tooltip", &TWebSession::Tooltip)
       .function("copyText", &TWebSession::CopyText)
