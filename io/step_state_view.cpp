@@ -16,56 +16,13 @@
 #include "notation/readable_characters.h"
 #include "notation/reading_steps.h"
 #include "notation/step_texts.h"
+#include "notation/tree_with_place.h"
 #include "platform/code_page.h"
 #include "platform/painter_paint_box.h"
 
 namespace {
 
 constexpr int Margin = 8;
-
-// Stands where the preorder reader puts its next character.
-class TNextPlace : public TBinBaum {
- public:
-  TermText NodeText() const override { return TermText("?"); }
-};
-
-// A copy of `tree` with the marker TNextPlace below the node at `place`,
-// whose subtree there is still empty; `marker` gets the marker.
-std::unique_ptr<TBinBaum> CopyWithPlace(StepTree tree, const StepPlace& place,
-                                        const TBinBaum*& marker) {
-  if (tree.IsEmpty()) return nullptr;
-  auto node = std::make_unique<TZelkor>(tree.Character());
-  SetLeft(*node, CopyWithPlace(tree.Left(), place, marker));
-  SetRight(*node, CopyWithPlace(tree.Right(), place, marker));
-  if (place.parent == tree.Root()) {
-    auto next = std::make_unique<TNextPlace>();
-    marker = next.get();
-    place.right ? SetRight(*node, std::move(next)) : SetLeft(*node, std::move(next));
-  }
-  return node;
-}
-
-std::unique_ptr<TBinBaum> TreeUnderConstruction(StepTree tree, std::optional<StepPlace> place,
-                                                const TBinBaum*& marker) {
-  if (!place) return ToTree(tree);
-  if (place->parent == NoStepNode) {
-    auto next = std::make_unique<TNextPlace>();
-    marker = next.get();
-    return next;
-  }
-  return CopyWithPlace(tree, *place, marker);
-}
-
-// How many nodes come before `marker` in preorder, the order DrawTree draws
-// them in; -1 when it is not in the tree.
-int PreorderIndex(const TBinBaum* tree, const TBinBaum* marker, int& index) {
-  if (IsEmpty(tree)) return -1;
-  if (tree == marker) return index;
-  ++index;
-  const int left = PreorderIndex(GetLeft(*tree), marker, index);
-  if (left >= 0) return left;
-  return PreorderIndex(GetRight(*tree), marker, index);
-}
 
 // A node's text as the text line above shows it: a space or a control
 // character gets its visible stand-in, which the main window's drawing does
@@ -313,7 +270,8 @@ class TStateRenderer {
   void Alone(bool alone) { alone_ = alone; }
 
   // A framed tree in the current row, with `label` under it when given.
-  void Tree(const TBinBaum* tree, const QString& label = {}, const TBinBaum* marker = nullptr) {
+  // `marked`: the preorder index of the node that marks the next place, or -1.
+  void Tree(const TBinBaum* tree, const QString& label = {}, int marked = -1) {
     const int height = TreeHeight(tree);
     const QSize treeSize = TreeSize(tree);
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
@@ -332,7 +290,7 @@ class TStateRenderer {
       } else {
         const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
                             frame.top() + Inner);
-        DrawAt(tree, origin, treeSize, marker);
+        DrawAt(tree, origin, treeSize, marked);
       }
       if (!label.isEmpty()) {
         painter_->save();
@@ -430,7 +388,7 @@ class TStateRenderer {
     return {width, height * lineHeight_ * 2 - lineHeight_};
   }
 
-  void DrawAt(const TBinBaum* tree, QPoint origin, QSize size, const TBinBaum* marker) {
+  void DrawAt(const TBinBaum* tree, QPoint origin, QSize size, int marked) {
     painter_->save();
     painter_->translate(origin);
     painter_->setClipRect(QRect(QPoint(0, 0), size));
@@ -439,8 +397,6 @@ class TStateRenderer {
                          {palette.color(QPalette::Base), palette.color(QPalette::Text),
                           palette.color(QPalette::Text)},
                          &texts_.Trees());
-    int index = 0;
-    const int marked = marker ? PreorderIndex(tree, marker, index) : -1;
     TMarkingPaintBox marking(box, *painter_, texts_, marked, palette.color(QPalette::Highlight),
                              palette.color(QPalette::HighlightedText),
                              palette.color(QPalette::Base),
@@ -611,14 +567,12 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus) const {
     }
     case Notation::Preorder: {
       if (last) break;
-      const std::optional<StepPlace> place = steps.Place(step_);
-      const TBinBaum* marker = nullptr;
-      const auto tree = TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
+      const TreeWithPlace built = PreorderTreeWithPlace(steps, step_, TermText("?"));
       out.Caption(tr("Baum im Aufbau:"));
       out.Alone(true);
-      out.Tree(tree.get(), {}, marker);
+      out.Tree(built.tree.get(), {}, built.place);
       out.Alone(false);
-      if (marker) out.Note(tr("? – hier kommt das nächste Zeichen hin"));
+      if (built.place >= 0) out.Note(tr("? – hier kommt das nächste Zeichen hin"));
       out.Space();
       break;
     }

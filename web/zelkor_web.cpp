@@ -33,6 +33,7 @@
 #include "notation/subterm_values.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "notation/tree_with_place.h"
 #include "practice/answer_check.h"
 #include "practice/answer_text.h"
 #include "practice/exercise.h"
@@ -214,15 +215,6 @@ class TSvgPaintBox : public TPaintBox {
   int penY_ = 0;
 };
 
-// Where the preorder reader will put its next character: a node of its own
-// in the drawn tree under construction, so that DrawTree lays the place out
-// by the same rules as the nodes around it.
-class TPlaceNode : public TBinBaum {
- public:
-  // As wide as an operand, so the mark has an operand's room.
-  TermText NodeText() const override { return TermText("0"); }
-};
-
 // Draws through `target` like TScriptPaintBox, but the text of the node
 // with the preorder index `place` goes to the target's markPlace instead of
 // textOut: the page marks the place, it writes no character there.
@@ -245,30 +237,6 @@ class TPlaceMarkingPaintBox : public TScriptPaintBox {
   int place_;
   int texts_ = 0;
 };
-
-// A copy of `tree` with a TPlaceNode at `place`; `placeIndex` becomes the
-// place's preorder index.
-std::unique_ptr<TBinBaum> WithPlace(StepTree tree, const StepPlace& place, int& placeIndex,
-                                    int& visited) {
-  if (tree.IsEmpty()) return nullptr;
-  auto node = std::make_unique<TZelkor>(tree.Character());
-  ++visited;
-  for (const bool right : {false, true}) {
-    std::unique_ptr<TBinBaum> child;
-    if (place.parent == tree.Root() && place.right == right) {
-      placeIndex = visited++;
-      child = std::make_unique<TPlaceNode>();
-    } else {
-      child = WithPlace(right ? tree.Right() : tree.Left(), place, placeIndex, visited);
-    }
-    if (right) {
-      SetRight(*node, std::move(child));
-    } else {
-      SetLeft(*node, std::move(child));
-    }
-  }
-  return node;
-}
 
 // The steps of the last reading, for the page's "Schritt für Schritt": the
 // core's step model and its JSON form; the trees of a step's state are
@@ -371,20 +339,12 @@ class TWebSteps {
   }
 
   void AddPreorderTree(val& groups, std::size_t step) {
-    const std::optional<StepPlace> place = steps_.Place(step);
-    const StepTree tree = steps_.PreorderTree(step);
+    // As wide as an operand, so the mark has an operand's room.
+    TreeWithPlace built = PreorderTreeWithPlace(steps_, step, TermText("0"));
+    place_ = built.place;
+    trees_.push_back(std::move(built.tree));
     val indices = val::array();
     indices.call<void>("push", 0);
-    if (!place) {
-      trees_.push_back(ToTree(tree));
-    } else if (place->parent == NoStepNode) {
-      // Nothing read yet: the place is the root.
-      trees_.push_back(std::make_unique<TPlaceNode>());
-      place_ = 0;
-    } else {
-      int visited = 0;
-      trees_.push_back(WithPlace(tree, *place, place_, visited));
-    }
     val heights = val::array();
     heights.call<void>("push", TreeHeight(trees_.back().get()));
     val group = val::object();
