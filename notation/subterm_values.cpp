@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 #include "model/code_page_1252.h"
+#include "model/decimal_text.h"
 #include "model/exact_arithmetic.h"
 #include "notation/infix_text.h"
 #include "notation/term_evaluator.h"
@@ -69,10 +70,8 @@ SubtermValue Collect(const TBinBaum* tree, std::vector<SubtermValue>* values) {
   return result;
 }
 
-// Decimal, with the typographic minus sign or the hyphen-minus.
 std::string Number(std::int64_t number, bool typographic) {
-  const std::string digits = std::to_string(number);
-  return number < 0 && typographic ? "\u2212" + digits.substr(1) : digits;
+  return typographic ? DecimalTextWithMinusSign(number) : DecimalText(number);
 }
 
 std::string Describe(const TBinBaum* subtree, bool typographic) {

@@ -21,6 +21,7 @@
 #include "drawing/zoom.h"
 #include "model/catalogue.h"
 #include "model/code_page_1252.h"
+#include "model/decimal_text.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/infix_text.h"
@@ -404,7 +405,7 @@ class TWebSession {
   // With the parentheses it needs, whole: it can be longer than a term.
   std::string InfixText() const { return ToUtf8(::InfixText(tree_.get())); }
   // The value as the desktop shows it: decimal, a leading '-', no grouping.
-  std::string ValueText() const { return std::to_string(Evaluate(tree_.get())); }
+  std::string ValueText() const { return DecimalText(Evaluate(tree_.get())); }
 
   void Draw(val paintBox) const {
     TScriptPaintBox box(std::move(paintBox));
