@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -240,6 +241,12 @@ struct MoveCase {
   TreeMove move;
   int to;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* out) {
+  static constexpr const char* names[] = {"Root", "Parent", "LeftChild", "RightChild",
+                                          "FirstChild"};
+  *out << names[static_cast<int>(c.move)] << " from " << c.from << " to " << c.to;
+}
 
 // *(+(1,_),-(_,4)) in preorder: 0 '*', 1 '+', 2 '1', 3 '-', 4 '4'; '+' has
 // only a left child, '-' only a right one.

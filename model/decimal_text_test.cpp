@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,8 @@ struct DecimalCase {
   std::string plain;
   std::string withMinusSign;
 };
+
+void PrintTo(const DecimalCase& c, std::ostream* out) { *out << c.number; }
 
 class DecimalTextTable : public testing::TestWithParam<DecimalCase> {};
 

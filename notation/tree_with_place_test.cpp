@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,6 +22,10 @@ struct PlaceCase {
   const char* shape;
   int place;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+  *out << '"' << c.text << "\" step " << c.step;
+}
 
 class PreorderTreeWithPlaceTable : public testing::TestWithParam<PlaceCase> {};
 
