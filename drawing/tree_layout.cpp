@@ -69,6 +69,29 @@ std::int64_t Distance(int begin, int length, int point) {
   return 0;
 }
 
+// The node next to `index` in inorder, after it or before it: the outermost
+// node of the subtree on that side, else the first ancestor that the node
+// lies on the other side of.
+int InorderNeighbour(const TreeLayout& layout, int index, bool after) {
+  const auto toward = [&layout, after](int i) {
+    return after ? layout.nodes[i].rightChild : layout.nodes[i].leftChild;
+  };
+  const auto away = [&layout, after](int i) {
+    return after ? layout.nodes[i].leftChild : layout.nodes[i].rightChild;
+  };
+  if (int below = toward(index); below != NoNode) {
+    while (away(below) != NoNode) below = away(below);
+    return below;
+  }
+  int child = index;
+  int parent = layout.nodes[index].parent;
+  while (parent != NoNode && toward(parent) == child) {
+    child = parent;
+    parent = layout.nodes[parent].parent;
+  }
+  return parent;
+}
+
 }  // namespace
 
 TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox) {
@@ -153,6 +176,10 @@ int NeighbourNode(const TreeLayout& layout, int index, TreeMove move) {
       return node.rightChild;
     case TreeMove::FirstChild:
       return node.leftChild != NoNode ? node.leftChild : node.rightChild;
+    case TreeMove::InorderPrevious:
+      return InorderNeighbour(layout, index, false);
+    case TreeMove::InorderNext:
+      return InorderNeighbour(layout, index, true);
     case TreeMove::Root:
       break;
   }

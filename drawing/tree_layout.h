@@ -105,10 +105,15 @@ enum class TreeMove {
   RightChild,
   // The left child, or the right one where there is no left one.
   FirstChild,
+  // The nodes before and after in inorder: the neighbours to the left and to
+  // the right on the drawing.
+  InorderPrevious,
+  InorderNext,
 };
 
 // The node that `move` goes to from node `index` of `layout`: with no node
 // chosen yet (`index` NoNode) every move goes to the root. NoNode where the
-// move leads nowhere (up from the root, down from a leaf) and for an empty
+// move leads nowhere (up from the root, down from a leaf, beyond either end
+// in inorder) and for an empty
 // layout or an index outside it.
 int NeighbourNode(const TreeLayout& layout, int index, TreeMove move);

@@ -243,8 +243,8 @@ struct MoveCase {
 };
 
 void PrintTo(const MoveCase& c, std::ostream* out) {
-  static constexpr const char* names[] = {"Root", "Parent", "LeftChild", "RightChild",
-                                          "FirstChild"};
+  static constexpr const char* names[] = {
+      "Root", "Parent", "LeftChild", "RightChild", "FirstChild", "InorderPrevious", "InorderNext"};
   *out << names[static_cast<int>(c.move)] << " from " << c.from << " to " << c.to;
 }
 
@@ -277,8 +277,38 @@ INSTANTIATE_TEST_SUITE_P(
         // Down takes the left child, or the right one where the left is empty.
         MoveCase{0, TreeMove::FirstChild, 1}, MoveCase{1, TreeMove::FirstChild, 2},
         MoveCase{3, TreeMove::FirstChild, 4}, MoveCase{4, TreeMove::FirstChild, NoNode},
+        // Inorder: 1 + * - 4, the order they stand in from left to right.
+        MoveCase{0, TreeMove::InorderPrevious, 1}, MoveCase{0, TreeMove::InorderNext, 3},
+        MoveCase{1, TreeMove::InorderPrevious, 2}, MoveCase{2, TreeMove::InorderNext, 1},
+        MoveCase{3, TreeMove::InorderPrevious, 0}, MoveCase{4, TreeMove::InorderPrevious, 3},
+        MoveCase{2, TreeMove::InorderPrevious, NoNode}, MoveCase{4, TreeMove::InorderNext, NoNode},
         // An index the layout does not have goes nowhere.
         MoveCase{5, TreeMove::Root, NoNode}, MoveCase{-2, TreeMove::Parent, NoNode}));
+
+void Inorder(const TreeLayout& layout, int index, std::vector<int>& order) {
+  if (index == NoNode) return;
+  Inorder(layout, layout.nodes[index].leftChild, order);
+  order.push_back(index);
+  Inorder(layout, layout.nodes[index].rightChild, order);
+}
+
+// Left and right step through the whole tree in inorder, one node at a
+// time, and stop at its ends.
+TEST(NeighbourNode, StepsThroughEveryTreeInInorder) {
+  for (const auto& tree : RandomTrees()) {
+    SCOPED_TRACE(Shape(tree.get()));
+    TRecordingPaintBox box(736, 443);
+    const TreeLayout layout = LayOutTree(tree.get(), box);
+    std::vector<int> order;
+    Inorder(layout, 0, order);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(NeighbourNode(layout, order[i], TreeMove::InorderPrevious),
+                i == 0 ? NoNode : order[i - 1]);
+      EXPECT_EQ(NeighbourNode(layout, order[i], TreeMove::InorderNext),
+                i + 1 == order.size() ? NoNode : order[i + 1]);
+    }
+  }
+}
 
 TEST(NeighbourNode, TheEmptyLayoutHasNoNodeToGoTo) {
   for (const TreeMove move : {TreeMove::Root, TreeMove::Parent, TreeMove::FirstChild})

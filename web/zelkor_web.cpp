@@ -659,31 +659,20 @@ class TPracticeTree {
     area.set("height", hit.height);
     node.set("hit", area);
     node.set("parent", laidOut.parent);
+    node.set("leftChild", laidOut.leftChild);
+    node.set("rightChild", laidOut.rightChild);
     node.set("subtreeEnd", laidOut.subtreeEnd);
     node.set("name", SpokenNodeName(*laidOut.node));
     return node;
   }
 
-  // The nodes' indices in inorder: the neighbours on the drawing, which the
-  // keys Left and Right go to.
-  val InorderNodes() const {
-    val nodes = val::array();
-    std::vector<const TBinBaum*> inorder;
-    Inorder(tree_, inorder);
-    for (const TBinBaum* node : inorder) nodes.call<void>("push", PreorderPlace(tree_, node));
-    return nodes;
-  }
+  // The node a key's move goes to from node `index`, as the desktop pane's
+  // keys go.
+  int Neighbour(int index, TreeMove move) const { return NeighbourNode(layout_, index, move); }
 
   std::string SpokenTree() const { return ::SpokenTree(tree_); }
 
  private:
-  static void Inorder(const TBinBaum* node, std::vector<const TBinBaum*>& nodes) {
-    if (!node) return;
-    Inorder(GetLeft(*node), nodes);
-    nodes.push_back(node);
-    Inorder(GetRight(*node), nodes);
-  }
-
   std::optional<Exercise> exercise_;
   std::unique_ptr<TBinBaum> answer_;
   const TBinBaum* tree_ = nullptr;
@@ -782,7 +771,9 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .value("Parent", TreeMove::Parent)
       .value("LeftChild", TreeMove::LeftChild)
       .value("RightChild", TreeMove::RightChild)
-      .value("FirstChild", TreeMove::FirstChild);
+      .value("FirstChild", TreeMove::FirstChild)
+      .value("InorderPrevious", TreeMove::InorderPrevious)
+      .value("InorderNext", TreeMove::InorderNext);
   emscripten::class_<TWebSession>("Session")
       .constructor<>()
       .function("read", &TWebSession::Read)
@@ -815,7 +806,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("nodeCount", &TPracticeTree::NodeCount)
       .function("nodeAt", &TPracticeTree::NodeAt)
       .function("node", &TPracticeTree::Node)
-      .function("inorderNodes", &TPracticeTree::InorderNodes)
+      .function("neighbour", &TPracticeTree::Neighbour)
       .function("spokenTree", &TPracticeTree::SpokenTree);
   emscripten::class_<TWebSteps>("Steps")
       .function("count", &TWebSteps::Count)
