@@ -162,6 +162,14 @@ int NodeAt(const TreeLayout& layout, int x, int y) {
   return nearest;
 }
 
+std::vector<int> ChildNodes(const TreeLayout& layout, int index) {
+  std::vector<int> children;
+  if (index < 0 || index >= static_cast<int>(layout.nodes.size())) return children;
+  for (const int child : {layout.nodes[index].leftChild, layout.nodes[index].rightChild})
+    if (child != NoNode) children.push_back(child);
+  return children;
+}
+
 int NeighbourNode(const TreeLayout& layout, int index, TreeMove move) {
   const int count = static_cast<int>(layout.nodes.size());
   if (count == 0 || index < NoNode || index >= count) return NoNode;

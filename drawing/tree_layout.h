@@ -97,6 +97,11 @@ TextCell HitArea(const TextCell& cell);
 // hits nothing.
 int NodeAt(const TreeLayout& layout, int x, int y);
 
+// The children of node `index`, left before right, without the empty sides:
+// what a list of the nodes shows below it. None for an index outside the
+// layout.
+std::vector<int> ChildNodes(const TreeLayout& layout, int index);
+
 // The keyboard's moves over the drawn tree.
 enum class TreeMove {
   Root,

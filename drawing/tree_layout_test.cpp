@@ -226,6 +226,13 @@ TEST(TreeLayout, ChildrenAreTheNodesOnEachSide) {
         };
         EXPECT_EQ(child(node.leftChild), GetLeft(*node.node));
         EXPECT_EQ(child(node.rightChild), GetRight(*node.node));
+        // In preorder the left child follows its parent, the right one the
+        // left subtree.
+        const TBinBaum* left = GetLeft(*node.node);
+        std::vector<int> children;
+        if (!IsEmpty(left)) children.push_back(i + 1);
+        if (!IsEmpty(GetRight(*node.node))) children.push_back(i + 1 + NodeCount(left));
+        EXPECT_EQ(ChildNodes(layout, i), children);
         for (const int below : {node.leftChild, node.rightChild}) {
           if (below != NoNode) {
             EXPECT_EQ(layout.nodes[below].parent, i);

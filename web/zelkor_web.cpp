@@ -460,6 +460,9 @@ class TWebSession {
     node.set("dividesByZero", value.dividesByZero);
     node.set("leftChild", laidOut.leftChild);
     node.set("rightChild", laidOut.rightChild);
+    val children = val::array();
+    for (const int child : ChildNodes(layout_, index)) children.call<void>("push", child);
+    node.set("children", children);
     // What assistive technology says of the node, the desktop's words.
     node.set("name", SpokenNodeName(tree));
     node.set("description", SpokenSubterm(laidOut.node));

@@ -65,7 +65,7 @@ export class TreeList {
     for (let index = 0; index < count; ++index) {
       const node = this.session.node(index);
       const parent = node.parent >= 0 ? this.session.node(node.parent) : null;
-      const siblings = parent ? [parent.leftChild, parent.rightChild].filter((i) => i >= 0) : [0];
+      const siblings = parent ? parent.children : [0];
       levels[index] = node.parent >= 0 ? levels[node.parent] + 1 : 1;
       const item = this.makeItem(index, node, levels[index], siblings);
       this.items[index] = item;
