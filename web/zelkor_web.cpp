@@ -447,6 +447,7 @@ class TWebSession {
     node.set("width", laidOut.cell.width);
     node.set("height", laidOut.cell.height);
     node.set("parent", laidOut.parent);
+    node.set("depth", laidOut.depth);
     node.set("subtreeEnd", laidOut.subtreeEnd);
     val edge = val::array();
     edge.call<void>("push", laidOut.edge.from.x, laidOut.edge.from.y, laidOut.edge.to.x,
