@@ -20,6 +20,7 @@
 #include "platform/painter_paint_box.h"
 #include "steps/reading_steps.h"
 #include "steps/step_texts.h"
+#include "steps/tree_with_place.h"
 
 namespace {
 
@@ -27,50 +28,6 @@ constexpr int Margin = 8;
 // How far a drawn thing may reach beyond its place: a pen's width and a
 // glyph's overhang.
 constexpr int Overhang = 4;
-
-// Stands where the preorder reader puts its next character.
-class TNextPlace : public TBinBaum {
- public:
-  TermText NodeText() const override { return TermText("?"); }
-};
-
-// A copy of `tree` with the marker TNextPlace below the node at `place`,
-// whose subtree there is still empty; `marker` gets the marker.
-std::unique_ptr<TBinBaum> CopyWithPlace(StepTree tree, const StepPlace& place,
-                                        const TBinBaum*& marker) {
-  if (tree.IsEmpty()) return nullptr;
-  auto node = std::make_unique<TZelkor>(tree.Character());
-  SetLeft(*node, CopyWithPlace(tree.Left(), place, marker));
-  SetRight(*node, CopyWithPlace(tree.Right(), place, marker));
-  if (place.parent == tree.Root()) {
-    auto next = std::make_unique<TNextPlace>();
-    marker = next.get();
-    place.right ? SetRight(*node, std::move(next)) : SetLeft(*node, std::move(next));
-  }
-  return node;
-}
-
-std::unique_ptr<TBinBaum> TreeUnderConstruction(StepTree tree, std::optional<StepPlace> place,
-                                                const TBinBaum*& marker) {
-  if (!place) return ToTree(tree);
-  if (place->parent == NoStepNode) {
-    auto next = std::make_unique<TNextPlace>();
-    marker = next.get();
-    return next;
-  }
-  return CopyWithPlace(tree, *place, marker);
-}
-
-// How many nodes come before `marker` in preorder, the order DrawTree draws
-// them in; -1 when it is not in the tree.
-int PreorderIndex(const TBinBaum* tree, const TBinBaum* marker, int& index) {
-  if (IsEmpty(tree)) return -1;
-  if (tree == marker) return index;
-  ++index;
-  const int left = PreorderIndex(GetLeft(*tree), marker, index);
-  if (left >= 0) return left;
-  return PreorderIndex(GetRight(*tree), marker, index);
-}
 
 // A node's text as the text line above shows it: a space or a control
 // character gets its visible stand-in, which the main window's drawing does
@@ -338,19 +295,19 @@ class TStateRenderer {
 
   // A framed tree in the current row, with `label` under it when given.
   // The piece keeps the tree for its drawing.
-  void Tree(std::shared_ptr<const TBinBaum> tree, const QString& label = {},
-            const TBinBaum* marker = nullptr) {
+  // `marked`: the preorder index of the node that marks the next place, or -1.
+  void Tree(std::shared_ptr<const TBinBaum> tree, const QString& label = {}, int marked = -1) {
     const int height = TreeHeight(tree.get());
     const QSize treeSize = TreeSize(tree.get());
     const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
     const QRect frame(x_, y_, TreeWidth(tree.get(), label) - Gap, treeSize.height() + 2 * Inner);
     const auto key = [&] {
-      std::string shape = TreeShape(tree.get(), marker);
+      std::string shape = TreeShape(tree.get()) + "#" + std::to_string(marked);
       shape += label.toStdString();
       return std::hash<std::string>()(shape) ^ static_cast<std::size_t>(arrangement_);
     };
     Emit(frame.adjusted(0, 0, 0, labelHeight), key,
-         [view = &view_, texts = &texts_, tree, label, marker, height, treeSize, frame,
+         [view = &view_, texts = &texts_, tree, label, marked, height, treeSize, frame,
           lineHeight = lineHeight_, arrangement = arrangement_](QPainter& painter) {
            painter.save();
            painter.setPen(view->palette().color(QPalette::Mid));
@@ -365,7 +322,7 @@ class TStateRenderer {
            } else {
              const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
                                  frame.top() + Inner);
-             DrawAt(painter, *view, *texts, arrangement, tree.get(), origin, treeSize, marker);
+             DrawAt(painter, *view, *texts, arrangement, tree.get(), origin, treeSize, marked);
            }
            if (!label.isEmpty()) {
              painter.save();
@@ -458,15 +415,15 @@ class TStateRenderer {
     }
   }
   static std::size_t Key(const QString& text, std::size_t kind) { return qHash(text) * 31 + kind; }
-  // The tree's nodes and their texts in preorder, and where `marker` is.
-  static std::string TreeShape(const TBinBaum* tree, const TBinBaum* marker) {
+  // The tree's nodes and their texts in preorder.
+  static std::string TreeShape(const TBinBaum* tree) {
     std::string shape;
     const auto walk = [&](const auto& self, const TBinBaum* node) -> void {
       if (IsEmpty(node)) {
         shape += '\x01';
         return;
       }
-      shape += node == marker ? '\x02' : '\x03';
+      shape += '\x03';
       shape += node->NodeText().View();
       self(self, GetLeft(*node));
       self(self, GetRight(*node));
@@ -501,7 +458,7 @@ class TStateRenderer {
 
   static void DrawAt(QPainter& painter, const QWidget& view, TStateTexts& texts,
                      TreeArrangement arrangement, const TBinBaum* tree, QPoint origin, QSize size,
-                     const TBinBaum* marker) {
+                     int marked) {
     painter.save();
     painter.translate(origin);
     painter.setClipRect(QRect(QPoint(0, 0), size));
@@ -510,8 +467,6 @@ class TStateRenderer {
                          {palette.color(QPalette::Base), palette.color(QPalette::Text),
                           palette.color(QPalette::Text)},
                          &texts.Trees());
-    int index = 0;
-    const int marked = marker ? PreorderIndex(tree, marker, index) : -1;
     TMarkingPaintBox marking(box, painter, texts, marked, palette.color(QPalette::Highlight),
                              palette.color(QPalette::HighlightedText),
                              palette.color(QPalette::Base),
@@ -734,15 +689,13 @@ QSize TStepStateView::Render(QPainter* painter, QRect* focus, const QRect& area,
     }
     case Notation::Preorder: {
       if (last) break;
-      const std::optional<StepPlace> place = steps.Place(step_);
-      const TBinBaum* marker = nullptr;
-      std::shared_ptr<const TBinBaum> tree =
-          TreeUnderConstruction(steps.PreorderTree(step_), place, marker);
+      TreeWithPlace built = PreorderTreeWithPlace(steps, step_, TermText("?"));
+      std::shared_ptr<const TBinBaum> tree = std::move(built.tree);
       out.Caption(tr("Baum im Aufbau:"));
       out.Alone(true);
-      out.Tree(tree, {}, marker);
+      out.Tree(tree, {}, built.place);
       out.Alone(false);
-      if (marker) out.Note(tr("? – hier kommt das nächste Zeichen hin"));
+      if (built.place >= 0) out.Note(tr("? – hier kommt das nächste Zeichen hin"));
       out.Space();
       break;
     }

@@ -73,6 +73,10 @@ std::string SubtermTooltip(const TBinBaum* subtree);
 // where the node's own division is by 0. UTF-8.
 std::string ValueLabel(const SubtermValue& value);
 
+// Whether "Teilergebnisse" writes a value beside `node`: an operator, or any
+// node with an operand below it, which the evaluator treats as one.
+bool HasValueLabel(const TBinBaum& node);
+
 // The same text for the clipboard: negative numbers with the hyphen-minus '-',
 // which every program reads as a minus, instead of U+2212.
 std::string SubtermCopyText(const TBinBaum* subtree);

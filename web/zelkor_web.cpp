@@ -23,6 +23,7 @@
 #include "drawing/zoom.h"
 #include "model/catalogue.h"
 #include "model/code_page_1252.h"
+#include "model/decimal_text.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/infix_text.h"
@@ -40,6 +41,7 @@
 #include "steps/reading_notice.h"
 #include "steps/reading_steps.h"
 #include "steps/step_texts.h"
+#include "steps/tree_with_place.h"
 
 using emscripten::val;
 
@@ -330,30 +332,6 @@ class TPlaceMarkingPaintBox : public TScriptPaintBox {
   int texts_ = 0;
 };
 
-// A copy of `tree` with a TPlaceNode at `place`; `placeIndex` becomes the
-// place's preorder index.
-std::unique_ptr<TBinBaum> WithPlace(StepTree tree, const StepPlace& place, int& placeIndex,
-                                    int& visited) {
-  if (tree.IsEmpty()) return nullptr;
-  auto node = std::make_unique<TZelkor>(tree.Character());
-  ++visited;
-  for (const bool right : {false, true}) {
-    std::unique_ptr<TBinBaum> child;
-    if (place.parent == tree.Root() && place.right == right) {
-      placeIndex = visited++;
-      child = std::make_unique<TPlaceNode>();
-    } else {
-      child = WithPlace(right ? tree.Right() : tree.Left(), place, placeIndex, visited);
-    }
-    if (right) {
-      SetRight(*node, std::move(child));
-    } else {
-      SetLeft(*node, std::move(child));
-    }
-  }
-  return node;
-}
-
 // The steps of the last reading, for the page's "Schritt für Schritt": the
 // core's step model and its JSON form; the trees of a step's state are
 // copied out so that the page draws them with DrawTree.
@@ -457,20 +435,12 @@ class TWebSteps {
   }
 
   void AddPreorderTree(val& groups, std::size_t step) {
-    const std::optional<StepPlace> place = steps_.Place(step);
-    const StepTree tree = steps_.PreorderTree(step);
+    // As wide as an operand, so the mark has an operand's room.
+    TreeWithPlace built = PreorderTreeWithPlace(steps_, step, TermText("0"));
+    place_ = built.place;
+    trees_.push_back(std::move(built.tree));
     val indices = val::array();
     indices.call<void>("push", 0);
-    if (!place) {
-      trees_.push_back(ToTree(tree));
-    } else if (place->parent == NoStepNode) {
-      // Nothing read yet: the place is the root.
-      trees_.push_back(std::make_unique<TPlaceNode>());
-      place_ = 0;
-    } else {
-      int visited = 0;
-      trees_.push_back(WithPlace(tree, *place, place_, visited));
-    }
     val heights = val::array();
     heights.call<void>("push", TreeHeight(trees_.back().get()));
     val group = val::object();
@@ -530,7 +500,7 @@ class TWebSession {
   // With the parentheses it needs, whole: it can be longer than a term.
   std::string InfixText() const { return ToUtf8(::InfixText(tree_.get())); }
   // The value as the desktop shows it: decimal, a leading '-', no grouping.
-  std::string ValueText() const { return std::to_string(Evaluate(tree_.get())); }
+  std::string ValueText() const { return DecimalText(Evaluate(tree_.get())); }
 
   void Draw(val paintBox) const {
     TScriptPaintBox box(std::move(paintBox));
@@ -576,6 +546,8 @@ class TWebSession {
   // The nodes of the last drawing, in preorder; -1 (NoNode) stands for none.
   int NodeCount() const { return static_cast<int>(layout_.nodes.size()); }
   int NodeAt(int x, int y) const { return ::NodeAt(layout_, x, y); }
+  // The node a key's move goes to from node `index` (NoNode: none chosen).
+  int Neighbour(int index, TreeMove move) const { return NeighbourNode(layout_, index, move); }
 
   // Everything the page needs to mark a node and its subtree, or to write
   // its value beside it.
@@ -590,21 +562,23 @@ class TWebSession {
     node.set("width", laidOut.cell.width);
     node.set("height", laidOut.cell.height);
     node.set("parent", laidOut.parent);
+    node.set("depth", laidOut.depth);
     node.set("subtreeEnd", laidOut.subtreeEnd);
     val edge = val::array();
     edge.call<void>("push", laidOut.edge.from.x, laidOut.edge.from.y, laidOut.edge.to.x,
                     laidOut.edge.to.y);
     node.set("edge", edge);
     // Operators carry a value worth showing; a leaf's is its own digit.
-    const bool isOperator = OperatorChars.Contains(AsZelkor(tree).Value) ||
-                            !::IsEmpty(GetLeft(tree)) || !::IsEmpty(GetRight(tree));
-    node.set("isOperator", isOperator);
+    node.set("isOperator", HasValueLabel(tree));
     const SubtermValue& value = values_[index];
     node.set("valueLabel", ValueLabel(value));
     node.set("overflowed", value.overflowed);
     node.set("dividesByZero", value.dividesByZero);
-    node.set("leftChild", ChildIndex(index, GetLeft(tree)));
-    node.set("rightChild", ChildIndex(index, GetRight(tree)));
+    node.set("leftChild", laidOut.leftChild);
+    node.set("rightChild", laidOut.rightChild);
+    val children = val::array();
+    for (const int child : ChildNodes(layout_, index)) children.call<void>("push", child);
+    node.set("children", children);
     // What assistive technology says of the node, the desktop's words.
     node.set("name", SpokenNodeName(tree));
     node.set("description", SpokenSubterm(laidOut.node));
@@ -634,14 +608,6 @@ class TWebSession {
     // The values belong to the tree, the layout to its last drawing: both
     // must know the node.
     return index >= 0 && index < NodeCount() && index < static_cast<int>(values_.size());
-  }
-
-  int ChildIndex(int index, const TBinBaum* child) const {
-    if (::IsEmpty(child)) return NoNode;
-    for (int i = index + 1; i < layout_.nodes[index].subtreeEnd; ++i) {
-      if (layout_.nodes[i].node == child) return i;
-    }
-    return NoNode;
   }
 
   struct Reading {
@@ -812,31 +778,20 @@ class TPracticeTree {
     area.set("height", hit.height);
     node.set("hit", area);
     node.set("parent", laidOut.parent);
+    node.set("leftChild", laidOut.leftChild);
+    node.set("rightChild", laidOut.rightChild);
     node.set("subtreeEnd", laidOut.subtreeEnd);
     node.set("name", SpokenNodeName(*laidOut.node));
     return node;
   }
 
-  // The nodes' indices in inorder: the neighbours on the drawing, which the
-  // keys Left and Right go to.
-  val InorderNodes() const {
-    val nodes = val::array();
-    std::vector<const TBinBaum*> inorder;
-    Inorder(tree_, inorder);
-    for (const TBinBaum* node : inorder) nodes.call<void>("push", PreorderPlace(tree_, node));
-    return nodes;
-  }
+  // The node a key's move goes to from node `index`, as the desktop pane's
+  // keys go.
+  int Neighbour(int index, TreeMove move) const { return NeighbourNode(layout_, index, move); }
 
   std::string SpokenTree() const { return ::SpokenTree(tree_); }
 
  private:
-  static void Inorder(const TBinBaum* node, std::vector<const TBinBaum*>& nodes) {
-    if (!node) return;
-    Inorder(GetLeft(*node), nodes);
-    nodes.push_back(node);
-    Inorder(GetRight(*node), nodes);
-  }
-
   std::optional<Exercise> exercise_;
   std::unique_ptr<TBinBaum> answer_;
   const TBinBaum* tree_ = nullptr;
@@ -932,6 +887,14 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .value("Preorder", Notation::Preorder)
       .value("Inorder", Notation::Inorder)
       .value("Postorder", Notation::Postorder);
+  emscripten::enum_<TreeMove>("TreeMove")
+      .value("Root", TreeMove::Root)
+      .value("Parent", TreeMove::Parent)
+      .value("LeftChild", TreeMove::LeftChild)
+      .value("RightChild", TreeMove::RightChild)
+      .value("FirstChild", TreeMove::FirstChild)
+      .value("InorderPrevious", TreeMove::InorderPrevious)
+      .value("InorderNext", TreeMove::InorderNext);
   emscripten::class_<TWebSession>("Session")
       .constructor<>()
       .function("read", &TWebSession::Read)
@@ -948,6 +911,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("sheet", &TWebSession::Sheet)
       .function("nodeCount", &TWebSession::NodeCount)
       .function("nodeAt", &TWebSession::NodeAt)
+      .function("neighbour", &TWebSession::Neighbour)
       .function("node", &TWebSession::Node)
       .function("tooltip", &TWebSession::Tooltip)
       .function("copyText", &TWebSession::CopyText)
@@ -964,7 +928,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("nodeCount", &TPracticeTree::NodeCount)
       .function("nodeAt", &TPracticeTree::NodeAt)
       .function("node", &TPracticeTree::Node)
-      .function("inorderNodes", &TPracticeTree::InorderNodes)
+      .function("neighbour", &TPracticeTree::Neighbour)
       .function("spokenTree", &TPracticeTree::SpokenTree);
   emscripten::class_<TWebSteps>("Steps")
       .function("count", &TWebSteps::Count)

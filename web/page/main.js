@@ -56,7 +56,8 @@ function drawTree() {
   explorer.paintOver(box);
 }
 
-const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree);
+const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree,
+  zelkor.TreeMove);
 const stepWindow = new StepWindow(session, zelkor);
 const notice = new ReadingNotice(document.getElementById('readingNotice'), () => stepWindow.open());
 const treeList = new TreeList(session, explorer, canvas);
