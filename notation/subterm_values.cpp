@@ -74,6 +74,21 @@ std::string Number(std::int64_t number, bool typographic) {
   return typographic ? DecimalTextWithMinusSign(number) : DecimalText(number);
 }
 
+// A subterm in the three notations, as the writers give them, and its value;
+// `infix` is the inorder text with the parentheses it needs (InfixText).
+struct Subterm {
+  TermText preorder;
+  TermText inorder;
+  TermText postorder;
+  SubtermValue value;
+  std::string infix;
+};
+
+Subterm DescribeSubterm(const TBinBaum* subtree) {
+  return {PreorderText(subtree), InorderText(subtree), PostorderText(subtree),
+          ValueOfSubterm(subtree), InfixText(subtree)};
+}
+
 std::string Describe(const TBinBaum* subtree, bool typographic) {
   if (IsEmpty(subtree)) return "";
   const Subterm subterm = DescribeSubterm(subtree);
@@ -107,11 +122,6 @@ std::vector<SubtermValue> ValuesInPreorder(const TBinBaum* tree) {
   std::vector<SubtermValue> values;
   Collect(tree, &values);
   return values;
-}
-
-Subterm DescribeSubterm(const TBinBaum* subtree) {
-  return {PreorderText(subtree), InorderText(subtree), PostorderText(subtree),
-          ValueOfSubterm(subtree), InfixText(subtree)};
 }
 
 std::string ValueLabel(const SubtermValue& value) {

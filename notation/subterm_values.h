@@ -41,18 +41,6 @@ SubtermValue ValueOfSubterm(const TBinBaum* subtree);
 // the same order as the nodes of its layout. Empty for the empty tree.
 std::vector<SubtermValue> ValuesInPreorder(const TBinBaum* tree);
 
-// A subterm in the three notations, as the writers give them, and its value;
-// `infix` is the inorder text with the parentheses it needs (InfixText).
-struct Subterm {
-  TermText preorder;
-  TermText inorder;
-  TermText postorder;
-  SubtermValue value;
-  std::string infix;
-};
-
-Subterm DescribeSubterm(const TBinBaum* subtree);
-
 // The subterm in the three notations and its value, as UTF-8, for pointing at
 // a node (the infix with the parentheses it needs, as InfixText writes it):
 //   Präfix: +12   Infix: 1+2   Postfix: 12+
