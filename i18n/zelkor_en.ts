@@ -1677,7 +1677,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>An&amp;halten</source>
-        <translation>&amp;Pause</translation>
+        <translation>P&amp;ause</translation>
     </message>
     <message>
         <source>Das Abspielen anhalten (Leertaste)</source>
@@ -1685,7 +1685,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Ab&amp;spielen</source>
-        <translation>&amp;Play</translation>
+        <translation>Pl&amp;ay</translation>
     </message>
     <message>
         <source>Die Schritte nacheinander zeigen (Leertaste)</source>
