@@ -15,6 +15,7 @@ class TTreeDrawer {
 
   void LineTo(int x, int y) { paintBox_.LineTo(x, y); }
   void TextOut(const PlacedText& text) { paintBox_.TextOut(text.left, text.y, text.text); }
+  void Place(const PlacedNode&) {}
   void MoveTo(int x, int y) { paintBox_.MoveTo(x, y); }
 
  private:

@@ -8,43 +8,26 @@
 
 namespace {
 
-// Turns the walk's steps back into nodes: a node's parent is the last node
-// placed one level up, its edge starts where the pen stood, and its cell's
-// height is where the first MoveTo after its text puts the pen.
+// Keeps what the walk hands on at each node; the drawing's own steps carry
+// nothing it needs.
 class TLayoutRecorder {
  public:
-  void LineTo(int x, int y) {
-    line_ = {pen_, {x, y}};
-    pen_ = {x, y};
-  }
+  void LineTo(int, int) {}
+  void TextOut(const PlacedText&) {}
+  void MoveTo(int, int) {}
 
-  void TextOut(const PlacedText& text) {
-    const int index = static_cast<int>(layout.nodes.size());
+  void Place(const PlacedNode& placed) {
     LaidOutNode& node = layout.nodes.emplace_back();
-    node.node = &text.node;
-    node.depth = text.depth;
-    node.x = text.x;
-    node.y = text.y;
-    node.cell = {text.left, text.y, text.width, 0};
-    if (text.depth > 0) {
-      node.parent = lastAtDepth_[text.depth - 1];
-      node.edge = line_;
-    } else {
-      node.edge = {{text.x, text.y}, {text.x, text.y}};
-    }
-    if (lastAtDepth_.size() <= static_cast<std::size_t>(text.depth))
-      lastAtDepth_.resize(text.depth + 1);
-    lastAtDepth_[text.depth] = index;
-    awaitingBottom_ = true;
-  }
-
-  void MoveTo(int x, int y) {
-    if (awaitingBottom_) {
-      LaidOutNode& node = layout.nodes.back();
-      node.cell.height = y - node.y;
-      awaitingBottom_ = false;
-    }
-    pen_ = {x, y};
+    node.node = &placed.node;
+    node.depth = placed.depth;
+    node.x = placed.x;
+    node.y = placed.y;
+    node.cell = placed.cell;
+    node.parent = placed.parent;
+    node.edge = placed.edge;
+    if (placed.parent == NoNode) return;
+    LaidOutNode& parent = layout.nodes[placed.parent];
+    (placed.right ? parent.rightChild : parent.leftChild) = placed.index;
   }
 
   // Each node's subtree is itself and its descendants, all after it.
@@ -57,12 +40,6 @@ class TLayoutRecorder {
   }
 
   TreeLayout layout;
-
- private:
-  CanvasPoint pen_;
-  CanvasLine line_;
-  std::vector<int> lastAtDepth_;
-  bool awaitingBottom_ = false;
 };
 
 // In 64 bits: a node far out on a surface of the largest int width plus the
@@ -92,6 +69,29 @@ std::int64_t Distance(int begin, int length, int point) {
   return 0;
 }
 
+// The node next to `index` in inorder, after it or before it: the outermost
+// node of the subtree on that side, else the first ancestor that the node
+// lies on the other side of.
+int InorderNeighbour(const TreeLayout& layout, int index, bool after) {
+  const auto toward = [&layout, after](int i) {
+    return after ? layout.nodes[i].rightChild : layout.nodes[i].leftChild;
+  };
+  const auto away = [&layout, after](int i) {
+    return after ? layout.nodes[i].leftChild : layout.nodes[i].rightChild;
+  };
+  if (int below = toward(index); below != NoNode) {
+    while (away(below) != NoNode) below = away(below);
+    return below;
+  }
+  int child = index;
+  int parent = layout.nodes[index].parent;
+  while (parent != NoNode && toward(parent) == child) {
+    child = parent;
+    parent = layout.nodes[parent].parent;
+  }
+  return parent;
+}
+
 }  // namespace
 
 TreeLayout LayOutTree(const TBinBaum* tree, const TPaintBox& paintBox) {
@@ -113,18 +113,10 @@ class TDrawingRecorder {
  public:
   explicit TDrawingRecorder(TPaintBox& paintBox) : paintBox_(paintBox) {}
 
-  void LineTo(int x, int y) {
-    paintBox_.LineTo(x, y);
-    recorder.LineTo(x, y);
-  }
-  void TextOut(const PlacedText& text) {
-    paintBox_.TextOut(text.left, text.y, text.text);
-    recorder.TextOut(text);
-  }
-  void MoveTo(int x, int y) {
-    paintBox_.MoveTo(x, y);
-    recorder.MoveTo(x, y);
-  }
+  void LineTo(int x, int y) { paintBox_.LineTo(x, y); }
+  void TextOut(const PlacedText& text) { paintBox_.TextOut(text.left, text.y, text.text); }
+  void Place(const PlacedNode& placed) { recorder.Place(placed); }
+  void MoveTo(int x, int y) { paintBox_.MoveTo(x, y); }
 
   TLayoutRecorder recorder;
 
@@ -168,4 +160,36 @@ int NodeAt(const TreeLayout& layout, int x, int y) {
     }
   }
   return nearest;
+}
+
+std::vector<int> ChildNodes(const TreeLayout& layout, int index) {
+  std::vector<int> children;
+  if (index < 0 || index >= static_cast<int>(layout.nodes.size())) return children;
+  for (const int child : {layout.nodes[index].leftChild, layout.nodes[index].rightChild})
+    if (child != NoNode) children.push_back(child);
+  return children;
+}
+
+int NeighbourNode(const TreeLayout& layout, int index, TreeMove move) {
+  const int count = static_cast<int>(layout.nodes.size());
+  if (count == 0 || index < NoNode || index >= count) return NoNode;
+  if (index == NoNode || move == TreeMove::Root) return 0;
+  const LaidOutNode& node = layout.nodes[index];
+  switch (move) {
+    case TreeMove::Parent:
+      return node.parent;
+    case TreeMove::LeftChild:
+      return node.leftChild;
+    case TreeMove::RightChild:
+      return node.rightChild;
+    case TreeMove::FirstChild:
+      return node.leftChild != NoNode ? node.leftChild : node.rightChild;
+    case TreeMove::InorderPrevious:
+      return InorderNeighbour(layout, index, false);
+    case TreeMove::InorderNext:
+      return InorderNeighbour(layout, index, true);
+    case TreeMove::Root:
+      break;
+  }
+  return 0;
 }

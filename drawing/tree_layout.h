@@ -48,6 +48,9 @@ struct LaidOutNode {
   TextCell cell;
   // Index of the parent in the layout; NoNode for the root.
   int parent = NoNode;
+  // Indices of the children in the layout; NoNode where a subtree is empty.
+  int leftChild = NoNode;
+  int rightChild = NoNode;
   // The line from the parent's bottom centre to this node's top centre; the
   // root has none and gets the zero-length line at its top centre.
   CanvasLine edge;
@@ -93,3 +96,29 @@ TextCell HitArea(const TextCell& cell);
 // which is the one on top where cells overlap. A point outside every hit area
 // hits nothing.
 int NodeAt(const TreeLayout& layout, int x, int y);
+
+// The children of node `index`, left before right, without the empty sides:
+// what a list of the nodes shows below it. None for an index outside the
+// layout.
+std::vector<int> ChildNodes(const TreeLayout& layout, int index);
+
+// The keyboard's moves over the drawn tree.
+enum class TreeMove {
+  Root,
+  Parent,
+  LeftChild,
+  RightChild,
+  // The left child, or the right one where there is no left one.
+  FirstChild,
+  // The nodes before and after in inorder: the neighbours to the left and to
+  // the right on the drawing.
+  InorderPrevious,
+  InorderNext,
+};
+
+// The node that `move` goes to from node `index` of `layout`: with no node
+// chosen yet (`index` NoNode) every move goes to the root. NoNode where the
+// move leads nowhere (up from the root, down from a leaf, beyond either end
+// in inorder) and for an empty
+// layout or an index outside it.
+int NeighbourNode(const TreeLayout& layout, int index, TreeMove move);

@@ -259,6 +259,117 @@ void PrintTo(const HitCase& c, std::ostream* out) {
   *out << ::testing::PrintToString(c.preorder) << " at " << c.x << "," << c.y << " " << c.why;
 }
 
+// Each node knows its children by side, in both arrangements: the node its
+// own left and right subtree starts with, none where that side is empty.
+TEST(TreeLayout, ChildrenAreTheNodesOnEachSide) {
+  for (const TreeArrangement arrangement : {TreeArrangement::Halving, TreeArrangement::Compact}) {
+    for (const auto& tree : RandomTrees()) {
+      SCOPED_TRACE(Shape(tree.get()));
+      TRecordingPaintBox box(736, 443);
+      const TreeLayout layout = LayOutTree(tree.get(), box, arrangement);
+      for (int i = 0; i < static_cast<int>(layout.nodes.size()); ++i) {
+        const LaidOutNode& node = layout.nodes[i];
+        const auto child = [&layout](int index) {
+          return index == NoNode ? nullptr : layout.nodes[index].node;
+        };
+        EXPECT_EQ(child(node.leftChild), GetLeft(*node.node));
+        EXPECT_EQ(child(node.rightChild), GetRight(*node.node));
+        // In preorder the left child follows its parent, the right one the
+        // left subtree.
+        const TBinBaum* left = GetLeft(*node.node);
+        std::vector<int> children;
+        if (!IsEmpty(left)) children.push_back(i + 1);
+        if (!IsEmpty(GetRight(*node.node))) children.push_back(i + 1 + NodeCount(left));
+        EXPECT_EQ(ChildNodes(layout, i), children);
+        for (const int below : {node.leftChild, node.rightChild}) {
+          if (below != NoNode) {
+            EXPECT_EQ(layout.nodes[below].parent, i);
+          }
+        }
+      }
+    }
+  }
+}
+
+struct MoveCase {
+  int from;
+  TreeMove move;
+  int to;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* out) {
+  static constexpr const char* names[] = {
+      "Root", "Parent", "LeftChild", "RightChild", "FirstChild", "InorderPrevious", "InorderNext"};
+  *out << names[static_cast<int>(c.move)] << " from " << c.from << " to " << c.to;
+}
+
+// *(+(1,_),-(_,4)) in preorder: 0 '*', 1 '+', 2 '1', 3 '-', 4 '4'; '+' has
+// only a left child, '-' only a right one.
+class NeighbourNodeTable : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(NeighbourNodeTable, GoesWhereTheKeySays) {
+  const MoveCase& c = GetParam();
+  const auto tree = TreeOf("*(+(1,_),-(_,4))");
+  TRecordingPaintBox box(736, 443);
+  const TreeLayout layout = LayOutTree(tree.get(), box);
+  EXPECT_EQ(NeighbourNode(layout, c.from, c.move), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, NeighbourNodeTable,
+    testing::Values(
+        // With nothing chosen, every move starts at the root.
+        MoveCase{NoNode, TreeMove::Parent, 0}, MoveCase{NoNode, TreeMove::LeftChild, 0},
+        MoveCase{NoNode, TreeMove::FirstChild, 0}, MoveCase{4, TreeMove::Root, 0},
+        MoveCase{0, TreeMove::Root, 0},
+        // Up from the root leads nowhere.
+        MoveCase{0, TreeMove::Parent, NoNode}, MoveCase{2, TreeMove::Parent, 1},
+        MoveCase{4, TreeMove::Parent, 3},
+        // The right child comes after the whole left subtree.
+        MoveCase{0, TreeMove::LeftChild, 1}, MoveCase{0, TreeMove::RightChild, 3},
+        MoveCase{1, TreeMove::RightChild, NoNode}, MoveCase{3, TreeMove::LeftChild, NoNode},
+        MoveCase{3, TreeMove::RightChild, 4},
+        // Down takes the left child, or the right one where the left is empty.
+        MoveCase{0, TreeMove::FirstChild, 1}, MoveCase{1, TreeMove::FirstChild, 2},
+        MoveCase{3, TreeMove::FirstChild, 4}, MoveCase{4, TreeMove::FirstChild, NoNode},
+        // Inorder: 1 + * - 4, the order they stand in from left to right.
+        MoveCase{0, TreeMove::InorderPrevious, 1}, MoveCase{0, TreeMove::InorderNext, 3},
+        MoveCase{1, TreeMove::InorderPrevious, 2}, MoveCase{2, TreeMove::InorderNext, 1},
+        MoveCase{3, TreeMove::InorderPrevious, 0}, MoveCase{4, TreeMove::InorderPrevious, 3},
+        MoveCase{2, TreeMove::InorderPrevious, NoNode}, MoveCase{4, TreeMove::InorderNext, NoNode},
+        // An index the layout does not have goes nowhere.
+        MoveCase{5, TreeMove::Root, NoNode}, MoveCase{-2, TreeMove::Parent, NoNode}));
+
+void Inorder(const TreeLayout& layout, int index, std::vector<int>& order) {
+  if (index == NoNode) return;
+  Inorder(layout, layout.nodes[index].leftChild, order);
+  order.push_back(index);
+  Inorder(layout, layout.nodes[index].rightChild, order);
+}
+
+// Left and right step through the whole tree in inorder, one node at a
+// time, and stop at its ends.
+TEST(NeighbourNode, StepsThroughEveryTreeInInorder) {
+  for (const auto& tree : RandomTrees()) {
+    SCOPED_TRACE(Shape(tree.get()));
+    TRecordingPaintBox box(736, 443);
+    const TreeLayout layout = LayOutTree(tree.get(), box);
+    std::vector<int> order;
+    Inorder(layout, 0, order);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(NeighbourNode(layout, order[i], TreeMove::InorderPrevious),
+                i == 0 ? NoNode : order[i - 1]);
+      EXPECT_EQ(NeighbourNode(layout, order[i], TreeMove::InorderNext),
+                i + 1 == order.size() ? NoNode : order[i + 1]);
+    }
+  }
+}
+
+TEST(NeighbourNode, TheEmptyLayoutHasNoNodeToGoTo) {
+  for (const TreeMove move : {TreeMove::Root, TreeMove::Parent, TreeMove::FirstChild})
+    EXPECT_EQ(NeighbourNode(TreeLayout(), NoNode, move), NoNode);
+}
+
 class FindsTheNodeAtAPoint : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(FindsTheNodeAtAPoint, OfTheLayout) {

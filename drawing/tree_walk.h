@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "drawing/compact_layout.h"
-
 #include "drawing/paint_box.h"
 #include "drawing/tree_drawing.h"
+#include "drawing/tree_layout.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 
@@ -26,12 +26,34 @@ struct PlacedText {
   const TermText& text;
 };
 
-// Receives the walk's steps, one for each call DrawTree makes on the paint box
-// while drawing.
+// What the walk knows of a node once its text stands, so that a visitor that
+// records the layout takes it as it is instead of reading it off the pen.
+struct PlacedNode {
+  const TBinBaum& node;
+  // In preorder, the order the walk reaches the nodes in.
+  int index;
+  // NoNode for the root; `right` tells which of the parent's children it is.
+  int parent;
+  bool right;
+  int depth;
+  // The centre of the text's top edge.
+  int x;
+  int y;
+  TextCell cell;
+  // From the parent's bottom centre to this node's top centre; the root's is
+  // the zero-length line at its top centre.
+  CanvasLine edge;
+};
+
+// Receives the walk's steps: LineTo, TextOut and MoveTo one for each call
+// DrawTree makes on the paint box while drawing, and Place for each node
+// between its TextOut and the MoveTo below its text.
 template <typename Visitor>
-concept TreeVisitor = requires(Visitor visitor, const PlacedText& text, int x, int y) {
+concept TreeVisitor = requires(Visitor visitor, const PlacedText& text, const PlacedNode& placed,
+                               int x, int y) {
   visitor.LineTo(x, y);
   visitor.TextOut(text);
+  visitor.Place(placed);
   visitor.MoveTo(x, y);
 };
 
@@ -52,25 +74,39 @@ struct Walk {
   int leftEdge = 0;
 };
 
+// Where the walk stands when it reaches a node: the node's parent, which side
+// of it, and the pen at the parent's bottom centre.
+struct From {
+  int parent = NoNode;
+  bool right = false;
+  CanvasPoint pen;
+};
+
 template <TreeVisitor Visitor>
-void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth,
-              std::size_t& index) {
+void WalkNode(const Walk<Visitor>& walk, const TBinBaum* node, int x, int depth, int& index,
+              const From& from) {
   if (IsEmpty(node)) return;
   if (walk.halfColumns) x = walk.leftEdge + (*walk.halfColumns)[index] * walk.halfColumn;
-  ++index;
+  const int self = index++;
   const TPaintBox& box = walk.paintBox;
   const int y = depth * walk.levelHeight;
   // The pen stands at the bottom centre of the parent's text.
   if (depth > 0) walk.visitor.LineTo(x, y);
   const TermText text = node->NodeText();
   const int width = box.TextWidth(text);
-  walk.visitor.TextOut({*node, depth, x, y, x - width / 2, width, text});
-  walk.visitor.MoveTo(x, y + box.TextHeight(text));
+  const int left = x - width / 2;
+  walk.visitor.TextOut({*node, depth, x, y, left, width, text});
+  const int bottom = y + box.TextHeight(text);
+  const CanvasLine edge = depth > 0 ? CanvasLine{from.pen, {x, y}} : CanvasLine{{x, y}, {x, y}};
+  walk.visitor.Place(
+      {*node, self, from.parent, from.right, depth, x, y, {left, y, width, bottom - y}, edge});
+  walk.visitor.MoveTo(x, bottom);
   const int offset = walk.halfColumns ? 0 : static_cast<int>(walk.width / Power(2, depth + 2));
-  WalkNode(walk, GetLeft(*node), x - offset, depth + 1, index);
+  WalkNode(walk, GetLeft(*node), x - offset, depth + 1, index, {self, false, {x, bottom}});
   // The left subtree has moved the pen.
-  walk.visitor.MoveTo(x, y + box.TextHeight(text));
-  WalkNode(walk, GetRight(*node), x + offset, depth + 1, index);
+  const int again = y + box.TextHeight(text);
+  walk.visitor.MoveTo(x, again);
+  WalkNode(walk, GetRight(*node), x + offset, depth + 1, index, {self, true, {x, again}});
 }
 
 }  // namespace tree_walk
@@ -87,9 +123,9 @@ void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, Visitor& visitor,
   const int height = TreeHeight(tree);
   if (height <= 0) return;
   tree_walk::Walk<Visitor> walk{paintBox, visitor, paintBox.Height() / height, paintBox.Width()};
-  std::size_t index = 0;
+  int index = 0;
   if (arrangement == TreeArrangement::Halving) {
-    tree_walk::WalkNode(walk, tree, walk.width / 2, 0, index);
+    tree_walk::WalkNode(walk, tree, walk.width / 2, 0, index, {});
     return;
   }
   const CompactColumns columns = ArrangeCompactly(tree);
@@ -100,5 +136,5 @@ void WalkTree(const TBinBaum* tree, const TPaintBox& paintBox, Visitor& visitor,
   walk.halfColumns = &columns.halfColumns;
   walk.halfColumn = walk.width / slots;
   walk.leftEdge = (walk.width - slots * walk.halfColumn) / 2 + walk.halfColumn;
-  tree_walk::WalkNode(walk, tree, 0, 0, index);
+  tree_walk::WalkNode(walk, tree, 0, 0, index, {});
 }

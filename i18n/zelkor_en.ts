@@ -1366,6 +1366,21 @@ checked with --answer is wrong.
     </message>
 </context>
 <context>
+    <name>Seite.Drucken</name>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Titel (steht unter dem Kopf jeder Seite; leer für keinen):</source>
+        <translation>Title (printed below the heading of every page; leave it empty for none):</translation>
+    </message>
+</context>
+<context>
     <name>Seite.Hinweis</name>
     <message>
         <source>Hinweis</source>
@@ -1569,6 +1584,22 @@ checked with --answer is wrong.
         <source>&amp;Aufgaben…</source>
         <translation>&amp;Exercises…</translation>
     </message>
+    <message>
+        <source>Den Baum mit den drei Notationen und dem Wert drucken</source>
+        <translation>Print the tree with its three notations and its value</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>P&amp;rint…</translation>
+    </message>
+    <message>
+        <source>Den Baum mit leeren Zeilen für die Notationen und den Wert drucken</source>
+        <translation>Print the tree with blank lines for the notations and the value</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblatt drucken…</source>
+        <translation>Print &amp;worksheet…</translation>
+    </message>
 </context>
 <context>
     <name>Seite.Schritte</name>
@@ -1646,7 +1677,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>An&amp;halten</source>
-        <translation>&amp;Pause</translation>
+        <translation>P&amp;ause</translation>
     </message>
     <message>
         <source>Das Abspielen anhalten (Leertaste)</source>
@@ -1654,7 +1685,7 @@ checked with --answer is wrong.
     </message>
     <message>
         <source>Ab&amp;spielen</source>
-        <translation>&amp;Play</translation>
+        <translation>Pl&amp;ay</translation>
     </message>
     <message>
         <source>Die Schritte nacheinander zeigen (Leertaste)</source>

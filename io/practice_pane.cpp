@@ -44,15 +44,6 @@ void Preorder(const TBinBaum* node, std::vector<const TBinBaum*>& nodes) {
   Preorder(GetRight(*node), nodes);
 }
 
-void InOrder(const TBinBaum* node, Notation order, std::vector<const TBinBaum*>& nodes) {
-  if (!node) return;
-  if (order == Notation::Preorder) nodes.push_back(node);
-  InOrder(GetLeft(*node), order, nodes);
-  if (order == Notation::Inorder) nodes.push_back(node);
-  InOrder(GetRight(*node), order, nodes);
-  if (order == Notation::Postorder) nodes.push_back(node);
-}
-
 int IndexOf(const TBinBaum* tree, const TBinBaum* wanted) { return PreorderPlace(tree, wanted); }
 
 // The kinds in the order of ExerciseKind, then the mixed series.
@@ -241,25 +232,22 @@ void TPracticeTreeView::keyPressEvent(QKeyEvent* event) {
   const TreeLayout layout = Layout();
   if (layout.nodes.empty()) return QWidget::keyPressEvent(event);
   if (selected_ < 0) selected_ = 0;
-  const LaidOutNode& here = layout.nodes[selected_];
-  int next = selected_;
+  // Left and Right go to the neighbours on the drawing, which are those in
+  // inorder.
+  TreeMove move;
   switch (event->key()) {
     case Qt::Key_Up:
-      if (here.parent != NoNode) next = here.parent;
+      move = TreeMove::Parent;
       break;
     case Qt::Key_Down:
-      // The first child follows its parent in preorder.
-      if (selected_ + 1 < here.subtreeEnd) next = selected_ + 1;
+      move = TreeMove::FirstChild;
       break;
     case Qt::Key_Left:
-    case Qt::Key_Right: {
-      std::vector<const TBinBaum*> nodes;
-      InOrder(tree_, Notation::Inorder, nodes);
-      const auto at = std::find(nodes.begin(), nodes.end(), here.node) - nodes.begin();
-      const auto to = at + (event->key() == Qt::Key_Right ? 1 : -1);
-      if (to >= 0 && to < std::ptrdiff_t(nodes.size())) next = IndexOf(tree_, nodes[to]);
+      move = TreeMove::InorderPrevious;
       break;
-    }
+    case Qt::Key_Right:
+      move = TreeMove::InorderNext;
+      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -268,7 +256,8 @@ void TPracticeTreeView::keyPressEvent(QKeyEvent* event) {
     default:
       return QWidget::keyPressEvent(event);
   }
-  selected_ = next;
+  // Where a move leads nowhere the selection stays.
+  if (const int next = NeighbourNode(layout, selected_, move); next != NoNode) selected_ = next;
   update();
 }
 

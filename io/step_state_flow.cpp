@@ -13,17 +13,6 @@
 
 namespace {
 
-// How many nodes come before `marker` in preorder, the order DrawTree draws
-// them in; -1 when it is not in the tree.
-int PreorderIndex(const TBinBaum* tree, const TBinBaum* marker, int& index) {
-  if (IsEmpty(tree)) return -1;
-  if (tree == marker) return index;
-  ++index;
-  const int left = PreorderIndex(GetLeft(*tree), marker, index);
-  if (left >= 0) return left;
-  return PreorderIndex(GetRight(*tree), marker, index);
-}
-
 // A node's text as the text line above shows it: a space or a control
 // character gets its visible stand-in, which the main window's drawing does
 // without; empty where the node's own text is visible.
@@ -245,19 +234,18 @@ int TStateFlow::OperatorWidth(unsigned char character, const QString& label) con
          Gap;
 }
 
-void TStateFlow::Tree(std::shared_ptr<const TBinBaum> tree, const QString& label,
-                      const TBinBaum* marker) {
+void TStateFlow::Tree(std::shared_ptr<const TBinBaum> tree, const QString& label, int marked) {
   const int height = TreeHeight(tree.get());
   const QSize treeSize = TreeSize(tree.get());
   const int labelHeight = label.isEmpty() ? 0 : lineHeight_;
   const QRect frame(x_, y_, TreeWidth(tree.get(), label) - Gap, treeSize.height() + 2 * Inner);
   const auto key = [&] {
-    std::string shape = TreeShape(tree.get(), marker);
+    std::string shape = TreeShape(tree.get()) + "#" + std::to_string(marked);
     shape += label.toStdString();
     return std::hash<std::string>()(shape) ^ static_cast<std::size_t>(arrangement_);
   };
   Emit(frame.adjusted(0, 0, 0, labelHeight), key,
-       [view = &view_, texts = &texts_, tree, label, marker, height, treeSize, frame,
+       [view = &view_, texts = &texts_, tree, label, marked, height, treeSize, frame,
         lineHeight = lineHeight_, arrangement = arrangement_](QPainter& painter) {
          painter.save();
          painter.setPen(view->palette().color(QPalette::Mid));
@@ -272,7 +260,7 @@ void TStateFlow::Tree(std::shared_ptr<const TBinBaum> tree, const QString& label
          } else {
            const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
                                frame.top() + Inner);
-           DrawAt(painter, *view, *texts, arrangement, tree.get(), origin, treeSize, marker);
+           DrawAt(painter, *view, *texts, arrangement, tree.get(), origin, treeSize, marked);
          }
          if (!label.isEmpty()) {
            painter.save();
@@ -343,14 +331,14 @@ QString TStateFlow::Readable(unsigned char character) {
   return QString::fromStdString(ReadableCharacter(character));
 }
 
-std::string TStateFlow::TreeShape(const TBinBaum* tree, const TBinBaum* marker) {
+std::string TStateFlow::TreeShape(const TBinBaum* tree) {
   std::string shape;
   const auto walk = [&](const auto& self, const TBinBaum* node) -> void {
     if (IsEmpty(node)) {
       shape += '\x01';
       return;
     }
-    shape += node == marker ? '\x02' : '\x03';
+    shape += '\x03';
     shape += node->NodeText().View();
     self(self, GetLeft(*node));
     self(self, GetRight(*node));
@@ -385,7 +373,7 @@ QSize TStateFlow::TreeSize(const TBinBaum* tree) const {
 
 void TStateFlow::DrawAt(QPainter& painter, const QWidget& view, TStateTexts& texts,
                         TreeArrangement arrangement, const TBinBaum* tree, QPoint origin,
-                        QSize size, const TBinBaum* marker) {
+                        QSize size, int marked) {
   painter.save();
   painter.translate(origin);
   painter.setClipRect(QRect(QPoint(0, 0), size));
@@ -394,8 +382,6 @@ void TStateFlow::DrawAt(QPainter& painter, const QWidget& view, TStateTexts& tex
       painter, size, texts.Font(), texts.Metrics(),
       {palette.color(QPalette::Base), palette.color(QPalette::Text), palette.color(QPalette::Text)},
       &texts.Trees());
-  int index = 0;
-  const int marked = marker ? PreorderIndex(tree, marker, index) : -1;
   TMarkingPaintBox marking(box, painter, texts, marked, palette.color(QPalette::Highlight),
                            palette.color(QPalette::HighlightedText), palette.color(QPalette::Base),
                            palette.color(QPalette::PlaceholderText));

@@ -90,8 +90,8 @@ class TStateFlow {
 
   // A framed tree in the current row, with `label` under it when given.
   // The piece keeps the tree for its drawing.
-  void Tree(std::shared_ptr<const TBinBaum> tree, const QString& label = {},
-            const TBinBaum* marker = nullptr);
+  // `marked`: the preorder index of the node that marks the next place, or -1.
+  void Tree(std::shared_ptr<const TBinBaum> tree, const QString& label = {}, int marked = -1);
 
   // A framed operator character in the current row.
   void Operator(unsigned char character, const QString& label = {});
@@ -117,8 +117,8 @@ class TStateFlow {
   template <typename MakeKey, typename Draw>
   void Emit(const QRect& place, const MakeKey& key, Draw&& draw);
   static std::size_t Key(const QString& text, std::size_t kind) { return qHash(text) * 31 + kind; }
-  // The tree's nodes and their texts in preorder, and where `marker` is.
-  static std::string TreeShape(const TBinBaum* tree, const TBinBaum* marker);
+  // The tree's nodes and their texts in preorder.
+  static std::string TreeShape(const TBinBaum* tree);
 
   int LabelWidth(const QString& label) const;
 
@@ -126,7 +126,7 @@ class TStateFlow {
 
   static void DrawAt(QPainter& painter, const QWidget& view, TStateTexts& texts,
                      TreeArrangement arrangement, const TBinBaum* tree, QPoint origin, QSize size,
-                     const TBinBaum* marker);
+                     int marked);
 
   void Advance(int width, int height);
   void NewRow();

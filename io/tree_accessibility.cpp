@@ -231,14 +231,7 @@ QAccessibleInterface* TTreeAccessibility::Node(int index) const {
 }
 
 std::vector<int> TTreeAccessibility::Children(int index) const {
-  std::vector<int> children;
-  if (index < 0 || index >= NodeCount()) return children;
-  const std::vector<LaidOutNode>& nodes = explorer_->Layout().nodes;
-  // In preorder the first child follows its parent, and the second follows
-  // the first one's subtree.
-  for (int child = index + 1; child < nodes[index].subtreeEnd; child = nodes[child].subtreeEnd)
-    children.push_back(child);
-  return children;
+  return ChildNodes(explorer_->Layout(), index);
 }
 
 void TTreeAccessibility::ForgetNodes() const {

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <optional>
 
 #include "platform/code_page.h"
 #include "platform/readable_colours.h"
@@ -30,6 +31,25 @@ constexpr int FramePenWidth = 2;
 constexpr int FrameGap = 1;
 
 QRect CellRect(const TextCell& cell) { return QRect(cell.left, cell.top, cell.width, cell.height); }
+
+// Home the root, Up the parent, Left and Right the children, Down the first
+// child; none for any other key.
+std::optional<TreeMove> MoveOfKey(int key) {
+  switch (key) {
+    case Qt::Key_Home:
+      return TreeMove::Root;
+    case Qt::Key_Up:
+      return TreeMove::Parent;
+    case Qt::Key_Left:
+      return TreeMove::LeftChild;
+    case Qt::Key_Right:
+      return TreeMove::RightChild;
+    case Qt::Key_Down:
+      return TreeMove::FirstChild;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -146,34 +166,6 @@ void TTreeExplorer::ShowToolTip(QHelpEvent& event) {
       QRect(paintBox_.ViewportPoint(QPoint(area.left, area.top)), QSize(area.width, area.height)));
 }
 
-int TTreeExplorer::ChildIndex(int index, const TBinBaum* child) const {
-  if (IsEmpty(child)) return NoNode;
-  const LaidOutNode& parent = layout_.nodes[index];
-  for (int i = index + 1; i < parent.subtreeEnd; ++i)
-    if (layout_.nodes[i].node == child) return i;
-  return NoNode;
-}
-
-int TTreeExplorer::Neighbour(int index, int key) const {
-  const LaidOutNode& current = layout_.nodes[index];
-  const int left = ChildIndex(index, GetLeft(*current.node));
-  const int right = ChildIndex(index, GetRight(*current.node));
-  switch (key) {
-    case Qt::Key_Home:
-      return 0;
-    case Qt::Key_Up:
-      return current.parent;
-    case Qt::Key_Left:
-      return left;
-    case Qt::Key_Right:
-      return right;
-    case Qt::Key_Down:
-      return left != NoNode ? left : right;
-    default:
-      return NoNode;
-  }
-}
-
 bool TTreeExplorer::KeyPressed(const QKeyEvent& event) {
   if (layout_.nodes.empty() || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
     return false;
@@ -183,11 +175,10 @@ bool TTreeExplorer::KeyPressed(const QKeyEvent& event) {
     Select(NoNode);
     return true;
   }
-  if (key != Qt::Key_Home && key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left &&
-      key != Qt::Key_Right)
-    return false;
+  const std::optional<TreeMove> move = MoveOfKey(key);
+  if (!move) return false;
   // The first arrow picks the root.
-  const int next = selected_ == NoNode ? 0 : Neighbour(selected_, key);
+  const int next = NeighbourNode(layout_, selected_, *move);
   if (next == NoNode) return true;
   Select(next);
   const TextCell& cell = layout_.nodes[next].cell;

@@ -89,10 +89,6 @@ class TTreeExplorer : public QObject, public TPaintBoxOverlay {
   void ShowToolTip(QHelpEvent& event);
   bool KeyPressed(const QKeyEvent& event);
   int NodeAtViewportPoint(QPoint point) const;
-  int ChildIndex(int index, const TBinBaum* child) const;
-  // The node `key` leads to from the node at `index`: Home the root, Up the
-  // parent, Left and Right the children, Down the first child; or NoNode.
-  int Neighbour(int index, int key) const;
   void PaintSubtree(QPainter& painter, int index) const;
   // A frame around the node's highlighted text, for the selected node.
   void PaintFrame(QPainter& painter, int index) const;

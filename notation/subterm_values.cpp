@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 #include "model/code_page_1252.h"
+#include "model/decimal_text.h"
 #include "model/exact_arithmetic.h"
 #include "notation/infix_text.h"
 #include "notation/term_evaluator.h"
@@ -69,10 +70,23 @@ SubtermValue Collect(const TBinBaum* tree, std::vector<SubtermValue>* values) {
   return result;
 }
 
-// Decimal, with the typographic minus sign or the hyphen-minus.
 std::string Number(std::int64_t number, bool typographic) {
-  const std::string digits = std::to_string(number);
-  return number < 0 && typographic ? "\u2212" + digits.substr(1) : digits;
+  return typographic ? DecimalTextWithMinusSign(number) : DecimalText(number);
+}
+
+// A subterm in the three notations, as the writers give them, and its value;
+// `infix` is the inorder text with the parentheses it needs (InfixText).
+struct Subterm {
+  TermText preorder;
+  TermText inorder;
+  TermText postorder;
+  SubtermValue value;
+  std::string infix;
+};
+
+Subterm DescribeSubterm(const TBinBaum* subtree) {
+  return {PreorderText(subtree), InorderText(subtree), PostorderText(subtree),
+          ValueOfSubterm(subtree), InfixText(subtree)};
 }
 
 std::string Describe(const TBinBaum* subtree, bool typographic) {
@@ -110,16 +124,16 @@ std::vector<SubtermValue> ValuesInPreorder(const TBinBaum* tree) {
   return values;
 }
 
-Subterm DescribeSubterm(const TBinBaum* subtree) {
-  return {PreorderText(subtree), InorderText(subtree), PostorderText(subtree),
-          ValueOfSubterm(subtree), InfixText(subtree)};
-}
-
 std::string ValueLabel(const SubtermValue& value) {
   std::string label = Number(value.value, true);
   if (value.overflowed) label += "!";
   if (value.dividesByZero) label += "÷0";
   return label;
+}
+
+bool HasValueLabel(const TBinBaum& node) {
+  return OperatorChars.Contains(AsZelkor(node).Value) || !IsEmpty(GetLeft(node)) ||
+         !IsEmpty(GetRight(node));
 }
 
 std::string SubtermTooltip(const TBinBaum* subtree) { return Describe(subtree, true); }

@@ -41,18 +41,6 @@ SubtermValue ValueOfSubterm(const TBinBaum* subtree);
 // the same order as the nodes of its layout. Empty for the empty tree.
 std::vector<SubtermValue> ValuesInPreorder(const TBinBaum* tree);
 
-// A subterm in the three notations, as the writers give them, and its value;
-// `infix` is the inorder text with the parentheses it needs (InfixText).
-struct Subterm {
-  TermText preorder;
-  TermText inorder;
-  TermText postorder;
-  SubtermValue value;
-  std::string infix;
-};
-
-Subterm DescribeSubterm(const TBinBaum* subtree);
-
 // The subterm in the three notations and its value, as UTF-8, for pointing at
 // a node (the infix with the parentheses it needs, as InfixText writes it):
 //   Präfix: +12   Infix: 1+2   Postfix: 12+
@@ -72,6 +60,10 @@ std::string SubtermTooltip(const TBinBaum* subtree);
 // minus sign U+2212), then "!" where that is not the exact value and "÷0"
 // where the node's own division is by 0. UTF-8.
 std::string ValueLabel(const SubtermValue& value);
+
+// Whether "Teilergebnisse" writes a value beside `node`: an operator, or any
+// node with an operand below it, which the evaluator treats as one.
+bool HasValueLabel(const TBinBaum& node);
 
 // The same text for the clipboard: negative numbers with the hyphen-minus '-',
 // which every program reads as a minus, instead of U+2212.

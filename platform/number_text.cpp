@@ -1,5 +1,5 @@
 #include "platform/number_text.h"
 
-#include <string>
+#include "model/decimal_text.h"
 
-TermText IntToStr(int value) { return TermText(std::to_string(value)); }
+TermText IntToStr(int value) { return TermText(DecimalText(value)); }

@@ -6,16 +6,12 @@
 #include <functional>
 #include <span>
 
+#include "drawing/sheet_layout.h"
 #include "model/term_tree.h"
 #include "platform/atomic_file.h"
 #include "platform/window_look.h"
 
 class QPagedPaintDevice;
-
-// What stands under each tree: the term in the three notations and its value
-// (a solution sheet), or the same labels with empty lines to write on (a
-// worksheet).
-enum class TSheetAnswers { Filled, Blank };
 
 struct TSheetOptions {
   TSheetAnswers answers = TSheetAnswers::Filled;
@@ -42,7 +38,8 @@ using TSheetExercises = std::function<void(const std::function<void(const TBinBa
 // `count` exercises.
 QString SheetInstruction(TSheetAnswers answers, int count);
 
-// Paints the sheets on `device` (a printer, a PDF writer). Every page has a
+// Paints the sheets on `device` (a printer, a PDF writer), laid out by the
+// core's LayOutSheets (drawing/sheet_layout.h). Every page has a
 // header with "Zelkor", the title and the date, and "Seite k von n" at its
 // foot; the first page then the line for name, class and date (on a
 // solution sheet "Lösungsblatt" in its place) and the instruction. Then one

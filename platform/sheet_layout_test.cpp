@@ -311,6 +311,15 @@ TEST_F(Sheets, TheEmptyTreeIsAnExerciseLikeAnyOther) {
   EXPECT_TRUE(page.contains("Aufgabe 1 Präfix: Infix: Postfix: Wert: 0")) << page.toStdString();
 }
 
+// A node may hold any character of code page 1252; every row writes it as
+// itself.
+TEST_F(Sheets, AnswersKeepTheCharactersBeyondAscii) {
+  Add("+\xE4\xF6");
+  const QString page = Words(Pages(options).join(' '));
+  EXPECT_TRUE(page.contains(QString::fromUtf8("Präfix: +äö Infix: ä+ö Postfix: äö+")))
+      << page.toStdString();
+}
+
 TEST_F(Sheets, ASheetThatCannotBeWrittenLeavesNoFile) {
   Add("1");
   ASSERT_TRUE(QDir(folder.path()).mkdir("ordner.pdf"));

@@ -4,6 +4,9 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <span>
+
+#include "drawing/sheet_layout.h"
 
 class QPaintDevice;
 class QPainter;
@@ -31,17 +34,51 @@ struct TPaperTree {
   int lowestBox = 0;
 };
 
+// The sheet's texts as measured on a Qt device: Arial 11 pt plain and bold,
+// the title 14 pt bold; lines wrap and elide as Qt's text layout does.
+class TDeviceSheetMeasures : public TSheetMeasures {
+ public:
+  explicit TDeviceSheetMeasures(const QPaintDevice& device);
+
+  const QFont& Font(TSheetFont font) const;
+
+  double Dpi() const override;
+  double TextWidth(TSheetFont font, std::string_view text) const override;
+  double LineSpacing(TSheetFont font) const override;
+  double Ascent(TSheetFont font) const override;
+  double Descent(TSheetFont font) const override;
+  int NodeTextHeight(int pixelSize) const override;
+  std::string Elided(TSheetFont font, std::string_view text, double width) const override;
+  std::vector<std::string> Wrapped(TSheetFont font, std::string_view text,
+                                   double width) const override;
+
+ private:
+  const QPaintDevice& device_;
+  QFont text_;
+  QFont bold_;
+  QFont title_;
+};
+
+// The node font of a tree drawn on a sheet.
+QFont SheetNodeFont(int pixelSize);
+
 class TSheetParts {
  public:
   explicit TSheetParts(const QPaintDevice& device);
 
-  qreal Millimetre() const { return millimetre_; }
+  const TDeviceSheetMeasures& Measures() const { return measures_; }
+  const TSheetFrame& Frame() const { return frame_; }
+  // Draws a page's texts and lines; its trees are the caller's.
+  void Paint(QPainter& painter, const TSheetItem& item) const;
+  void Paint(QPainter& painter, std::span<const TSheetItem> items) const;
+
+  qreal Millimetre() const { return frame_.Millimetre(); }
   // Arial 11 pt, plain and bold, as measured on the device.
-  const QFont& TextFont() const { return text_; }
-  const QFont& BoldFont() const { return bold_; }
-  qreal LineSpacing() const { return lineSpacing_; }
+  const QFont& TextFont() const { return measures_.Font(TSheetFont::Text); }
+  const QFont& BoldFont() const { return measures_.Font(TSheetFont::Bold); }
+  qreal LineSpacing() const { return frame_.LineSpacing(); }
   // Where the text of a line starting at `top` stands.
-  qreal Baseline(qreal top) const { return top + lineSpacing_ - descent_; }
+  qreal Baseline(qreal top) const { return frame_.Baseline(top); }
 
   // "Zelkor" at the left, the date at the right, a rule under both, and the
   // title below the rule, larger and bold, on one line: its line breaks are
@@ -67,12 +104,6 @@ class TSheetParts {
   TPaperTree PaperTree(qreal pageWidth, int layoutWidth, int highest) const;
 
  private:
-  QFont TitleFont() const;
-
-  const QPaintDevice& device_;
-  qreal millimetre_;
-  QFont text_;
-  QFont bold_;
-  qreal lineSpacing_ = 0;
-  qreal descent_ = 0;
+  TDeviceSheetMeasures measures_;
+  TSheetFrame frame_;
 };

@@ -24,11 +24,6 @@ QFont ValueFont(const QFont& font) {
 
 }  // namespace
 
-bool HasValueLabel(const TBinBaum& node) {
-  return OperatorChars.Contains(AsZelkor(node).Value) || !IsEmpty(GetLeft(node)) ||
-         !IsEmpty(GetRight(node));
-}
-
 void PaintValueLabels(QPainter& painter, const TreeLayout& layout,
                       const std::vector<SubtermValue>& values, const QFont& nodeFont,
                       const QColor& background, const TValueColours& colours) {

@@ -14,14 +14,10 @@ class QPainter;
 // "Teilergebnisse": every operator's 16-bit value written beside its node,
 // in the window over the drawing and in a picture of it alike.
 
-// Whether `node` gets a value beside it: an operator, or any node with an
-// operand below it, which the evaluator treats as one.
-bool HasValueLabel(const TBinBaum& node);
-
-// Paints the labels of `layout`, whose nodes `values` gives in the same
-// order (ValuesInPreorder), in a font smaller than `nodeFont`: beside each
-// text, clear of a selected node's frame, level with its foot, on a cell of
-// `background`. The text is ValueLabel's (notation/subterm_values.h).
+// Paints the labels of `layout` (of the nodes HasValueLabel picks), whose nodes `values` gives in
+// the same order (ValuesInPreorder), in a font smaller than `nodeFont`: beside each text, clear of
+// a selected node's frame, level with its foot, on a cell of `background`. The text is ValueLabel's
+// (notation/subterm_values.h).
 void PaintValueLabels(QPainter& painter, const TreeLayout& layout,
                       const std::vector<SubtermValue>& values, const QFont& nodeFont,
                       const QColor& background, const TValueColours& colours);

@@ -1,6 +1,7 @@
 #include "practice/answer_check.h"
 
 #include "model/catalogue.h"
+#include "model/decimal_text.h"
 #include "model/term_text.h"
 #include "notation/infix_text.h"
 #include "notation/inorder_reader.h"
@@ -306,11 +307,11 @@ void Visit(const TBinBaum* tree, std::vector<SubtermValue>::const_iterator& preo
 }
 
 std::string StepLine(const ValueStep& step) {
-  std::string line = step.term + " = " + NumberText(step.value.value);
+  std::string line = step.term + " = " + DecimalTextWithMinusSign(step.value.value);
   if (step.overflowsHere) {
     line = step.value.exact
                ? Fill(Translate("Prüfen", "%1 (mathematisch %2)"),
-                      {line, NumberText(*step.value.exact)})
+                      {line, DecimalTextWithMinusSign(*step.value.exact)})
                : Fill(Translate("Prüfen", "%1 (mathematisch mehr als 64 Bit)"), {line});
   }
   if (step.dividesByZeroHere) line = Fill(Translate("Prüfen", "%1 (Division durch 0)"), {line});
@@ -339,7 +340,7 @@ void CheckValue(const Exercise& exercise, std::u32string_view answer, AnswerChec
   if (given && whole.overflowed && whole.exact && *given == whole.exact) {
     lines.push_back(
         Fill(Translate("Prüfen", "Mathematisch richtig: %1. Zelkor rechnet in 16 Bit: %2."),
-             {NumberText(*whole.exact), NumberText(value)}));
+             {DecimalTextWithMinusSign(*whole.exact), DecimalTextWithMinusSign(value)}));
   } else if (overflow) {
     lines.push_back(Translate("Prüfen",
                               "Zelkor rechnet in 16 Bit: ein Teilergebnis außerhalb von "

@@ -61,8 +61,3 @@ std::string Quoted(char32_t character) {
   AppendUtf8(text, character);
   return text + "'";
 }
-
-std::string NumberText(std::int64_t number) {
-  const std::string digits = std::to_string(number);
-  return number < 0 ? "\u2212" + digits.substr(1) : digits;
-}

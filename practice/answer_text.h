@@ -16,6 +16,3 @@ std::string Utf8Of(std::u32string_view characters);
 
 // The character in single quotes: 'x'.
 std::string Quoted(char32_t character);
-
-// Decimal, a negative number with the minus sign U+2212.
-std::string NumberText(std::int64_t number);

@@ -1,6 +1,7 @@
 #include "practice/exercise.h"
 
 #include "model/catalogue.h"
+#include "model/decimal_text.h"
 #include "notation/infix_text.h"
 #include "notation/json_text.h"
 #include "notation/term_evaluator.h"
@@ -154,7 +155,7 @@ Exercise MakeExercise(const ExerciseCode& code, int number) {
   exercise.term = NotationText(exercise.tree.get(), exercise.notation);
   exercise.task = TaskSentence(exercise.kind, exercise.notation, exercise.asked);
   if (exercise.asked == Asked::Value) {
-    exercise.solution = std::to_string(Evaluate(exercise.tree.get()));
+    exercise.solution = DecimalText(Evaluate(exercise.tree.get()));
   } else if (exercise.kind == ExerciseKind::Reihenfolge) {
     exercise.solution = NodeSequence(exercise.tree.get(), NotationOf(exercise.asked));
   } else {

@@ -327,9 +327,3 @@ std::string StepsJsonLines(const ReadingSteps& steps) {
   }
   return out;
 }
-
-std::string TreeJson(StepTree tree) {
-  std::string out;
-  AppendTreeJson(out, tree);
-  return out;
-}

@@ -45,6 +45,3 @@ std::string StepStateName(const ReadingSteps& steps, std::size_t step);
 std::string StepsJsonLines(const ReadingSteps& steps);
 // One object, without the line end.
 std::string StepJson(const ReadingSteps& steps, std::size_t step);
-
-// A tree as JSON: null or [character, left, right].
-std::string TreeJson(StepTree tree);

@@ -335,7 +335,8 @@ TEST(StepTexts, EscapeEveryCharacterJsonNeedsEscaped) {
   for (const Json& line : lines)
     if (line.Find("taken")->kind == Json::Kind::String) taken += line.Find("taken")->text;
   EXPECT_EQ(taken, ToUtf8(text));
-  EXPECT_EQ(TreeJson(steps.Result()).substr(0, 10), "[\"\\u0000\",");
+  // The result's root is the NUL character, written as \u0000.
+  EXPECT_NE(StepsJsonLines(steps).find("\"result\":[\"\\u0000\","), std::string::npos);
 }
 
 TEST(StepTexts, JsonLinesReadBackForAnyText) {

@@ -16,12 +16,14 @@
 
 #include "drawing/page_link.h"
 #include "drawing/paint_box.h"
+#include "drawing/sheet_layout.h"
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
 #include "drawing/window_look.h"
 #include "drawing/zoom.h"
 #include "model/catalogue.h"
 #include "model/code_page_1252.h"
+#include "model/decimal_text.h"
 #include "model/term_text.h"
 #include "model/term_tree.h"
 #include "notation/infix_text.h"
@@ -39,6 +41,7 @@
 #include "steps/reading_notice.h"
 #include "steps/reading_steps.h"
 #include "steps/step_texts.h"
+#include "steps/tree_with_place.h"
 
 using emscripten::val;
 
@@ -115,7 +118,8 @@ class TSvgPaintBox : public TPaintBox {
         metrics_(std::move(metrics)),
         background_(EscapedForXml(colours["background"].as<std::string>())),
         text_(EscapedForXml(colours["text"].as<std::string>())),
-        lines_(EscapedForXml(colours["lines"].as<std::string>())) {}
+        lines_(EscapedForXml(colours["lines"].as<std::string>())),
+        fontSize_(metrics_["size"].isNumber() ? metrics_["size"].as<int>() : 13) {}
 
   void Refresh() override {
     body_.clear();
@@ -178,7 +182,7 @@ class TSvgPaintBox : public TPaintBox {
            "\">\n"
            "<title>Zelkor</title>\n"
            "<g font-family=\"'Liberation Sans', " +
-           WindowFontFamily + ", sans-serif\" font-size=\"" + std::to_string(TreeFontPixels) +
+           WindowFontFamily + ", sans-serif\" font-size=\"" + std::to_string(fontSize_) +
            "px\" fill=\"" + text_ +
            "\" stroke=\"none\" stroke-linecap=\"square\" shape-rendering=\"crispEdges\">\n" +
            body_ + "</g>\n</svg>\n";
@@ -211,10 +215,90 @@ class TSvgPaintBox : public TPaintBox {
   std::string background_;
   std::string text_;
   std::string lines_;
+  int fontSize_;
   std::string body_;
   int penX_ = 0;
   int penY_ = 0;
 };
+
+// The sheet's text measures from the page: `measures` has dpi(),
+// textWidth(font, text), lineSpacing(font), ascent(font), descent(font) and
+// nodeTextHeight(pixelSize), the fonts named "text", "bold" and "title".
+class TScriptSheetMeasures : public TSheetMeasures {
+ public:
+  explicit TScriptSheetMeasures(val measures) : measures_(std::move(measures)) {}
+
+  double Dpi() const override { return measures_.call<double>("dpi"); }
+  double TextWidth(TSheetFont font, std::string_view text) const override {
+    return measures_.call<double>("textWidth", std::string(Name(font)), std::string(text));
+  }
+  double LineSpacing(TSheetFont font) const override {
+    return measures_.call<double>("lineSpacing", std::string(Name(font)));
+  }
+  double Ascent(TSheetFont font) const override {
+    return measures_.call<double>("ascent", std::string(Name(font)));
+  }
+  double Descent(TSheetFont font) const override {
+    return measures_.call<double>("descent", std::string(Name(font)));
+  }
+  int NodeTextHeight(int pixelSize) const override {
+    return measures_.call<int>("nodeTextHeight", pixelSize);
+  }
+
+  static const char* Name(TSheetFont font) {
+    switch (font) {
+      case TSheetFont::Bold:
+        return "bold";
+      case TSheetFont::Title:
+        return "title";
+      case TSheetFont::Text:
+        break;
+    }
+    return "text";
+  }
+
+ private:
+  val measures_;
+};
+
+// The pages as the page draws them: an array of pages, each an array of
+// {kind: "text", x, y, font, text}, {kind: "line", x, y, toX, toY, width}
+// and {kind: "tree", x, y, scale, width, height, nodeSize}, in the order
+// drawn.
+val SheetPagesForScript(const std::vector<TSheetPage>& pages) {
+  val result = val::array();
+  for (const TSheetPage& page : pages) {
+    val items = val::array();
+    for (const TSheetItem& item : page) {
+      val shown = val::object();
+      shown.set("x", item.x);
+      shown.set("y", item.y);
+      switch (item.kind) {
+        case TSheetItem::Kind::Text:
+          shown.set("kind", std::string("text"));
+          shown.set("font", std::string(TScriptSheetMeasures::Name(item.font)));
+          shown.set("text", item.text);
+          break;
+        case TSheetItem::Kind::Line:
+          shown.set("kind", std::string("line"));
+          shown.set("toX", item.toX);
+          shown.set("toY", item.toY);
+          shown.set("width", item.penWidth);
+          break;
+        case TSheetItem::Kind::Tree:
+          shown.set("kind", std::string("tree"));
+          shown.set("scale", item.scale);
+          shown.set("width", item.boxWidth);
+          shown.set("height", item.boxHeight);
+          shown.set("nodeSize", item.nodePixelSize);
+          break;
+      }
+      items.call<void>("push", shown);
+    }
+    result.call<void>("push", items);
+  }
+  return result;
+}
 
 // Where the preorder reader will put its next character: a node of its own
 // in the drawn tree under construction, so that DrawTree lays the place out
@@ -247,30 +331,6 @@ class TPlaceMarkingPaintBox : public TScriptPaintBox {
   int place_;
   int texts_ = 0;
 };
-
-// A copy of `tree` with a TPlaceNode at `place`; `placeIndex` becomes the
-// place's preorder index.
-std::unique_ptr<TBinBaum> WithPlace(StepTree tree, const StepPlace& place, int& placeIndex,
-                                    int& visited) {
-  if (tree.IsEmpty()) return nullptr;
-  auto node = std::make_unique<TZelkor>(tree.Character());
-  ++visited;
-  for (const bool right : {false, true}) {
-    std::unique_ptr<TBinBaum> child;
-    if (place.parent == tree.Root() && place.right == right) {
-      placeIndex = visited++;
-      child = std::make_unique<TPlaceNode>();
-    } else {
-      child = WithPlace(right ? tree.Right() : tree.Left(), place, placeIndex, visited);
-    }
-    if (right) {
-      SetRight(*node, std::move(child));
-    } else {
-      SetLeft(*node, std::move(child));
-    }
-  }
-  return node;
-}
 
 // The steps of the last reading, for the page's "Schritt für Schritt": the
 // core's step model and its JSON form; the trees of a step's state are
@@ -375,20 +435,12 @@ class TWebSteps {
   }
 
   void AddPreorderTree(val& groups, std::size_t step) {
-    const std::optional<StepPlace> place = steps_.Place(step);
-    const StepTree tree = steps_.PreorderTree(step);
+    // As wide as an operand, so the mark has an operand's room.
+    TreeWithPlace built = PreorderTreeWithPlace(steps_, step, TermText("0"));
+    place_ = built.place;
+    trees_.push_back(std::move(built.tree));
     val indices = val::array();
     indices.call<void>("push", 0);
-    if (!place) {
-      trees_.push_back(ToTree(tree));
-    } else if (place->parent == NoStepNode) {
-      // Nothing read yet: the place is the root.
-      trees_.push_back(std::make_unique<TPlaceNode>());
-      place_ = 0;
-    } else {
-      int visited = 0;
-      trees_.push_back(WithPlace(tree, *place, place_, visited));
-    }
     val heights = val::array();
     heights.call<void>("push", TreeHeight(trees_.back().get()));
     val group = val::object();
@@ -448,7 +500,7 @@ class TWebSession {
   // With the parentheses it needs, whole: it can be longer than a term.
   std::string InfixText() const { return ToUtf8(::InfixText(tree_.get())); }
   // The value as the desktop shows it: decimal, a leading '-', no grouping.
-  std::string ValueText() const { return std::to_string(Evaluate(tree_.get())); }
+  std::string ValueText() const { return DecimalText(Evaluate(tree_.get())); }
 
   void Draw(val paintBox) const {
     TScriptPaintBox box(std::move(paintBox));
@@ -471,9 +523,31 @@ class TWebSession {
     return box.Document();
   }
 
+  // The sheet the desktop prints of its tree, laid out by the core with the
+  // page's text measures: `options` has answers ("filled" for the solution
+  // sheet, "blank" for the worksheet), title, date (written out) and the
+  // page's width and height between its margins.
+  val Sheet(val options, val measures) const {
+    const TScriptSheetMeasures sheetMeasures(std::move(measures));
+    TSheetLayoutOptions layout;
+    layout.answers = options["answers"].as<std::string>() == "blank" ? TSheetAnswers::Blank
+                                                                     : TSheetAnswers::Filled;
+    layout.title = options["title"].as<std::string>();
+    layout.date = options["date"].as<std::string>();
+    layout.pageWidth = options["width"].as<double>();
+    layout.pageHeight = options["height"].as<double>();
+    const TSheetExercise exercise{
+        TreeHeight(tree_.get()),
+        {Utf8(::PreorderText(tree_.get())), ToUtf8(::InfixText(tree_.get())),
+         Utf8(::PostorderText(tree_.get())), ValueText()}};
+    return SheetPagesForScript(LayOutSheets(sheetMeasures, {&exercise, 1}, layout));
+  }
+
   // The nodes of the last drawing, in preorder; -1 (NoNode) stands for none.
   int NodeCount() const { return static_cast<int>(layout_.nodes.size()); }
   int NodeAt(int x, int y) const { return ::NodeAt(layout_, x, y); }
+  // The node a key's move goes to from node `index` (NoNode: none chosen).
+  int Neighbour(int index, TreeMove move) const { return NeighbourNode(layout_, index, move); }
 
   // Everything the page needs to mark a node and its subtree, or to write
   // its value beside it.
@@ -488,21 +562,23 @@ class TWebSession {
     node.set("width", laidOut.cell.width);
     node.set("height", laidOut.cell.height);
     node.set("parent", laidOut.parent);
+    node.set("depth", laidOut.depth);
     node.set("subtreeEnd", laidOut.subtreeEnd);
     val edge = val::array();
     edge.call<void>("push", laidOut.edge.from.x, laidOut.edge.from.y, laidOut.edge.to.x,
                     laidOut.edge.to.y);
     node.set("edge", edge);
     // Operators carry a value worth showing; a leaf's is its own digit.
-    const bool isOperator = OperatorChars.Contains(AsZelkor(tree).Value) ||
-                            !::IsEmpty(GetLeft(tree)) || !::IsEmpty(GetRight(tree));
-    node.set("isOperator", isOperator);
+    node.set("isOperator", HasValueLabel(tree));
     const SubtermValue& value = values_[index];
     node.set("valueLabel", ValueLabel(value));
     node.set("overflowed", value.overflowed);
     node.set("dividesByZero", value.dividesByZero);
-    node.set("leftChild", ChildIndex(index, GetLeft(tree)));
-    node.set("rightChild", ChildIndex(index, GetRight(tree)));
+    node.set("leftChild", laidOut.leftChild);
+    node.set("rightChild", laidOut.rightChild);
+    val children = val::array();
+    for (const int child : ChildNodes(layout_, index)) children.call<void>("push", child);
+    node.set("children", children);
     // What assistive technology says of the node, the desktop's words.
     node.set("name", SpokenNodeName(tree));
     node.set("description", SpokenSubterm(laidOut.node));
@@ -532,14 +608,6 @@ class TWebSession {
     // The values belong to the tree, the layout to its last drawing: both
     // must know the node.
     return index >= 0 && index < NodeCount() && index < static_cast<int>(values_.size());
-  }
-
-  int ChildIndex(int index, const TBinBaum* child) const {
-    if (::IsEmpty(child)) return NoNode;
-    for (int i = index + 1; i < layout_.nodes[index].subtreeEnd; ++i) {
-      if (layout_.nodes[i].node == child) return i;
-    }
-    return NoNode;
   }
 
   struct Reading {
@@ -710,31 +778,20 @@ class TPracticeTree {
     area.set("height", hit.height);
     node.set("hit", area);
     node.set("parent", laidOut.parent);
+    node.set("leftChild", laidOut.leftChild);
+    node.set("rightChild", laidOut.rightChild);
     node.set("subtreeEnd", laidOut.subtreeEnd);
     node.set("name", SpokenNodeName(*laidOut.node));
     return node;
   }
 
-  // The nodes' indices in inorder: the neighbours on the drawing, which the
-  // keys Left and Right go to.
-  val InorderNodes() const {
-    val nodes = val::array();
-    std::vector<const TBinBaum*> inorder;
-    Inorder(tree_, inorder);
-    for (const TBinBaum* node : inorder) nodes.call<void>("push", PreorderPlace(tree_, node));
-    return nodes;
-  }
+  // The node a key's move goes to from node `index`, as the desktop pane's
+  // keys go.
+  int Neighbour(int index, TreeMove move) const { return NeighbourNode(layout_, index, move); }
 
   std::string SpokenTree() const { return ::SpokenTree(tree_); }
 
  private:
-  static void Inorder(const TBinBaum* node, std::vector<const TBinBaum*>& nodes) {
-    if (!node) return;
-    Inorder(GetLeft(*node), nodes);
-    nodes.push_back(node);
-    Inorder(GetRight(*node), nodes);
-  }
-
   std::optional<Exercise> exercise_;
   std::unique_ptr<TBinBaum> answer_;
   const TBinBaum* tree_ = nullptr;
@@ -830,6 +887,14 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .value("Preorder", Notation::Preorder)
       .value("Inorder", Notation::Inorder)
       .value("Postorder", Notation::Postorder);
+  emscripten::enum_<TreeMove>("TreeMove")
+      .value("Root", TreeMove::Root)
+      .value("Parent", TreeMove::Parent)
+      .value("LeftChild", TreeMove::LeftChild)
+      .value("RightChild", TreeMove::RightChild)
+      .value("FirstChild", TreeMove::FirstChild)
+      .value("InorderPrevious", TreeMove::InorderPrevious)
+      .value("InorderNext", TreeMove::InorderNext);
   emscripten::class_<TWebSession>("Session")
       .constructor<>()
       .function("read", &TWebSession::Read)
@@ -843,8 +908,10 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("draw", &TWebSession::Draw)
       .function("layOut", &TWebSession::LayOut)
       .function("svg", &TWebSession::Svg)
+      .function("sheet", &TWebSession::Sheet)
       .function("nodeCount", &TWebSession::NodeCount)
       .function("nodeAt", &TWebSession::NodeAt)
+      .function("neighbour", &TWebSession::Neighbour)
       .function("node", &TWebSession::Node)
       .function("tooltip", &TWebSession::Tooltip)
       .function("copyText", &TWebSession::CopyText)
@@ -861,7 +928,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("nodeCount", &TPracticeTree::NodeCount)
       .function("nodeAt", &TPracticeTree::NodeAt)
       .function("node", &TPracticeTree::Node)
-      .function("inorderNodes", &TPracticeTree::InorderNodes)
+      .function("neighbour", &TPracticeTree::Neighbour)
       .function("spokenTree", &TPracticeTree::SpokenTree);
   emscripten::class_<TWebSteps>("Steps")
       .function("count", &TWebSteps::Count)

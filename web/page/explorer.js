@@ -19,9 +19,19 @@ const SelectionPenWidth = 4;
 const ValueFontSize = 10;
 
 export class TreeExplorer {
-  // `redraw` draws the tree anew, which paints the overlay through paintOver.
-  constructor(session, canvas, tip, redraw) {
+  // `redraw` draws the tree anew, which paints the overlay through paintOver;
+  // `moves` are the core's TreeMove values.
+  constructor(session, canvas, tip, redraw, moves) {
     this.session = session;
+    // The keys and the moves they make over the drawn tree; where a move
+    // goes the core says.
+    this.keyMoves = new Map([
+      ['Home', moves.Root],
+      ['ArrowUp', moves.Parent],
+      ['ArrowLeft', moves.LeftChild],
+      ['ArrowRight', moves.RightChild],
+      ['ArrowDown', moves.FirstChild],
+    ]);
     this.canvas = canvas;
     this.tip = tip;
     this.redraw = redraw;
@@ -127,13 +137,14 @@ export class TreeExplorer {
     if (event.key === 'Escape') {
       if (this.selected < 0) return;
       next = -1;
-    } else if (['Home', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight'].includes(event.key)) {
-      next = this.selected < 0 || event.key === 'Home' ? 0 : this.neighbour(event.key);
+    } else if (this.keyMoves.has(event.key)) {
+      // The first key picks the root.
+      next = this.session.neighbour(this.selected, this.keyMoves.get(event.key));
     } else {
       return;
     }
     event.preventDefault();
-    if (next === undefined || (next < 0 && event.key !== 'Escape')) return;
+    if (next < 0 && event.key !== 'Escape') return;
     this.select(next);
     if (next < 0) {
       this.hideTip();
@@ -147,20 +158,6 @@ export class TreeExplorer {
     const node = this.session.node(index);
     const box = this.canvas.getBoundingClientRect();
     this.showTip(index, box.left + node.left + node.width, box.top + node.top + node.height);
-  }
-
-  neighbour(key) {
-    const node = this.session.node(this.selected);
-    switch (key) {
-      case 'ArrowUp':
-        return node.parent;
-      case 'ArrowLeft':
-        return node.leftChild;
-      case 'ArrowRight':
-        return node.rightChild;
-      default:
-        return node.leftChild >= 0 ? node.leftChild : node.rightChild;
-    }
   }
 
   // Called after every drawing, on the paint box it drew on.

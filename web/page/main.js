@@ -15,6 +15,7 @@ import { say } from './status.js';
 import { showInAddress, stateFromAddress } from './address.js';
 import { keepForOffline } from './offline.js';
 import { printTheTree } from './print.js';
+import { SheetPrinter } from './sheets.js';
 import { CanvasPaintBox, FontSize, TextMetrics, paintColours } from './paint_box.js';
 import { currentLanguage, fill, onLanguageChange, qsTranslate, setLanguage } from './catalogue.js';
 
@@ -55,7 +56,8 @@ function drawTree() {
   explorer.paintOver(box);
 }
 
-const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree);
+const explorer = new TreeExplorer(session, canvas, document.getElementById('nodeTip'), drawTree,
+  zelkor.TreeMove);
 const stepWindow = new StepWindow(session, zelkor);
 const notice = new ReadingNotice(document.getElementById('readingNotice'), () => stepWindow.open());
 const treeList = new TreeList(session, explorer, canvas);
@@ -149,6 +151,7 @@ async function copyLink() {
 
 const pictures = new Pictures(session, metrics, explorer, () => surface);
 printTheTree(pictures);
+const sheets = new SheetPrinter(session);
 
 async function copyPicture() {
   // The browser asks the user or refuses where the page may not write to
@@ -174,6 +177,8 @@ const commands = {
   MI_BildSvg: () => pictures.saveSvg(),
   MI_BildPng: () => pictures.savePng(),
   MI_BildKopieren: copyPicture,
+  MI_Drucken: () => sheets.printSolution(),
+  MI_ArbeitsblattDrucken: () => sheets.printWorksheet(),
   MI_PreOrder: () => readTerm('Preorder',
     qsTranslate('Seite.Dialog', 'Geben Sie einen arithmetischen Term in Preorder-Notation an:')),
   MI_Inorder: () => readTerm('Inorder',

@@ -59,6 +59,13 @@ function button(id) {
 export class PracticeTreeView {
   constructor(zelkor, canvas) {
     this.tree = new zelkor.PracticeTree();
+    // The keys and the core's moves they make over the tree.
+    this.keyMoves = new Map([
+      ['ArrowUp', zelkor.TreeMove.Parent],
+      ['ArrowDown', zelkor.TreeMove.FirstChild],
+      ['ArrowLeft', zelkor.TreeMove.InorderPrevious],
+      ['ArrowRight', zelkor.TreeMove.InorderNext],
+    ]);
     this.canvas = canvas;
     this.metrics = new TextMetrics(TreeFontSize);
     this.numberMetrics = new TextMetrics(12);
@@ -152,33 +159,16 @@ export class PracticeTreeView {
     if (!this.choosing || event.ctrlKey || event.altKey || event.metaKey) return;
     if (this.tree.nodeCount() === 0) return;
     if (this.selected < 0) this.selected = 0;
-    const here = this.tree.node(this.selected);
-    let next = this.selected;
-    switch (event.key) {
-      case 'ArrowUp':
-        if (here.parent >= 0) next = here.parent;
-        break;
-      case 'ArrowDown':
-        // The first child follows its parent in preorder.
-        if (this.selected + 1 < here.subtreeEnd) next = this.selected + 1;
-        break;
-      case 'ArrowLeft':
-      case 'ArrowRight': {
-        const inorder = this.tree.inorderNodes();
-        const to = inorder.indexOf(this.selected) + (event.key === 'ArrowRight' ? 1 : -1);
-        if (to >= 0 && to < inorder.length) next = inorder[to];
-        break;
-      }
-      case 'Enter':
-      case ' ':
-        event.preventDefault();
-        this.chosen(this.selected);
-        return;
-      default:
-        return;
+    if (event.key === 'Enter' || event.key === ' ') {
+      event.preventDefault();
+      this.chosen(this.selected);
+      return;
     }
+    if (!this.keyMoves.has(event.key)) return;
     event.preventDefault();
-    this.selected = next;
+    // Where a move leads nowhere the selection stays.
+    const next = this.tree.neighbour(this.selected, this.keyMoves.get(event.key));
+    if (next >= 0) this.selected = next;
     this.draw();
   }
 

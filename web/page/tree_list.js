@@ -61,13 +61,12 @@ export class TreeList {
     this.descriptions.replaceChildren();
     this.items = [];
     const count = this.session.nodeCount();
-    const levels = [];
     for (let index = 0; index < count; ++index) {
       const node = this.session.node(index);
       const parent = node.parent >= 0 ? this.session.node(node.parent) : null;
-      const siblings = parent ? [parent.leftChild, parent.rightChild].filter((i) => i >= 0) : [0];
-      levels[index] = node.parent >= 0 ? levels[node.parent] + 1 : 1;
-      const item = this.makeItem(index, node, levels[index], siblings);
+      const siblings = parent ? parent.children : [0];
+      // The root is on level 1.
+      const item = this.makeItem(index, node, node.depth + 1, siblings);
       this.items[index] = item;
       const container = node.parent >= 0 ? this.groupOf(this.items[node.parent]) : this.tree;
       container.append(item);

@@ -527,6 +527,34 @@ describe('the page', () => {
     await tip().waitFor({ state: 'hidden' });
   });
 
+  test('the keys go where the core\'s neighbour rule says, and stay at the tree\'s ends',
+    async () => {
+      await readTerm(page, 'Preorder', '+1*23');
+      await page.getByRole('img', { name: 'Zelkor' }).focus();
+      // Each key, and the subterm selected after it.
+      const walk = [
+        ['ArrowRight', '+1*23', 'the first key picks the root'],
+        ['ArrowUp', '+1*23', 'the root has no parent'],
+        ['ArrowDown', '1', 'down goes to the left child'],
+        ['ArrowDown', '1', 'a leaf has no child'],
+        ['ArrowRight', '1', 'nor a right one'],
+        ['ArrowUp', '+1*23', 'up to the parent'],
+        ['ArrowRight', '*23', 'right to the right child, after the whole left subtree'],
+        ['ArrowLeft', '2', 'left to the left child'],
+        ['ArrowUp', '*23', 'up again'],
+        ['ArrowRight', '3', 'and right'],
+        ['Home', '+1*23', 'Home to the root'],
+        ['ArrowLeft', '1', 'left from the root'],
+      ];
+      for (const [key, subterm, why] of walk) {
+        await page.keyboard.press(key);
+        const shown = await tip().textContent();
+        assert.ok(shown.startsWith(`Präfix: ${subterm} `), `${key}: ${why}`);
+      }
+      await page.keyboard.press('Escape');
+      await tip().waitFor({ state: 'hidden' });
+    });
+
   test('"Teilergebnisse" writes the operators\' values beside them, and goes again', async () => {
     await readTerm(page, 'Preorder', '*+12-34');
     const plain = await canvasPixels(page);

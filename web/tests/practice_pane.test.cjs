@@ -277,8 +277,10 @@ function paneTree(page, canvasId, code, number, answer) {
       textOut() {}, moveTo() {}, lineTo() {} });
     const box = canvas.getBoundingClientRect();
     const nodes = [];
+    const children = [];
     for (let i = 0; i < tree.nodeCount(); ++i) {
       const node = tree.node(i);
+      children.push([node.leftChild, node.rightChild]);
       nodes.push({
         text: node.text,
         subtreeEnd: node.subtreeEnd,
@@ -288,7 +290,14 @@ function paneTree(page, canvasId, code, number, answer) {
           height: node.hit.height },
       });
     }
-    const inorder = tree.inorderNodes();
+    const inorder = [];
+    const walk = (index) => {
+      if (index < 0) return;
+      walk(children[index][0]);
+      inorder.push(index);
+      walk(children[index][1]);
+    };
+    if (nodes.length > 0) walk(0);
     tree.delete();
     return { nodes, inorder };
   }, { canvasId, code, number, answer: answer === undefined ? null : answer });
