@@ -71,6 +71,7 @@
     compiled.catch(() => {});
     window.ZelkorStart.core = compiled;
   }
+  // The module index.html runs already: its outcome, for a start that failed.
   import('./main.js').catch((error) => {
     const reason = error && error.zelkorReason ? error.zelkorReason
       : qsTranslate('Seite.Start', 'Beim Start ging etwas schief (%1).')

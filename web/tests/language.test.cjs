@@ -401,8 +401,10 @@ describe('before the English comes', () => {
           await route.continue();
         });
         const page = await context.newPage();
-        await page.goto(site.url, { waitUntil: 'domcontentloaded' });
-        await page.waitForFunction(() => document.getElementById('MI_Datei'));
+        // Not until DOMContentLoaded, which waits for main.js (a module
+        // script): until start.js has chosen the language.
+        await page.goto(site.url, { waitUntil: 'commit' });
+        await page.waitForFunction(() => window.ZelkorStart);
         assert.deepEqual(await page.locator('#MI_Datei').evaluate((item) =>
           [item.textContent, getComputedStyle(item).visibility]), ['Datei', shownBefore]);
         release();
