@@ -6,10 +6,11 @@ RUN_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins
 
 # The browser version: emscripten for the page (it needs acorn), node for
 # the build and the tests, the font served with the page, fonttools to cut
-# it to the page's characters and woff2 to pack it, python3 to serve it.
+# it to the page's characters and woff2 to pack it, esbuild to join its
+# modules into one file, python3 to serve it.
 # Debian's nodejs comes without npm; a nodejs from elsewhere brings its
 # own, which Debian's npm package would conflict with.
-WEB_PACKAGES=(emscripten node-acorn nodejs fonts-liberation2 fonttools woff2 python3)
+WEB_PACKAGES=(emscripten esbuild node-acorn nodejs fonts-liberation2 fonttools woff2 python3)
 command -v npm >/dev/null 2>&1 || WEB_PACKAGES+=(npm)
 
 # poppler-utils (pdftotext) reads printed PDFs back. The package checks:

@@ -83,6 +83,25 @@ cp "$root"/web/page/* "$out/"
 # the first drawing.
 python3 "$root/tools/page_catalogue.py" "$root/i18n/zelkor_en.ts" "$out" "$root"/web/page/*.js \
   "$root"/web/page/*.html
+# The browser opens six connections to a server: twenty modules and three
+# style sheets then come in rounds, one after the other, each round a trip
+# to the server and back before the first drawing. So the page gets them in
+# one: main.js with every module it imports (esbuild, Debian's), and
+# zelkor.css with the other style sheets after it, in the order index.html
+# names them. The modules stay beside it as they are, for the tests that
+# import one of them.
+echo "Zelkor im Browser: fasse die Module und die Stilvorlagen zusammen …"
+esbuild "$out/main.js" --bundle --format=esm --target=es2022 --minify --log-level=warning \
+  --outfile="$out/main.bundle.js"
+mv "$out/main.bundle.js" "$out/main.js"
+mapfile -t sheets < <(grep -o '<link rel="stylesheet" href="[^"]*">' "$out/index.html" |
+  sed 's/.*href="\([^"]*\)".*/\1/' | grep -v '^zelkor\.css$')
+for sheet in "${sheets[@]}"; do
+  cat "$out/$sheet" >>"$out/zelkor.css"
+  rm "$out/$sheet"
+  sed -i "\|<link rel=\"stylesheet\" href=\"$sheet\">|d" "$out/index.html"
+done
+sed -i '/<link rel="modulepreload" href=/{/href="main\.js"/!d}' "$out/index.html"
 cp "$root/app/icons/io.github.zelkor.Zelkor.svg" "$out/icon.svg"
 # The font: Liberation Sans cut to the characters the page can show, with
 # every advance and kerning pair kept, under a name of its own as the

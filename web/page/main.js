@@ -27,7 +27,21 @@ const canvas = document.getElementById('PB_Baum');
 // The module starts while the font loads. A font that does not come is
 // said, and the texts are drawn in a system font instead; without the
 // module nothing works, which start.js then says.
-const starting = createZelkor().then((module) => ({ module }), (error) => ({ error }));
+// start.js has begun compiling it; emscripten's own fetch is the fallback.
+function startCore() {
+  const compiling = window.ZelkorStart.core;
+  if (!compiling) return createZelkor();
+  return compiling.then((compiled) => new Promise((resolve, reject) => {
+    createZelkor({
+      instantiateWasm(imports, instantiated) {
+        WebAssembly.instantiate(compiled, imports)
+          .then((instance) => instantiated(instance, compiled), reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  }));
+}
+const starting = startCore().then((module) => ({ module }), (error) => ({ error }));
 const faces = await document.fonts.load(`${FontSize}px "Zelkor Sans"`).catch(() => []);
 if (!faces.some((face) => face.status === 'loaded')) {
   window.ZelkorStart.problem(qsTranslate('Seite', 'Die Schrift der Seite (Zelkor Sans, aus ' +
@@ -100,8 +114,22 @@ function updateZoomItems() {
 // text as typed.
 let reading = null;
 // The practice pane's running series goes into the address while it is
-// open, so that a link opens the same series.
-const practicePane = new PracticePane(zelkor);
+// open, so that a link opens the same series. The pane is made when it is
+// first opened: until then it only costs the first drawing time.
+let practicePane = null;
+function practice() {
+  if (practicePane) return practicePane;
+  practicePane = new PracticePane(zelkor);
+  practicePane.changed = updateAddress;
+  // "Schritt für Schritt" from a task shows its term's reading in the step
+  // window; the drawing keeps its own tree.
+  practicePane.stepsRequested = (steps) => {
+    notice.hide();
+    stepWindow.showReading(steps);
+    updateAddress();
+  };
+  return practicePane;
+}
 
 function read(notation, text) {
   session.read(zelkor.Notation[notation], text);
@@ -128,7 +156,7 @@ function updateAddress() {
     step: stepWindow.isOpen() && !stepWindow.showsTask ? stepWindow.step : -1,
     values: explorer.showValues,
     zoomLevel: zoom.state().level,
-    exercises: practicePane.linkCode(),
+    exercises: practicePane ? practicePane.linkCode() : '',
   });
 }
 
@@ -207,7 +235,7 @@ const commands = {
     item.setAttribute('aria-checked', String(show));
     treeList.setShown(show);
   },
-  MI_Aufgaben: () => practicePane.open(),
+  MI_Aufgaben: () => practice().open(),
   MI_Vergroessern: () => zoom.zoomIn(),
   MI_Verkleinern: () => zoom.zoomOut(),
   MI_Originalgroesse: () => zoom.reset(),
@@ -243,18 +271,10 @@ onLanguageChange((code) => {
   treeList.languageChanged();
   stepWindow.languageChanged();
   notice.languageChanged(session.notice());
-  practicePane.retranslate();
+  if (practicePane) practicePane.retranslate();
 });
 zoom.changed = updateAddress;
 stepWindow.changed = updateAddress;
-practicePane.changed = updateAddress;
-// "Schritt für Schritt" from a task shows its term's reading in the step
-// window; the drawing keeps its own tree.
-practicePane.stepsRequested = (steps) => {
-  notice.hide();
-  stepWindow.showReading(steps);
-  updateAddress();
-};
 
 canvas.tabIndex = 0;
 new MenuBar(document.getElementById('menubar'), commands, canvas);
@@ -315,7 +335,7 @@ layOut();
 // A link's state, as the commands would have made it.
 const linked = stateFromAddress(zelkor);
 if (linked) {
-  if (linked.exercises) practicePane.open(linked.exercises);
+  if (linked.exercises) practice().open(linked.exercises);
   if (linked.notation >= 0) {
     read(['Preorder', 'Inorder', 'Postorder'][linked.notation], linked.term);
   }

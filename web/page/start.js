@@ -62,6 +62,16 @@
     problem(FromFile, true);
     return;
   }
+  // The core is compiled from here on, while the browser still lays out and
+  // paints the page and evaluates the modules: main.js only instantiates it.
+  // The response is the one <link rel="preload"> asked for.
+  if (typeof WebAssembly === 'object' && WebAssembly.compileStreaming) {
+    const compiled = WebAssembly.compileStreaming(fetch('zelkor.wasm', { credentials: 'same-origin' }));
+    // main.js says a failure; until then it is no unhandled rejection.
+    compiled.catch(() => {});
+    window.ZelkorStart.core = compiled;
+  }
+  // The module index.html runs already: its outcome, for a start that failed.
   import('./main.js').catch((error) => {
     const reason = error && error.zelkorReason ? error.zelkorReason
       : qsTranslate('Seite.Start', 'Beim Start ging etwas schief (%1).')

@@ -384,7 +384,8 @@ describe('before the English comes', () => {
     await new Promise((resolve) => site.server.close(resolve));
   });
 
-  // catalogue.js held back on a slow network: an English page shows no
+  // The catalogue held back on a slow network (it comes inside main.js,
+  // which tools/web.sh joins from the modules): an English page shows no
   // German meanwhile, a German one its menus at once.
   for (const [locale, shownBefore, shownAfter] of [
     ['en-US', 'hidden', 'File'],
@@ -395,13 +396,15 @@ describe('before the English comes', () => {
       try {
         let release;
         const held = new Promise((resolve) => { release = resolve; });
-        await context.route('**/catalogue.js', async (route) => {
+        await context.route('**/main.js', async (route) => {
           await held;
           await route.continue();
         });
         const page = await context.newPage();
-        await page.goto(site.url, { waitUntil: 'domcontentloaded' });
-        await page.waitForFunction(() => document.getElementById('MI_Datei'));
+        // Not until DOMContentLoaded, which waits for main.js (a module
+        // script): until start.js has chosen the language.
+        await page.goto(site.url, { waitUntil: 'commit' });
+        await page.waitForFunction(() => window.ZelkorStart);
         assert.deepEqual(await page.locator('#MI_Datei').evaluate((item) =>
           [item.textContent, getComputedStyle(item).visibility]), ['Datei', shownBefore]);
         release();
