@@ -2857,6 +2857,10 @@ checked with --answer is wrong.
         <source>Dieses Bildformat gibt es nicht.</source>
         <translation>There is no such picture format.</translation>
     </message>
+    <message>
+        <source>SVG-Bilder gehen nicht: Das Modul dafür lässt sich nicht laden (%1).</source>
+        <translation>SVG pictures cannot be made: their module does not load (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Vorlesen</name>
