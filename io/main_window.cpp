@@ -694,10 +694,13 @@ void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
   QString title = sheetTitle_;
   if (!dialogs_.SheetTitle(caption, title)) return;
   sheetTitle_ = title;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Zelkor"));
-  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  if (!dialogs_.PrintSetup(caption, printer)) return;
+  QString why;
+  const std::unique_ptr<QPrinter> printer = NewSheetPrinter(why);
+  if (!printer) {
+    dialogs_.ShowError(caption, why);
+    return;
+  }
+  if (!dialogs_.PrintSetup(caption, *printer)) return;
   const TBinBaum* trees[] = {Baum.get()};
   TSheetOptions options;
   options.answers = answers;
@@ -705,6 +708,6 @@ void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
   // Printing into a file writes a file like any other: completely or not at
   // all, with the reason when not.
   const QString error = PrintPages(
-      printer, [&](QPagedPaintDevice& pages) { return PaintSheets(pages, trees, options); });
+      *printer, [&](QPagedPaintDevice& pages) { return PaintSheets(pages, trees, options); });
   if (!error.isEmpty()) dialogs_.ShowError(caption, error);
 }

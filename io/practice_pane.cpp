@@ -890,10 +890,13 @@ TPracticePane::Feedback TPracticePane::Saying() const {
 
 void TPracticePane::PrintResult() {
   const QString caption = tr("Ergebnis drucken");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Zelkor"));
-  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  if (!dialogs_.PrintSetup(caption, printer)) return;
+  QString why;
+  const std::unique_ptr<QPrinter> printer = NewSheetPrinter(why);
+  if (!printer) {
+    dialogs_.ShowError(caption, why);
+    return;
+  }
+  if (!dialogs_.PrintSetup(caption, *printer)) return;
   std::vector<TResultLine> lines;
   for (std::size_t k = 0; k < series_.size(); ++k) {
     TResultLine line;
@@ -905,7 +908,7 @@ void TPracticePane::PrintResult() {
     lines.push_back(line);
   }
   const QString code = shownCode_->text();
-  const QString error = PrintPages(printer, [&](QPagedPaintDevice& pages) {
+  const QString error = PrintPages(*printer, [&](QPagedPaintDevice& pages) {
     return PaintResultSheet(pages, code, lines, QDate::currentDate());
   });
   if (!error.isEmpty()) dialogs_.ShowError(caption, error);

@@ -19,11 +19,11 @@ struct TSvgDocument {
   QString title;
 };
 
-// Qt's SVG writer lives in a module of its own, zelkor_svg, loaded at the
-// first SVG picture: linked into the program, the library and its
-// relocations would be paid at every start, by every window that never
-// writes a picture. Empty if the module cannot be loaded; `why` then says
-// why, in the current language.
+// Qt's SVG writer lives in a module of its own, zelkor_svg (platform/
+// module.h), loaded at the first SVG picture: linked into the program, the
+// library and its relocations would be paid at every start, by every window
+// that never writes a picture. Empty if the module cannot be loaded; `why`
+// then says why, in the current language.
 std::unique_ptr<QPaintDevice> NewSvgDocument(const TSvgDocument& document, QString* why = nullptr);
 
 // Whether SVG documents can be made; if not, `why` says why.
