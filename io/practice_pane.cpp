@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -890,13 +889,6 @@ TPracticePane::Feedback TPracticePane::Saying() const {
 
 void TPracticePane::PrintResult() {
   const QString caption = tr("Ergebnis drucken");
-  QString why;
-  const std::unique_ptr<QPrinter> printer = NewSheetPrinter(why);
-  if (!printer) {
-    dialogs_.ShowError(caption, why);
-    return;
-  }
-  if (!dialogs_.PrintSetup(caption, *printer)) return;
   std::vector<TResultLine> lines;
   for (std::size_t k = 0; k < series_.size(); ++k) {
     TResultLine line;
@@ -908,7 +900,7 @@ void TPracticePane::PrintResult() {
     lines.push_back(line);
   }
   const QString code = shownCode_->text();
-  const QString error = PrintPages(*printer, [&](QPagedPaintDevice& pages) {
+  const QString error = PrintSheet(dialogs_, caption, [&](QPagedPaintDevice& pages) {
     return PaintResultSheet(pages, code, lines, QDate::currentDate());
   });
   if (!error.isEmpty()) dialogs_.ShowError(caption, error);

@@ -5,11 +5,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-extern "C" Q_DECL_EXPORT QPrinter* ZelkorNewSheetPrinter() {
-  auto* printer = new QPrinter(QPrinter::HighResolution);
-  printer->setDocName(QStringLiteral("Zelkor"));
-  printer->setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  return printer;
+extern "C" Q_DECL_EXPORT void ZelkorWithSheetPrinter(TUsePrinter use, void* context) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QStringLiteral("Zelkor"));
+  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+  use(printer, context);
 }
 
 extern "C" Q_DECL_EXPORT bool ZelkorPrintDialog(QPrinter& printer, QWidget* owner,

@@ -19,10 +19,12 @@ struct TPrinterFacts {
   QPageLayout pageLayout;
 };
 
-inline constexpr char NewSheetPrinterEntry[] = "ZelkorNewSheetPrinter";
-// A printer at high resolution for a sheet, the document named "Zelkor",
-// with margins of 20 mm.
-using TNewSheetPrinter = QPrinter* (*)();
+inline constexpr char WithSheetPrinterEntry[] = "ZelkorWithSheetPrinter";
+// Calls `use` with a printer at high resolution for a sheet, the document
+// named "Zelkor", with margins of 20 mm, which lives as long as the call.
+// The printer is the module's alone: made, held and destroyed there.
+using TUsePrinter = void (*)(QPrinter& printer, void* context);
+using TWithSheetPrinter = void (*)(TUsePrinter use, void* context);
 
 inline constexpr char PrintDialogEntry[] = "ZelkorPrintDialog";
 // Qt's print dialog for `printer`; whether it was accepted.

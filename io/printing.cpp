@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPdfWriter>
-// The type only, for the way from a printer to its pages; every call into
-// Qt's print library goes through the module.
+// The type only, for the way from a printer to its pages: every call into
+// Qt's print library goes through the module, and the printer is the
+// module's.
 #include <QPrinter>
 
 #include "io/print_module.h"
+#include "io/term_dialogs.h"
 #include "platform/atomic_file.h"
 #include "platform/module.h"
 
@@ -27,9 +29,31 @@ TEntry Entry(const char* name, QString* why) {
 
 }  // namespace
 
-std::unique_ptr<QPrinter> NewSheetPrinter(QString& why) {
-  const auto entry = Entry<TNewSheetPrinter>(NewSheetPrinterEntry, &why);
-  return std::unique_ptr<QPrinter>(entry ? entry() : nullptr);
+namespace {
+
+struct TSheetPrint {
+  TTermDialogs& dialogs;
+  const QString& caption;
+  const std::function<bool(QPagedPaintDevice&)>& paint;
+  QString error;
+};
+
+void PrintOn(QPrinter& printer, void* context) {
+  auto& print = *static_cast<TSheetPrint*>(context);
+  if (print.dialogs.PrintSetup(print.caption, printer))
+    print.error = PrintPages(printer, print.paint);
+}
+
+}  // namespace
+
+QString PrintSheet(TTermDialogs& dialogs, const QString& caption,
+                   const std::function<bool(QPagedPaintDevice&)>& paint) {
+  QString why;
+  const auto withPrinter = Entry<TWithSheetPrinter>(WithSheetPrinterEntry, &why);
+  if (!withPrinter) return why;
+  TSheetPrint print{dialogs, caption, paint, QString()};
+  withPrinter(PrintOn, &print);
+  return print.error;
 }
 
 bool ShowPrintDialog(QPrinter& printer, QWidget* owner, const QString& caption) {

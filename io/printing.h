@@ -2,19 +2,22 @@
 
 #include <QString>
 #include <functional>
-#include <memory>
 
 class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
+class TTermDialogs;
 
 // Qt's print library is loaded with the first print, from the module
 // zelkor_print (io/print_module.h); these are the program's way to it.
 
-// A printer for a sheet: high resolution, the document named "Zelkor",
-// margins of 20 mm. Null when the module cannot be loaded; `why` then says
-// why, in the language in use.
-std::unique_ptr<QPrinter> NewSheetPrinter(QString& why);
+// Prints a sheet on a printer of high resolution, the document named
+// "Zelkor", with margins of 20 mm, as `dialogs` set it up under `caption`
+// (PrintPages); nothing if the print is cancelled. Returns the empty string,
+// or the sentence, in the language in use, that says why nothing was
+// printed: also when the module cannot be loaded.
+QString PrintSheet(TTermDialogs& dialogs, const QString& caption,
+                   const std::function<bool(QPagedPaintDevice&)>& paint);
 
 // Qt's print dialog for `printer` over `owner`; whether it was accepted.
 bool ShowPrintDialog(QPrinter& printer, QWidget* owner, const QString& caption);
