@@ -548,6 +548,35 @@ TEST_F(CommandLineFiles, AFileThatCannotBeWrittenIsReportedAndNotLeftBehind) {
   }
 }
 
+// SVG pictures are written by a module loaded at the first one; a copy of
+// the program without it says so for an SVG, leaves the file as it was, and
+// still writes the other formats.
+TEST_F(CommandLineFiles, WithoutItsModuleAnSvgPictureFailsWithTheReason) {
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("bin"));
+  const QString program = folder.filePath("bin/zelkor");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(ZELKOR_PROGRAM), program));
+  QFile old(folder.filePath("baum.svg"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("alt") == 3);
+  old.close();
+
+  const TRun svg =
+      RunZelkor({"--inorder", "1+2", "--picture", Path("baum.svg")}, "", NoDisplay(), {}, program);
+  EXPECT_EQ(svg.status, 1);
+  EXPECT_TRUE(svg.err.starts_with("zelkor: " + Path("baum.svg") +
+                                  ": SVG-Bilder gehen nicht: Das Modul dafür lässt sich nicht "
+                                  "laden ("))
+      << svg.err;
+  EXPECT_EQ(std::count(svg.err.begin(), svg.err.end(), '\n'), 1) << svg.err;
+  EXPECT_EQ(Content("baum.svg"), "alt");
+
+  const TRun png =
+      RunZelkor({"--inorder", "1+2", "--picture", Path("baum.png")}, "", NoDisplay(), {}, program);
+  EXPECT_EQ(png.status, 0) << png.err;
+  EXPECT_FALSE(QImage(folder.filePath("baum.png"), "PNG").isNull());
+  EXPECT_EQ(Names(), QStringList({"baum.png", "baum.svg", "bin"}));
+}
+
 // A tree as the step lines write it: null, or [character, left, right].
 QJsonValue TreeJson(const TBinBaum* tree) {
   if (IsEmpty(tree)) return QJsonValue::Null;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "bench/first_paint.h"
+#include "drawing/window_look.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -29,5 +30,11 @@ int main(int argc, char* argv[]) {
     for (int item = 1; item <= items; ++item)
       menu->addAction(QStringLiteral("&Eintrag %1").arg(item));
   }
+  // Zelkor's size before it is maximized, which is also its first frame
+  // where no window manager maximizes it (a bare X server): at the main
+  // window's default size of 200 × 100 pixels only two of the five menus
+  // would be drawn.
+  window.resize(RestoredPaintBoxSize.width,
+                RestoredPaintBoxSize.height + window.menuBar()->sizeHint().height());
   return ExecUntilFirstPaint(window);
 }

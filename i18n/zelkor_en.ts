@@ -958,6 +958,10 @@ checked with --answer is wrong.
         <source>Auf „%1“ lässt sich nicht drucken.</source>
         <translation>Cannot print to “%1”.</translation>
     </message>
+    <message>
+        <source>Drucken geht nicht: Das Modul dafür lässt sich nicht laden (%1).</source>
+        <translation>Printing is not possible: its module does not load (%1).</translation>
+    </message>
 </context>
 <context>
     <name>Prüfen</name>
@@ -2887,6 +2891,10 @@ checked with --answer is wrong.
     <message>
         <source>Dieses Bildformat gibt es nicht.</source>
         <translation>There is no such picture format.</translation>
+    </message>
+    <message>
+        <source>SVG-Bilder gehen nicht: Das Modul dafür lässt sich nicht laden (%1).</source>
+        <translation>SVG pictures cannot be made: their module does not load (%1).</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPrinter>
 #include <QScreen>
 #include <QSettings>
 #include <algorithm>
@@ -694,17 +693,14 @@ void TF_Baum::PrintSheet(const QString& caption, TSheetAnswers answers) {
   QString title = sheetTitle_;
   if (!dialogs_.SheetTitle(caption, title)) return;
   sheetTitle_ = title;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Zelkor"));
-  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  if (!dialogs_.PrintSetup(caption, printer)) return;
   const TBinBaum* trees[] = {Baum.get()};
   TSheetOptions options;
   options.answers = answers;
   options.title = title.trimmed();
   // Printing into a file writes a file like any other: completely or not at
   // all, with the reason when not.
-  const QString error = PrintPages(
-      printer, [&](QPagedPaintDevice& pages) { return PaintSheets(pages, trees, options); });
+  const QString error = ::PrintSheet(dialogs_, caption, [&](QPagedPaintDevice& pages) {
+    return PaintSheets(pages, trees, options);
+  });
   if (!error.isEmpty()) dialogs_.ShowError(caption, error);
 }

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -879,10 +878,6 @@ TPracticePane::Feedback TPracticePane::Saying() const {
 
 void TPracticePane::PrintResult() {
   const QString caption = tr("Ergebnis drucken");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Zelkor"));
-  printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-  if (!dialogs_.PrintSetup(caption, printer)) return;
   std::vector<TResultLine> lines;
   for (std::size_t k = 0; k < series_.size(); ++k) {
     TResultLine line;
@@ -894,7 +889,7 @@ void TPracticePane::PrintResult() {
     lines.push_back(line);
   }
   const QString code = shownCode_->text();
-  const QString error = PrintPages(printer, [&](QPagedPaintDevice& pages) {
+  const QString error = PrintSheet(dialogs_, caption, [&](QPagedPaintDevice& pages) {
     return PaintResultSheet(pages, code, lines, QDate::currentDate());
   });
   if (!error.isEmpty()) dialogs_.ShowError(caption, error);

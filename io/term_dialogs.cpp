@@ -9,12 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "io/printing.h"
 #include "model/code_page_1252.h"
 #include "platform/code_page.h"
 #include "platform/input_dialog.h"
@@ -79,9 +78,7 @@ QString TStandardDialogs::SaveFileName(const QString& caption, const QStringList
 }
 
 bool TStandardDialogs::PrintSetup(const QString& caption, QPrinter& printer) {
-  QPrintDialog dialog(&printer, owner_);
-  dialog.setWindowTitle(caption);
-  return dialog.exec() == QDialog::Accepted;
+  return ShowPrintDialog(printer, owner_, caption);
 }
 
 bool TStandardDialogs::SheetTitle(const QString& caption, QString& title) {

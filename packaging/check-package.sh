@@ -62,6 +62,8 @@ check_contents() {
     "/usr/share/icons/hicolor/scalable/apps/$id.svg"
     /usr/share/doc/zelkor/copyright
     /usr/share/doc/zelkor/changelog.gz
+    /usr/lib/zelkor/modules/zelkor_svg.so
+    /usr/lib/zelkor/modules/zelkor_print.so
   )
   local size
   for size in $sizes; do
@@ -78,6 +80,8 @@ check_contents() {
   while read -r file; do
     case $file in
       / | /usr/ | /usr/bin/* | /usr/share/*) ;;
+      # The modules loaded at first use: SVG pictures and printing.
+      /usr/lib/ | /usr/lib/zelkor/ | /usr/lib/zelkor/modules/ | /usr/lib/zelkor/modules/zelkor_*.so) ;;
       *) fail "the package holds $file" ;;
     esac
     case $file in
@@ -175,6 +179,11 @@ check_start() {
     --print postorder,value --picture "$root/baum.png" 2>&1) || fail "zelkor --print ended with $?"
   [ "$output" = $'12+3*\n9' ] || fail "zelkor --print printed '$output', not 12+3* and 9"
   [ -s "$root/baum.png" ] || fail "zelkor --picture wrote no picture"
+  # SVG comes from a module the installed program loads at its first picture.
+  output=$(cd "$root" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$root/home" \
+    XDG_RUNTIME_DIR="$root/runtime" timeout 20 "$root/usr/bin/zelkor" --inorder '(1+2)*3' \
+    --picture "$root/baum.svg" 2>&1) || fail "zelkor --picture baum.svg ended with $?: $output"
+  grep -q "<svg" "$root/baum.svg" || fail "zelkor --picture wrote no SVG picture"
   # The installed program under a full disk, special files and closed
   # standard descriptors, as the built one is tested.
   local group

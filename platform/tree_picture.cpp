@@ -9,12 +9,12 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include "drawing/tree_drawing.h"
 #include "drawing/tree_layout.h"
 #include "notation/subterm_values.h"
 #include "platform/catalogue_text.h"
+#include "platform/svg_module.h"
 #include "platform/value_labels.h"
 
 namespace {
@@ -118,14 +118,12 @@ QImage TreeImage(const TBinBaum* tree, QSize size, const TPictureStyle& style) {
 QByteArray TreeSvg(const TBinBaum* tree, QSize size, const TPictureStyle& style) {
   if (size.isEmpty()) return QByteArray();
   QBuffer buffer;
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(PictureSize(size, style));
-  svg.setViewBox(QRect(QPoint(0, 0), PictureSize(size, style)));
-  svg.setResolution(ScreenDpi);
-  svg.setTitle(PictureTitle);
+  const std::unique_ptr<QPaintDevice> svg =
+      NewSvgDocument({&buffer, PictureSize(size, style),
+                      QRect(QPoint(0, 0), PictureSize(size, style)), ScreenDpi, PictureTitle});
+  if (!svg) return QByteArray();
   QPainter painter;
-  if (!painter.begin(&svg)) return QByteArray();
+  if (!painter.begin(svg.get())) return QByteArray();
   PaintTree(painter, tree, size, style);
   if (!painter.end()) return QByteArray();
   // The generator copies node texts verbatim, and a control character would
@@ -159,9 +157,14 @@ TWriteResult WriteTreePicture(const TFileName& fileName, TPictureFormat format,
       return WriteFileAtomically(
           fileName, [&png](QIODevice& device) { return device.write(png) == png.size(); });
     }
-    case TPictureFormat::Svg:
+    case TPictureFormat::Svg: {
+      // A missing module is its own reason, and leaves an existing file as
+      // it is.
+      QString why;
+      if (!SvgDocumentsPossible(&why)) return {false, why};
       return WriteFileAtomically(
           fileName, [&](QIODevice& device) { return WriteSvg(device, tree, size, style); });
+    }
     case TPictureFormat::Pdf:
       return WriteFileAtomically(
           fileName, [&](QIODevice& device) { return WritePdf(device, tree, size, style); });

@@ -42,14 +42,15 @@ inline QStringList Arguments(const std::vector<std::string>& arguments) {
 
 // Runs the program with `input` on its standard input, its standard output
 // into `outputFile` where one is given; a run that does not end within a
-// minute is killed and gives status -1.
+// minute is killed and gives status -1. `program` is another copy of it.
 inline TRun RunZelkor(const std::vector<std::string>& arguments, const std::string& input = "",
                       const QProcessEnvironment& environment = NoDisplay(),
-                      const QString& outputFile = {}) {
+                      const QString& outputFile = {},
+                      const QString& program = QStringLiteral(ZELKOR_PROGRAM)) {
   QProcess process;
   process.setProcessEnvironment(environment);
   if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
-  process.start(QStringLiteral(ZELKOR_PROGRAM), Arguments(arguments));
+  process.start(program, Arguments(arguments));
   if (!process.waitForStarted()) return {};
   process.write(input.data(), static_cast<qint64>(input.size()));
   process.closeWriteChannel();
