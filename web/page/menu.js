@@ -8,6 +8,37 @@
 const Separator = '[role="separator"]';
 const Item = '[role="menuitem"], [role="menuitemcheckbox"], [role="menuitemradio"]';
 
+// Down, Up, Home and End in the entries of an open menu or submenu, the
+// focus wrapping round; whether the key was one of them.
+function moveInList(event, entries, current) {
+  const move = (to) => entries[(to + entries.length) % entries.length].focus();
+  switch (event.key) {
+    case 'ArrowDown':
+      move(current + 1);
+      return true;
+    case 'ArrowUp':
+      move(current < 0 ? -1 : current - 1);
+      return true;
+    case 'Home':
+      move(0);
+      return true;
+    case 'End':
+      move(entries.length - 1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The entry whose access key a plain key press is, null if none is;
+// undefined when the press is no access key at all (a modifier held, or a
+// key that is not one character).
+function entryOfKey(event, entries) {
+  if (event.key.length !== 1 || event.ctrlKey || event.metaKey || event.altKey) return undefined;
+  const key = event.key.toLowerCase();
+  return entries.find((candidate) => candidate.dataset.key === key) ?? null;
+}
+
 export class MenuBar {
   // `commands` maps an item's id to the function it runs; `returnFocus` is
   // where the focus goes when the user leaves the menu bar.
@@ -232,20 +263,12 @@ export class MenuBar {
     const menu = this.menuOf(index);
     const entries = this.entries(menu);
     const current = entries.indexOf(document.activeElement);
-    const move = (to) => entries[(to + entries.length) % entries.length].focus();
+    if (moveInList(event, entries, current)) {
+      event.preventDefault();
+      event.stopPropagation();
+      return;
+    }
     switch (event.key) {
-      case 'ArrowDown':
-        move(current + 1);
-        break;
-      case 'ArrowUp':
-        move(current < 0 ? -1 : current - 1);
-        break;
-      case 'Home':
-        move(0);
-        break;
-      case 'End':
-        move(entries.length - 1);
-        break;
       case 'ArrowRight':
         if (current >= 0 && this.submenuOf(entries[current])) this.openSubmenu(entries[current]);
         else this.openNeighbour(index + 1);
@@ -264,9 +287,8 @@ export class MenuBar {
         this.close(false);
         return;
       default: {
-        if (event.key.length !== 1 || event.ctrlKey || event.metaKey || event.altKey) return;
-        const key = event.key.toLowerCase();
-        const entry = entries.find((candidate) => candidate.dataset.key === key);
+        const entry = entryOfKey(event, entries);
+        if (entry === undefined) return;
         if (entry) this.choose(entry);
       }
     }
@@ -280,20 +302,12 @@ export class MenuBar {
     event.stopPropagation();
     const entries = this.entries(sub);
     const current = entries.indexOf(document.activeElement);
-    const move = (to) => entries[(to + entries.length) % entries.length].focus();
+    if (moveInList(event, entries, current)) {
+      event.preventDefault();
+      event.stopPropagation();
+      return;
+    }
     switch (event.key) {
-      case 'ArrowDown':
-        move(current + 1);
-        break;
-      case 'ArrowUp':
-        move(current < 0 ? -1 : current - 1);
-        break;
-      case 'Home':
-        move(0);
-        break;
-      case 'End':
-        move(entries.length - 1);
-        break;
       case 'ArrowLeft':
       case 'Escape':
         this.closeSubmenu();
@@ -309,9 +323,8 @@ export class MenuBar {
         this.close(false);
         return;
       default: {
-        if (event.key.length !== 1 || event.ctrlKey || event.metaKey || event.altKey) return;
-        const key = event.key.toLowerCase();
-        const entry = entries.find((candidate) => candidate.dataset.key === key);
+        const entry = entryOfKey(event, entries);
+        if (entry === undefined) return;
         if (entry) this.choose(entry);
       }
     }
