@@ -11,9 +11,9 @@ import os
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("check_texts", os.path.join(HERE, "check-texts.py"))
-check = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check)
+source = importlib.util.spec_from_file_location("check_texts", os.path.join(HERE, "check-texts.py"))
+check = importlib.util.module_from_spec(source)
+source.loader.exec_module(check)
 
 ALLOW = {("*", "Zelkor")}
 
