@@ -7,7 +7,7 @@
 #include <array>
 #include <map>
 
-#include "app/app_text.h"
+#include "platform/catalogue_text.h"
 #include "platform/tree_picture.h"
 
 namespace {
@@ -50,72 +50,72 @@ std::vector<QCommandLineOption> Options() {
   };
   const QString term = QStringLiteral("TERM");
   std::vector<QCommandLineOption> options{
-      option("preorder", AppText("CommandLineHelp", "liest TERM in Preorder-Notation"), term),
-      option("inorder", AppText("CommandLineHelp", "liest TERM in Inorder-Notation"), term),
-      option("postorder", AppText("CommandLineHelp", "liest TERM in Postorder-Notation"), term),
+      option("preorder", Translate("CommandLineHelp", "liest TERM in Preorder-Notation"), term),
+      option("inorder", Translate("CommandLineHelp", "liest TERM in Inorder-Notation"), term),
+      option("postorder", Translate("CommandLineHelp", "liest TERM in Postorder-Notation"), term),
       option("print",
-             AppText("CommandLineHelp",
-                     "gibt die EINTRÄGE aus, je einen auf einer Zeile, in der "
-                     "angegebenen Reihenfolge: durch Kommas getrennt preorder, "
-                     "inorder, postorder, value (der Wert wie bei "
-                     "Termauswertung), infix (Inorder mit den nötigen Klammern) "
-                     "und link (ein Link auf die Webseite mit dem Term, dazu "
-                     "--web-address)"),
-             AppText("CommandLineHelp", "EINTRÄGE")),
+             Translate("CommandLineHelp",
+                       "gibt die EINTRÄGE aus, je einen auf einer Zeile, in der "
+                       "angegebenen Reihenfolge: durch Kommas getrennt preorder, "
+                       "inorder, postorder, value (der Wert wie bei "
+                       "Termauswertung), infix (Inorder mit den nötigen Klammern) "
+                       "und link (ein Link auf die Webseite mit dem Term, dazu "
+                       "--web-address)"),
+             Translate("CommandLineHelp", "EINTRÄGE")),
       option("web-address",
-             AppText("CommandLineHelp",
-                     "die Adresse der Webseite von Zelkor für --print link, etwa "
-                     "https://schule.example/zelkor/"),
+             Translate("CommandLineHelp",
+                       "die Adresse der Webseite von Zelkor für --print link, etwa "
+                       "https://schule.example/zelkor/"),
              QStringLiteral("URL")),
       option("picture",
-             AppText("CommandLineHelp",
-                     "schreibt die Zeichnung des Baums in DATEI, als PNG, SVG oder "
-                     "PDF nach der Endung .png, .svg oder .pdf"),
-             AppText("CommandLineHelp", "DATEI")),
+             Translate("CommandLineHelp",
+                       "schreibt die Zeichnung des Baums in DATEI, als PNG, SVG oder "
+                       "PDF nach der Endung .png, .svg oder .pdf"),
+             Translate("CommandLineHelp", "DATEI")),
       option("size",
-             AppText("CommandLineHelp",
-                     "die Größe der Zeichenfläche für --picture in Pixeln, "
-                     "Vorgabe 736x443"),
-             AppText("CommandLineHelp", "BREITExHÖHE")),
+             Translate("CommandLineHelp",
+                       "die Größe der Zeichenfläche für --picture in Pixeln, "
+                       "Vorgabe 736x443"),
+             Translate("CommandLineHelp", "BREITExHÖHE")),
       option("steps",
-             AppText("CommandLineHelp", "zeigt das Einlesen Schritt für Schritt als Text")),
-      option("steps-json", AppText("CommandLineHelp",
-                                   "gibt dieselben Schritte als JSON Lines aus, ein Objekt je "
-                                   "Zeile")),
+             Translate("CommandLineHelp", "zeigt das Einlesen Schritt für Schritt als Text")),
+      option("steps-json", Translate("CommandLineHelp",
+                                     "gibt dieselben Schritte als JSON Lines aus, ein Objekt je "
+                                     "Zeile")),
       option("worksheet",
-             AppText("CommandLineHelp",
-                     "schreibt ein Arbeitsblatt als PDF: jeder Term eine Aufgabe "
-                     "mit seinem Baum und leeren Antwortzeilen, mehrere auf einer "
-                     "Seite"),
-             AppText("CommandLineHelp", "DATEI.pdf")),
-      option("solutions", AppText("CommandLineHelp",
-                                  "füllt auf dem Arbeitsblatt die Antworten ein (Lösungsblatt)")),
+             Translate("CommandLineHelp",
+                       "schreibt ein Arbeitsblatt als PDF: jeder Term eine Aufgabe "
+                       "mit seinem Baum und leeren Antwortzeilen, mehrere auf einer "
+                       "Seite"),
+             Translate("CommandLineHelp", "DATEI.pdf")),
+      option("solutions", Translate("CommandLineHelp",
+                                    "füllt auf dem Arbeitsblatt die Antworten ein (Lösungsblatt)")),
       option("title",
-             AppText("CommandLineHelp", "setzt TEXT als Titel auf jede Seite des Arbeitsblatts"),
+             Translate("CommandLineHelp", "setzt TEXT als Titel auf jede Seite des Arbeitsblatts"),
              QStringLiteral("TEXT")),
       QCommandLineOption({QStringLiteral("help"), QStringLiteral("h")},
-                         AppText("CommandLineHelp", "zeigt diese Hilfe (kurz: -h)")),
-      option("version", AppText("CommandLineHelp", "zeigt die Version")),
+                         Translate("CommandLineHelp", "zeigt diese Hilfe (kurz: -h)")),
+      option("version", Translate("CommandLineHelp", "zeigt die Version")),
   };
   // The Aufgaben's own and the language, before --help and --version.
   std::vector<QCommandLineOption> before = PracticeOptions();
   before.push_back(option("language",
-                          AppText("CommandLineHelp",
-                                  "die Sprache aller Ausgaben und des Fensters: de (Deutsch) "
-                                  "oder en (Englisch); ohne die Option die des Systems "
-                                  "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG), im Fenster die "
-                                  "zuletzt darin gewählte"),
+                          Translate("CommandLineHelp",
+                                    "die Sprache aller Ausgaben und des Fensters: de (Deutsch) "
+                                    "oder en (Englisch); ohne die Option die des Systems "
+                                    "(LANGUAGE, LC_ALL, LC_MESSAGES, LANG), im Fenster die "
+                                    "zuletzt darin gewählte"),
                           QStringLiteral("de|en")));
   options.insert(options.end() - 2, before.begin(), before.end());
   return options;
 }
 
-QString Quoted(const QString& text) { return AppText("CommandLine", "„%1“").arg(text); }
+QString Quoted(const QString& text) { return Translate("CommandLine", "„%1“").arg(text); }
 
 // "a", "a und b", "a, b und c".
 QString ListOf(const QStringList& parts) {
   if (parts.size() < 2) return parts.join(QString());
-  return AppText("CommandLine", "%1 und %2")
+  return Translate("CommandLine", "%1 und %2")
       .arg(parts.first(parts.size() - 1).join(QStringLiteral(", ")), parts.last());
 }
 
@@ -135,13 +135,13 @@ QString FirstBadArgument(const QStringList& arguments,
     for (const QCommandLineOption& option : options)
       if (option.names().contains(name)) known = &option;
     const QString written = QStringLiteral("--") + name;
-    if (!known) return AppText("CommandLine", "Unbekannte Option %1.").arg(Quoted(argument));
+    if (!known) return Translate("CommandLine", "Unbekannte Option %1.").arg(Quoted(argument));
     const bool takesValue = !known->valueName().isEmpty();
     if (!takesValue && equals >= 0)
-      return AppText("CommandLine", "Die Option %1 nimmt keinen Wert.").arg(written);
+      return Translate("CommandLine", "Die Option %1 nimmt keinen Wert.").arg(written);
     if (takesValue && equals < 0) {
       if (i + 1 == arguments.size()) {
-        return AppText("CommandLine", "Der Option %1 fehlt ihr Wert %2.")
+        return Translate("CommandLine", "Der Option %1 fehlt ihr Wert %2.")
             .arg(written, known->valueName());
       }
       ++i;
@@ -218,53 +218,53 @@ std::optional<QString> CombinationError(const TCommandLine& line) {
   const bool output =
       !line.print.empty() || line.picture || line.steps || line.stepsJson || line.worksheet;
   if (output && !line.notation) {
-    return AppText("CommandLine",
-                   "Es fehlt der Term: --preorder, --inorder oder --postorder TERM.");
+    return Translate("CommandLine",
+                     "Es fehlt der Term: --preorder, --inorder oder --postorder TERM.");
   }
   if (line.steps && line.stepsJson)
-    return AppText("CommandLine", "--steps und --steps-json gehen nicht zusammen.");
+    return Translate("CommandLine", "--steps und --steps-json gehen nicht zusammen.");
   if (line.stepsJson && !line.print.empty()) {
-    return AppText("CommandLine",
-                   "--steps-json gibt nur JSON Lines aus und geht nicht mit --print zusammen.");
+    return Translate("CommandLine",
+                     "--steps-json gibt nur JSON Lines aus und geht nicht mit --print zusammen.");
   }
   if (line.worksheet && (!line.print.empty() || line.picture || line.steps || line.stepsJson)) {
-    return AppText(
+    return Translate(
         "CommandLine",
         "--worksheet geht nicht mit --print, --picture, --steps oder --steps-json zusammen.");
   }
   if (line.termsFromStandardInput &&
       ((line.print.empty() && !line.worksheet) || line.picture || line.steps || line.stepsJson)) {
-    return AppText("CommandLine",
-                   "„-“ als TERM (die Standardeingabe) geht nur mit --print oder "
-                   "--worksheet.");
+    return Translate("CommandLine",
+                     "„-“ als TERM (die Standardeingabe) geht nur mit --print oder "
+                     "--worksheet.");
   }
   if (line.picture && !PictureFormatOf(line.picture->Shown())) {
-    return AppText("CommandLine",
-                   "Unbekanntes Bildformat %1: --picture schreibt nur .png, .svg oder .pdf.")
+    return Translate("CommandLine",
+                     "Unbekanntes Bildformat %1: --picture schreibt nur .png, .svg oder .pdf.")
         .arg(Quoted(line.picture->Shown()));
   }
   if (line.worksheet && PictureFormatOf(line.worksheet->Shown()) != TPictureFormat::Pdf) {
-    return AppText("CommandLine",
-                   "Das Arbeitsblatt %1 wird als PDF geschrieben: der Name endet auf .pdf.")
+    return Translate("CommandLine",
+                     "Das Arbeitsblatt %1 wird als PDF geschrieben: der Name endet auf .pdf.")
         .arg(Quoted(line.worksheet->Shown()));
   }
   if (line.solutions && !line.worksheet)
-    return AppText("CommandLine", "--solutions gilt nur mit --worksheet.");
+    return Translate("CommandLine", "--solutions gilt nur mit --worksheet.");
   if (line.title && !line.worksheet)
-    return AppText("CommandLine", "--title gilt nur mit --worksheet.");
+    return Translate("CommandLine", "--title gilt nur mit --worksheet.");
   const bool link =
       std::find(line.print.begin(), line.print.end(), PrintItem::Link) != line.print.end();
   if (link && !line.webAddress) {
-    return AppText("CommandLine",
-                   "--print link braucht die Adresse der Webseite: --web-address URL, etwa "
-                   "https://schule.example/zelkor/.");
+    return Translate("CommandLine",
+                     "--print link braucht die Adresse der Webseite: --web-address URL, etwa "
+                     "https://schule.example/zelkor/.");
   }
   if (line.webAddress && !link)
-    return AppText("CommandLine", "--web-address gilt nur mit --print link.");
+    return Translate("CommandLine", "--web-address gilt nur mit --print link.");
   if (line.webAddress && !IsWebAddress(*line.webAddress)) {
-    return AppText("CommandLine",
-                   "Ungültige Adresse %1 für --web-address: erwartet wird eine mit http:// oder "
-                   "https://.")
+    return Translate("CommandLine",
+                     "Ungültige Adresse %1 für --web-address: erwartet wird eine mit http:// oder "
+                     "https://.")
         .arg(Quoted(*line.webAddress));
   }
   return std::nullopt;
@@ -303,13 +303,13 @@ using TProblem = std::optional<TUsageError>;
 TProblem ReadLanguage(const QCommandLineParser& parser, TCommandLine& line) {
   if (parser.values(QStringLiteral("language")).size() > 1)
     return TUsageError{
-        AppText("CommandLine", "Die Option --%1 steht mehrmals da.").arg("language")};
+        Translate("CommandLine", "Die Option --%1 steht mehrmals da.").arg("language")};
   if (parser.isSet(QStringLiteral("language"))) {
     const QString code = parser.value(QStringLiteral("language"));
     line.language = LanguageOfCode(code);
     if (!line.language) {
       return TUsageError{
-          AppText("CommandLine", "Unbekannte Sprache %1 für --language: möglich sind de und en.")
+          Translate("CommandLine", "Unbekannte Sprache %1 für --language: möglich sind de und en.")
               .arg(Quoted(code))};
     }
   }
@@ -321,7 +321,7 @@ TProblem ReadLanguage(const QCommandLineParser& parser, TCommandLine& line) {
 TProblem CheckEachOnce(const QCommandLineParser& parser) {
   for (const char* name : {"print", "picture", "size", "worksheet", "title", "web-address"}) {
     if (parser.values(QLatin1String(name)).size() > 1)
-      return TUsageError{AppText("CommandLine", "Die Option --%1 steht mehrmals da.").arg(name)};
+      return TUsageError{Translate("CommandLine", "Die Option --%1 steht mehrmals da.").arg(name)};
   }
   return std::nullopt;
 }
@@ -343,7 +343,7 @@ TProblem ReadTerm(const QCommandLineParser& parser, std::map<QString, std::strin
   }
   if (givenNotations.size() > 1) {
     return TUsageError{
-        AppText("CommandLine", "Es geht nur eine Notation auf einmal, hier stehen %1.")
+        Translate("CommandLine", "Es geht nur eine Notation auf einmal, hier stehen %1.")
             .arg(ListOf(givenNotations))};
   }
   line.termsFromStandardInput = line.notation && line.term == "-";
@@ -359,9 +359,10 @@ TProblem ReadOutputs(const QCommandLineParser& parser, std::map<QString, std::st
     const auto items = ItemsOf(parser.value(QStringLiteral("print")), unknown);
     if (!items) {
       return TUsageError{
-          AppText("CommandLine",
-                  "Unbekannter Eintrag %1 für --print: möglich sind preorder, inorder, postorder, "
-                  "value, infix, link.")
+          Translate(
+              "CommandLine",
+              "Unbekannter Eintrag %1 für --print: möglich sind preorder, inorder, postorder, "
+              "value, infix, link.")
               .arg(Quoted(unknown))};
     }
     line.print = *items;
@@ -372,12 +373,13 @@ TProblem ReadOutputs(const QCommandLineParser& parser, std::map<QString, std::st
     const QString text = parser.value(QStringLiteral("size"));
     const auto size = SizeOf(text);
     if (!size) {
-      return TUsageError{AppText("CommandLine",
-                                 "Ungültige Größe %1 für --size: erwartet wird "
-                                 "BREITExHÖHE in Pixeln, je 1 bis %2, etwa 736x443.")
+      return TUsageError{Translate("CommandLine",
+                                   "Ungültige Größe %1 für --size: erwartet wird "
+                                   "BREITExHÖHE in Pixeln, je 1 bis %2, etwa 736x443.")
                              .arg(Quoted(text), QString::number(LargestSide))};
     }
-    if (!line.picture) return TUsageError{AppText("CommandLine", "--size gilt nur mit --picture.")};
+    if (!line.picture)
+      return TUsageError{Translate("CommandLine", "--size gilt nur mit --picture.")};
     line.pictureSize = *size;
   }
   line.steps = parser.isSet(QStringLiteral("steps"));
@@ -412,7 +414,7 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
     return TUsageError{bad.isEmpty() ? parser.errorText() : bad};
   }
   if (!parser.positionalArguments().isEmpty()) {
-    return TUsageError{AppText("CommandLine", "Unerwartetes Argument %1.")
+    return TUsageError{Translate("CommandLine", "Unerwartetes Argument %1.")
                            .arg(Quoted(parser.positionalArguments()[0]))};
   }
 
@@ -440,53 +442,53 @@ std::variant<TCommandLine, TUsageError> ParseCommandLine(const std::vector<std::
 }
 
 QString HelpText() {
-  QString text = AppText("CommandLineHelp",
-                         "Aufruf:\n"
-                         "  zelkor                                  das Fenster\n"
-                         "  zelkor --inorder TERM                   das Fenster, TERM schon "
-                         "eingelesen\n"
-                         "  zelkor --inorder TERM --print EINTRÄGE  die EINTRÄGE ausgeben, ohne "
-                         "Fenster\n"
-                         "  zelkor --inorder TERM --picture DATEI [--size BREITExHÖHE]\n"
-                         "  zelkor --inorder TERM --steps | --steps-json\n"
-                         "  zelkor --inorder - --print EINTRÄGE     jede Eingabezeile ein Term\n"
-                         "  zelkor --inorder - --worksheet DATEI.pdf [--solutions] [--title "
-                         "TEXT]\n"
-                         "  zelkor --exercises N [--level STUFE] [--kind ART] [--code CODE]\n"
-                         "  zelkor --exercises N ... --worksheet DATEI.pdf [--solutions] "
-                         "[--title TEXT]\n"
-                         "  zelkor --code CODE --number I --answer TEXT\n"
-                         "  zelkor -h | --help | --version\n");
+  QString text = Translate("CommandLineHelp",
+                           "Aufruf:\n"
+                           "  zelkor                                  das Fenster\n"
+                           "  zelkor --inorder TERM                   das Fenster, TERM schon "
+                           "eingelesen\n"
+                           "  zelkor --inorder TERM --print EINTRÄGE  die EINTRÄGE ausgeben, ohne "
+                           "Fenster\n"
+                           "  zelkor --inorder TERM --picture DATEI [--size BREITExHÖHE]\n"
+                           "  zelkor --inorder TERM --steps | --steps-json\n"
+                           "  zelkor --inorder - --print EINTRÄGE     jede Eingabezeile ein Term\n"
+                           "  zelkor --inorder - --worksheet DATEI.pdf [--solutions] [--title "
+                           "TEXT]\n"
+                           "  zelkor --exercises N [--level STUFE] [--kind ART] [--code CODE]\n"
+                           "  zelkor --exercises N ... --worksheet DATEI.pdf [--solutions] "
+                           "[--title TEXT]\n"
+                           "  zelkor --code CODE --number I --answer TEXT\n"
+                           "  zelkor -h | --help | --version\n");
   text += QLatin1Char('\n');
-  text += AppText("CommandLineHelp",
-                  "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird als "
-                  "UTF-8\n"
-                  "gelesen und kommt wie im Eingabedialog getippt in die Codepage 1252: ein\n"
-                  "Zeichen, das sie nicht hat, und jedes Byte, das kein UTF-8 ist, wird zu "
-                  "„?“;\n"
-                  "nach 255 Zeichen ist Schluss, ein Hinweis sagt es. Mit - als TERM ist jede\n"
-                  "Zeile der Standardeingabe ein Term (Zeilenende \\n oder \\r\\n), nur mit\n"
-                  "--print oder --worksheet. Steuerzeichen stehen in der Ausgabe als ihre\n"
-                  "Sinnbilder (␊, ␛): jeder Eintrag ist eine Zeile.\n");
+  text += Translate("CommandLineHelp",
+                    "Statt --inorder geht auch --preorder oder --postorder. Ein Term wird als "
+                    "UTF-8\n"
+                    "gelesen und kommt wie im Eingabedialog getippt in die Codepage 1252: ein\n"
+                    "Zeichen, das sie nicht hat, und jedes Byte, das kein UTF-8 ist, wird zu "
+                    "„?“;\n"
+                    "nach 255 Zeichen ist Schluss, ein Hinweis sagt es. Mit - als TERM ist jede\n"
+                    "Zeile der Standardeingabe ein Term (Zeilenende \\n oder \\r\\n), nur mit\n"
+                    "--print oder --worksheet. Steuerzeichen stehen in der Ausgabe als ihre\n"
+                    "Sinnbilder (␊, ␛): jeder Eintrag ist eine Zeile.\n");
   text += QLatin1Char('\n');
-  text += AppText("CommandLineHelp",
-                  "--print, --picture und --steps gehen zusammen in einem Aufruf; "
-                  "--steps-json\n"
-                  "geht nicht mit --print oder --steps, --worksheet mit keiner anderen "
-                  "Ausgabe.\n");
+  text += Translate("CommandLineHelp",
+                    "--print, --picture und --steps gehen zusammen in einem Aufruf; "
+                    "--steps-json\n"
+                    "geht nicht mit --print oder --steps, --worksheet mit keiner anderen "
+                    "Ausgabe.\n");
   text += QLatin1Char('\n');
-  text += AppText("CommandLineHelp",
-                  "Ein Aufgabencode (8 Zeichen, groß oder klein) nennt Stufe, Art und "
-                  "Aufgaben\n"
-                  "einer Serie; ohne --code zieht --exercises einen neuen. --code geht nicht "
-                  "mit\n"
-                  "--level oder --kind, die Aufgaben mit keiner Option eines Terms.\n");
+  text += Translate("CommandLineHelp",
+                    "Ein Aufgabencode (8 Zeichen, groß oder klein) nennt Stufe, Art und "
+                    "Aufgaben\n"
+                    "einer Serie; ohne --code zieht --exercises einen neuen. --code geht nicht "
+                    "mit\n"
+                    "--level oder --kind, die Aufgaben mit keiner Option eines Terms.\n");
   text += QLatin1Char('\n');
-  text += AppText("CommandLineHelp",
-                  "Mit --language de oder en spricht der Aufruf Deutsch oder Englisch, sonst\n"
-                  "die Sprache des Systems.\n");
+  text += Translate("CommandLineHelp",
+                    "Mit --language de oder en spricht der Aufruf Deutsch oder Englisch, sonst\n"
+                    "die Sprache des Systems.\n");
   text += QLatin1Char('\n');
-  text += AppText("CommandLineHelp", "Optionen:\n");
+  text += Translate("CommandLineHelp", "Optionen:\n");
   constexpr qsizetype Column = 28;
   for (const QCommandLineOption& option : Options()) {
     QString left = QStringLiteral("  --") + option.names().constFirst();
@@ -510,13 +512,13 @@ QString HelpText() {
     text += line + QLatin1Char('\n');
   }
   text += QLatin1Char('\n');
-  text += AppText("CommandLineHelp",
-                  "Exit-Status: 0 bei Erfolg; 1 wenn die Standardeingabe nicht gelesen oder "
-                  "eine\n"
-                  "Datei oder die Standardausgabe nicht geschrieben werden kann; 2 bei "
-                  "falschen\n"
-                  "Argumenten; 3 wenn die mit --answer geprüfte Antwort falsch ist.\n");
+  text += Translate("CommandLineHelp",
+                    "Exit-Status: 0 bei Erfolg; 1 wenn die Standardeingabe nicht gelesen oder "
+                    "eine\n"
+                    "Datei oder die Standardausgabe nicht geschrieben werden kann; 2 bei "
+                    "falschen\n"
+                    "Argumenten; 3 wenn die mit --answer geprüfte Antwort falsch ist.\n");
   text += QLatin1Char('\n');
-  text += AppText("CommandLineHelp", "Mehr dazu, mit Beispielen: man zelkor\n");
+  text += Translate("CommandLineHelp", "Mehr dazu, mit Beispielen: man zelkor\n");
   return text;
 }

@@ -16,13 +16,13 @@
 #include <cerrno>
 #endif
 
-#include "app/app_text.h"
 #include "app/command_line.h"
 #include "app/output_modes.h"
 #include "io/main_window.h"
 #include "io/term_dialogs.h"
 #include "model/code_page_1252.h"
 #include "platform/application.h"
+#include "platform/catalogue_text.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ int Answer(const QString& text) {
   Write(stdout, text);
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
   Write(stderr, QStringLiteral("zelkor: ") +
-                    AppText("OutputModes", "Die Standardausgabe lässt sich nicht schreiben.") +
+                    Translate("OutputModes", "Die Standardausgabe lässt sich nicht schreiben.") +
                     QLatin1Char('\n'));
   return 1;
 }
@@ -55,13 +55,13 @@ void QtFailuresOnly(QtMsgType type, const QMessageLogContext& context, const QSt
 QtMessageHandler qtHandler = nullptr;
 
 // The line under a usage error, and under the window that cannot open.
-QString HelpHint() { return AppText("Main", "Hilfe: zelkor --help"); }
+QString HelpHint() { return Translate("Main", "Hilfe: zelkor --help"); }
 
 QString NoWindowText() {
   return QStringLiteral("zelkor: ") +
-         AppText("Main",
-                 "Das Fenster lässt sich nicht öffnen, Qt findet keine Anzeige. Ohne Fenster "
-                 "arbeiten --print, --picture, --steps, --steps-json und --worksheet.") +
+         Translate("Main",
+                   "Das Fenster lässt sich nicht öffnen, Qt findet keine Anzeige. Ohne Fenster "
+                   "arbeiten --print, --picture, --steps, --steps-json und --worksheet.") +
          QLatin1Char('\n') + HelpHint() + QLatin1Char('\n');
 }
 
@@ -85,10 +85,10 @@ void NoPlatformToDrawOn(QtMsgType type, const QMessageLogContext& context, const
   QtFailuresOnly(type, context, message);
   if (type != QtFatalMsg) return;
   Write(stderr, QStringLiteral("zelkor: ") +
-                    AppText("Main",
-                            "Qt kann die Plattform „%1“ nicht starten, so wird nichts "
-                            "gezeichnet. Ohne QT_QPA_PLATFORM zeichnet zelkor auf der "
-                            "Plattform offscreen, die keine Anzeige braucht.")
+                    Translate("Main",
+                              "Qt kann die Plattform „%1“ nicht starten, so wird nichts "
+                              "gezeichnet. Ohne QT_QPA_PLATFORM zeichnet zelkor auf der "
+                              "Plattform offscreen, die keine Anzeige braucht.")
                         .arg(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM"))) +
                     QLatin1Char('\n'));
   std::_Exit(1);
@@ -127,9 +127,9 @@ bool NeedsClosedStream(const TCommandLine& commandLine, const TClosedStreams& cl
   const bool prints = commandLine.help || commandLine.version || !commandLine.print.empty() ||
                       commandLine.steps || commandLine.stepsJson;
   QString missing;
-  if (closed.output && prints) missing = AppText("Main", "Die Standardausgabe ist geschlossen.");
+  if (closed.output && prints) missing = Translate("Main", "Die Standardausgabe ist geschlossen.");
   if (closed.input && commandLine.termsFromStandardInput)
-    missing = AppText("Main", "Die Standardeingabe ist geschlossen.");
+    missing = Translate("Main", "Die Standardeingabe ist geschlossen.");
   if (missing.isEmpty()) return false;
   Write(stderr, QStringLiteral("zelkor: ") + missing + QLatin1Char('\n'));
   return true;
@@ -218,7 +218,7 @@ int main(int argc, char* argv[]) {
     // Texts alone need no application object at all.
     return RunWithoutWindow(commandLine, stdin, stdout, stderr);
   } catch (const std::bad_alloc&) {
-    Write(stderr, QStringLiteral("zelkor: ") + AppText("Main", "Der Speicher reicht nicht.") +
+    Write(stderr, QStringLiteral("zelkor: ") + Translate("Main", "Der Speicher reicht nicht.") +
                       QLatin1Char('\n'));
     return 1;
   }

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_text.h"
 #include "app/practice_output.h"
 #include "drawing/page_link.h"
 #include "model/code_page_1252.h"
 #include "notation/infix_text.h"
 #include "notation/term_evaluator.h"
 #include "notation/term_writers.h"
+#include "platform/catalogue_text.h"
 #include "platform/number_text.h"
 #include "platform/sheet_layout.h"
 #include "platform/tree_picture.h"
@@ -211,20 +211,20 @@ bool WritePicture(const TCommandLine& commandLine, const TBinBaum* tree, std::FI
 }
 
 void NoteCutTerm(std::FILE* errors) {
-  Report(errors, AppText("OutputModes",
-                         "Hinweis: Der Term ist länger als 255 Zeichen; gelesen wurden nur die "
-                         "ersten 255."));
+  Report(errors, Translate("OutputModes",
+                           "Hinweis: Der Term ist länger als 255 Zeichen; gelesen wurden nur die "
+                           "ersten 255."));
 }
 
 void NoteCutLine(std::FILE* errors, long long number) {
-  Report(errors, AppText("OutputModes",
-                         "Hinweis: Zeile %1 ist länger als 255 Zeichen; der Rest der Zeile "
-                         "wurde nicht gelesen.")
+  Report(errors, Translate("OutputModes",
+                           "Hinweis: Zeile %1 ist länger als 255 Zeichen; der Rest der Zeile "
+                           "wurde nicht gelesen.")
                      .arg(number));
 }
 
 void ReportUnreadable(std::FILE* errors, int error) {
-  Report(errors, AppText("OutputModes", "Die Standardeingabe lässt sich nicht lesen. %1")
+  Report(errors, Translate("OutputModes", "Die Standardeingabe lässt sich nicht lesen. %1")
                      .arg(SystemErrorReason(error)));
 }
 
@@ -329,7 +329,7 @@ int RunWithoutWindow(const TCommandLine& commandLine, std::FILE* input, std::FIL
     out.Buffer() += commandLine.steps ? StepsText(steps) : StepsJsonLines(steps);
   }
   if (!out.Finish()) {
-    Report(errors, AppText("OutputModes", "Die Standardausgabe lässt sich nicht schreiben."));
+    Report(errors, Translate("OutputModes", "Die Standardausgabe lässt sich nicht schreiben."));
     return 1;
   }
   return 0;

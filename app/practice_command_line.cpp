@@ -3,13 +3,13 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "app/app_text.h"
+#include "platform/catalogue_text.h"
 #include "platform/tree_picture.h"
 #include "practice/exercise.h"
 
 namespace {
 
-QString Quoted(const QString& text) { return AppText("CommandLine", "„%1“").arg(text); }
+QString Quoted(const QString& text) { return Translate("CommandLine", "„%1“").arg(text); }
 
 // A whole number from `lowest` to `highest`, digits only.
 std::optional<int> NumberIn(const QString& text, int lowest, int highest) {
@@ -41,7 +41,7 @@ std::variant<TPracticeRequest, QString> Parse(const QCommandLineParser& parser) 
   const auto value = [&](const char* name) { return parser.value(QLatin1String(name)); };
   for (const char* name : {"exercises", "level", "kind", "code", "number", "answer"}) {
     if (parser.values(QLatin1String(name)).size() > 1)
-      return AppText("CommandLine", "Die Option --%1 steht mehrmals da.").arg(name);
+      return Translate("CommandLine", "Die Option --%1 steht mehrmals da.").arg(name);
   }
   TPracticeRequest request;
   const bool exercises = isSet("exercises");
@@ -50,31 +50,32 @@ std::variant<TPracticeRequest, QString> Parse(const QCommandLineParser& parser) 
   if (!exercises)
     others << QStringLiteral("worksheet") << QStringLiteral("solutions") << QStringLiteral("title");
   if (const QString other = FirstGiven(parser, others); !other.isEmpty())
-    return AppText("PracticeCommandLine", "%1 geht nicht mit %2 zusammen.").arg(mode, other);
+    return Translate("PracticeCommandLine", "%1 geht nicht mit %2 zusammen.").arg(mode, other);
 
   if (isSet("code")) {
     request.code = ParseCode(value("code").toStdString());
     if (!request.code) {
-      return AppText("PracticeCommandLine",
-                     "Unbekannter Aufgabencode %1, vielleicht vertippt: ein Aufgabencode hat %2 "
-                     "Zeichen aus 2–9 und A–Z ohne I, L und O.")
+      return Translate("PracticeCommandLine",
+                       "Unbekannter Aufgabencode %1, vielleicht vertippt: ein Aufgabencode hat %2 "
+                       "Zeichen aus 2–9 und A–Z ohne I, L und O.")
           .arg(Quoted(value("code")), QString::number(CodeLength));
     }
   }
 
   if (!exercises) {
     if (isSet("level") || isSet("kind")) {
-      return AppText("PracticeCommandLine", "%1 gilt nur mit --exercises.")
+      return Translate("PracticeCommandLine", "%1 gilt nur mit --exercises.")
           .arg(isSet("level") ? QStringLiteral("--level") : QStringLiteral("--kind"));
     }
     if (!isSet("code") || !isSet("number") || !isSet("answer")) {
-      return AppText("PracticeCommandLine",
-                     "Zum Prüfen einer Antwort gehören --code CODE, --number I und --answer TEXT.");
+      return Translate(
+          "PracticeCommandLine",
+          "Zum Prüfen einer Antwort gehören --code CODE, --number I und --answer TEXT.");
     }
     const auto number = NumberIn(value("number"), 1, MostExercises);
     if (!number) {
-      return AppText("PracticeCommandLine",
-                     "Ungültige Nummer %1 für --number: erwartet wird eine Zahl von 1 bis %2.")
+      return Translate("PracticeCommandLine",
+                       "Ungültige Nummer %1 für --number: erwartet wird eine Zahl von 1 bis %2.")
           .arg(Quoted(value("number")), QString::number(MostExercises));
     }
     request.number = *number;
@@ -83,19 +84,20 @@ std::variant<TPracticeRequest, QString> Parse(const QCommandLineParser& parser) 
   }
 
   if (isSet("number") || isSet("answer")) {
-    return AppText("PracticeCommandLine",
-                   "--number und --answer gehen nicht mit --exercises zusammen; eine Antwort prüft "
-                   "--code CODE --number I --answer TEXT.");
+    return Translate(
+        "PracticeCommandLine",
+        "--number und --answer gehen nicht mit --exercises zusammen; eine Antwort prüft "
+        "--code CODE --number I --answer TEXT.");
   }
   const auto count = NumberIn(value("exercises"), 1, MostExercises);
   if (!count) {
-    return AppText("PracticeCommandLine",
-                   "Ungültige Anzahl %1 für --exercises: erwartet wird eine Zahl von 1 bis %2.")
+    return Translate("PracticeCommandLine",
+                     "Ungültige Anzahl %1 für --exercises: erwartet wird eine Zahl von 1 bis %2.")
         .arg(Quoted(value("exercises")), QString::number(MostExercises));
   }
   request.count = *count;
   if (request.code && (isSet("level") || isSet("kind"))) {
-    return AppText(
+    return Translate(
         "PracticeCommandLine",
         "--code nennt Stufe und Art der Serie schon und geht nicht mit --level oder --kind "
         "zusammen.");
@@ -103,8 +105,8 @@ std::variant<TPracticeRequest, QString> Parse(const QCommandLineParser& parser) 
   if (isSet("level")) {
     const auto level = NumberIn(value("level"), LowestLevel, HighestLevel);
     if (!level) {
-      return AppText("PracticeCommandLine",
-                     "Ungültige Stufe %1 für --level: erwartet wird 1, 2, 3, 4 oder 5.")
+      return Translate("PracticeCommandLine",
+                       "Ungültige Stufe %1 für --level: erwartet wird 1, 2, 3, 4 oder 5.")
           .arg(Quoted(value("level")));
     }
     request.level = *level;
@@ -112,21 +114,22 @@ std::variant<TPracticeRequest, QString> Parse(const QCommandLineParser& parser) 
   if (isSet("kind")) {
     const auto kind = KindOfName(value("kind").toStdString());
     if (!kind) {
-      return AppText("PracticeCommandLine",
-                     "Unbekannte Art %1 für --kind: möglich sind umschreiben, ablesen, auswerten, "
-                     "reihenfolge, gemischt.")
+      return Translate(
+                 "PracticeCommandLine",
+                 "Unbekannte Art %1 für --kind: möglich sind umschreiben, ablesen, auswerten, "
+                 "reihenfolge, gemischt.")
           .arg(Quoted(value("kind")));
     }
     request.kind = *kind;
   }
   if (isSet("worksheet") && PictureFormatOf(value("worksheet")) != TPictureFormat::Pdf) {
-    return AppText("CommandLine",
-                   "Das Arbeitsblatt %1 wird als PDF geschrieben: der Name endet auf .pdf.")
+    return Translate("CommandLine",
+                     "Das Arbeitsblatt %1 wird als PDF geschrieben: der Name endet auf .pdf.")
         .arg(Quoted(value("worksheet")));
   }
   for (const char* name : {"solutions", "title"}) {
     if (isSet(name) && !isSet("worksheet"))
-      return AppText("CommandLine", "--%1 gilt nur mit --worksheet.").arg(name);
+      return Translate("CommandLine", "--%1 gilt nur mit --worksheet.").arg(name);
   }
   return request;
 }
@@ -139,29 +142,29 @@ std::vector<QCommandLineOption> PracticeOptions() {
   };
   return {
       option("exercises",
-             AppText("CommandLineHelp",
-                     "gibt N Aufgaben (1 bis 1000) als JSON Lines aus, eine je Zeile; "
-                     "mit --worksheet das Arbeitsblatt der Aufgaben"),
+             Translate("CommandLineHelp",
+                       "gibt N Aufgaben (1 bis 1000) als JSON Lines aus, eine je Zeile; "
+                       "mit --worksheet das Arbeitsblatt der Aufgaben"),
              QStringLiteral("N")),
-      option("level", AppText("CommandLineHelp", "die Stufe der Aufgaben, 1 bis 5, Vorgabe 2"),
-             AppText("CommandLineHelp", "STUFE")),
+      option("level", Translate("CommandLineHelp", "die Stufe der Aufgaben, 1 bis 5, Vorgabe 2"),
+             Translate("CommandLineHelp", "STUFE")),
       option("kind",
-             AppText("CommandLineHelp",
-                     "die Art der Aufgaben: umschreiben, ablesen, auswerten, "
-                     "reihenfolge oder gemischt (Vorgabe)"),
-             AppText("CommandLineHelp", "ART")),
+             Translate("CommandLineHelp",
+                       "die Art der Aufgaben: umschreiben, ablesen, auswerten, "
+                       "reihenfolge oder gemischt (Vorgabe)"),
+             Translate("CommandLineHelp", "ART")),
       option("code",
-             AppText("CommandLineHelp",
-                     "der Aufgabencode einer Serie: mit --exercises dieselben Aufgaben "
-                     "noch einmal, mit --number und --answer eine Antwort prüfen"),
+             Translate("CommandLineHelp",
+                       "der Aufgabencode einer Serie: mit --exercises dieselben Aufgaben "
+                       "noch einmal, mit --number und --answer eine Antwort prüfen"),
              QStringLiteral("CODE")),
       option("number",
-             AppText("CommandLineHelp", "die Nummer der Aufgabe, deren Antwort --answer prüft"),
+             Translate("CommandLineHelp", "die Nummer der Aufgabe, deren Antwort --answer prüft"),
              QStringLiteral("I")),
       option("answer",
-             AppText("CommandLineHelp",
-                     "prüft TEXT als Antwort: „Richtig.“ oder „Falsch.“, dann die "
-                     "Erklärung"),
+             Translate("CommandLineHelp",
+                       "prüft TEXT als Antwort: „Richtig.“ oder „Falsch.“, dann die "
+                       "Erklärung"),
              QStringLiteral("TEXT")),
   };
 }
@@ -172,7 +175,7 @@ std::optional<std::variant<TPracticeRequest, QString>> ParsePracticeOptions(
     if (parser.isSet(QLatin1String(name))) return Parse(parser);
   for (const char* name : {"level", "kind"}) {
     if (parser.isSet(QLatin1String(name)))
-      return AppText("PracticeCommandLine", "%1 gilt nur mit --exercises.")
+      return Translate("PracticeCommandLine", "%1 gilt nur mit --exercises.")
           .arg(QStringLiteral("--") + QLatin1String(name));
   }
   return std::nullopt;

@@ -4,7 +4,7 @@
 #include <QRandomGenerator>
 #include <string>
 
-#include "app/app_text.h"
+#include "platform/catalogue_text.h"
 #include "platform/exercise_sheet.h"
 #include "practice/answer_check.h"
 #include "practice/exercise.h"
@@ -19,7 +19,7 @@ void Report(std::FILE* errors, const QString& message) {
 bool Print(const std::string& text, std::FILE* output, std::FILE* errors) {
   std::fwrite(text.data(), 1, text.size(), output);
   if (std::fflush(output) == 0 && !std::ferror(output)) return true;
-  Report(errors, AppText("OutputModes", "Die Standardausgabe lässt sich nicht schreiben."));
+  Report(errors, Translate("OutputModes", "Die Standardausgabe lässt sich nicht schreiben."));
   return false;
 }
 

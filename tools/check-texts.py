@@ -25,7 +25,7 @@ NAMES = {"setObjectName", "findChild", "findChildren", "QFont", "setFamily", "QS
          "addEventListener", "createElement", "add", "remove", "toggle", "postMessage",
          "setFamilies", "setDocName", "setCreator", "class_", "enum_", "function", "includes",
          "matchMedia"}
-MARKS = {"tr", "AppText", "translate", "Translate", "QT_TRANSLATE_NOOP", "QT_TR_NOOP", "ZELKOR_TEXT",
+MARKS = {"tr", "translate", "Translate", "QT_TRANSLATE_NOOP", "QT_TR_NOOP", "ZELKOR_TEXT",
          "qsTranslate", "QT_TRANSLATE_NOOP3", "trUtf8"}
 FOLDERS = ["io", "platform", "app", "notation", "steps", "practice", "web", "web/page"]
 WORDS = re.compile(r"[A-Za-zÄÖÜäöüß]{2,}")

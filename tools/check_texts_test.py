@@ -36,7 +36,6 @@ class CppSources(unittest.TestCase):
             ('label->setText(tr("Neuer Baum"));', []),
             ('label->setText("Neuer Baum");', ["Neuer Baum"]),
             ('Translate("Ctx", "Kein Baum");', []),
-            ('AppText("Ctx", "Kein Baum");', []),
             ('label->setText(QStringLiteral("Neuer Baum"));', ["Neuer Baum"]),
             ('x = tr("Der Term") + QStringLiteral(" ist leer");', [" ist leer"]),
             # Joined literals are one text inside the call.

@@ -27,5 +27,5 @@ mapfile -t sources < <(cd "$root" && ls app/*.cpp app/*.h io/*.cpp io/*.h platfo
   practice/*.cpp practice/*.h web/*.cpp 2>/dev/null | grep -v '_test\.cpp$' | sed "s|^|$root/|")
 
 "$lupdate" -silent -no-obsolete -locations none -I "$root" -source-language de -target-language en \
-  -tr-function-alias translate+=Translate,translate+=AppText,QT_TRANSLATE_NOOP+=ZELKOR_TEXT \
+  -tr-function-alias translate+=Translate,QT_TRANSLATE_NOOP+=ZELKOR_TEXT \
   "${sources[@]}" "$work/page_texts.cpp" -ts "$catalogue"
