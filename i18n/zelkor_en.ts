@@ -2690,28 +2690,12 @@ checked with --answer is wrong.
 <context>
     <name>TStepStateView</name>
     <message>
-        <source>leer</source>
-        <translation>empty</translation>
-    </message>
-    <message>
         <source>oben</source>
         <translation>top</translation>
     </message>
     <message>
-        <source>Operandenstapel</source>
-        <translation>Operand stack</translation>
-    </message>
-    <message>
-        <source>wird gelesen</source>
-        <translation>being read</translation>
-    </message>
-    <message>
         <source>(leer)</source>
         <translation>(empty)</translation>
-    </message>
-    <message>
-        <source>Operatorstapel</source>
-        <translation>Operator stack</translation>
     </message>
     <message>
         <source>Stapel der Teilbäume (unten links, oben rechts):</source>

@@ -8,6 +8,7 @@
 
 #include "drawing/compact_layout.h"
 #include "notation/readable_characters.h"
+#include "platform/catalogue_text.h"
 #include "platform/code_page.h"
 #include "steps/reading_steps.h"
 
@@ -255,7 +256,7 @@ void TStateFlow::Tree(std::shared_ptr<const TBinBaum> tree, const QString& label
          if (height == 0) {
            painter.save();
            painter.setPen(view->palette().color(QPalette::PlaceholderText));
-           texts->WriteCentred(painter, frame, TStepStateView::tr("leer"), false);
+           texts->WriteCentred(painter, frame, Translate("Schritte", "leer"), false);
            painter.restore();
          } else {
            const QPoint origin(frame.left() + (frame.width() - treeSize.width()) / 2,
@@ -358,7 +359,7 @@ QSize TStateFlow::TreeSize(const TBinBaum* tree) const {
     const SurfaceSize need = CompactSurface(tree, TMeasuringPaintBox(texts_));
     return {need.width, need.height};
   }
-  if (height == 0) return {texts_.Width(TStepStateView::tr("leer")), lineHeight_};
+  if (height == 0) return {texts_.Width(Translate("Schritte", "leer")), lineHeight_};
   // Each level halves the spread, and the deepest siblings stand
   // width / 2^height apart: one 'M' keeps them apart, up to a limit that
   // keeps the stacks of a term of twenty characters, or its result alone,

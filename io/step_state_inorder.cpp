@@ -6,6 +6,7 @@
 #include "io/step_state_flow.h"
 #include "io/step_state_notations.h"
 #include "io/step_state_view.h"
+#include "platform/catalogue_text.h"
 #include "steps/reading_steps.h"
 #include "steps/step_texts.h"
 
@@ -22,11 +23,11 @@ void DrawInorderState(TStateFlow& out, const ReadingSteps& steps, std::size_t st
   const QStringList empty{TStepStateView::tr("(leer)")};
   const int emptyWidth = out.WordsWidth(empty, false) + TStateFlow::Gap;
   std::vector<QStringList> captions;
-  int operandsWidth = out.WordsWidth({TStepStateView::tr("Operandenstapel")}, false);
+  int operandsWidth = out.WordsWidth({Translate("Schritte", "Operandenstapel")}, false);
   int captionWidth = 0;
   for (std::size_t level = 0; level < levels.size(); ++level) {
     QStringList caption{QString::fromStdString(LevelName(level))};
-    if (nested && level + 1 == levels.size()) caption << TStepStateView::tr("wird gelesen");
+    if (nested && level + 1 == levels.size()) caption << Translate("Schritte", "wird gelesen");
     if (nested)
       captionWidth = std::max(captionWidth, out.WordsWidth(caption, true) + TStateFlow::Gap);
     captions.push_back(caption);
@@ -38,9 +39,9 @@ void DrawInorderState(TStateFlow& out, const ReadingSteps& steps, std::size_t st
   }
   const int operatorsColumn = captionWidth + operandsWidth + TStateFlow::Gap;
   out.Column(captionWidth);
-  out.Words({TStepStateView::tr("Operandenstapel")}, false, true);
+  out.Words({Translate("Schritte", "Operandenstapel")}, false, true);
   out.Column(operatorsColumn);
-  out.Words({TStepStateView::tr("Operatorstapel")}, false, true);
+  out.Words({Translate("Schritte", "Operatorstapel")}, false, true);
   for (std::size_t level = 0; level < levels.size(); ++level) {
     const bool innermost = level + 1 == levels.size();
     out.Space();
