@@ -507,6 +507,14 @@ class TWebSession {
     DrawTree(tree_.get(), box);
   }
 
+  // Draw on the shown paint box, keeping where it puts the nodes (for NodeAt
+  // and Node) from the same walk: each text is measured once, not once to
+  // draw and once more to lay out.
+  void DrawShown(val paintBox) {
+    TScriptPaintBox box(std::move(paintBox));
+    DrawTree(tree_.get(), box, TreeArrangement::Halving, layout_);
+  }
+
   // Where Draw on the same paint box puts the nodes, kept for NodeAt and
   // Node. Apart from Draw, so that a drawing makes exactly DrawTree's calls.
   void LayOut(val paintBox) {
@@ -906,6 +914,7 @@ EMSCRIPTEN_BINDINGS(zelkor) {
       .function("infixText", &TWebSession::InfixText)
       .function("valueText", &TWebSession::ValueText)
       .function("draw", &TWebSession::Draw)
+      .function("drawShown", &TWebSession::DrawShown)
       .function("layOut", &TWebSession::LayOut)
       .function("svg", &TWebSession::Svg)
       .function("sheet", &TWebSession::Sheet)

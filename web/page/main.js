@@ -65,8 +65,7 @@ let surface = { width: 0, height: 0, ratio: 1 };
 function drawTree() {
   const box = new CanvasPaintBox(
     canvas, surface.width, surface.height, surface.ratio, metrics, paintColours(area));
-  session.draw(box);
-  session.layOut(box);
+  session.drawShown(box);
   explorer.paintOver(box);
 }
 
