@@ -9,29 +9,63 @@ export const FontFamily = '"Zelkor Sans", Arial, "Liberation Sans", sans-serif';
 // from the module, because the font loads while the module starts.
 export const FontSize = 13;
 
+// Each font the page loads changes what a text measures: every width kept
+// is then measured anew.
+let fontsLoaded = 0;
+document.fonts.addEventListener('loadingdone', () => {
+  fontsLoaded += 1;
+});
+
+// A long session reads many numbers: the widths of at most this many texts
+// are kept.
+const WidthsKept = 4096;
+
 // Text metrics in CSS pixels with the page's font, rounded as the desktop's
 // font metrics round them: a width is the rounded advance, the height the
-// rounded ascent plus the rounded descent.
+// rounded ascent plus the rounded descent. A tree asks for the same few
+// texts again and again, so each one's width is measured once; the canvas
+// that measures is made at the first question, not while the page starts.
 export class TextMetrics {
   constructor(size = FontSize) {
-    const context = new OffscreenCanvas(1, 1).getContext('2d');
-    context.font = `${size}px ${FontFamily}`;
     this.size = size;
-    this.context = context;
-    const probe = context.measureText('Hg');
-    this.ascentPixels = Math.round(probe.fontBoundingBoxAscent);
-    this.heightPixels = this.ascentPixels + Math.round(probe.fontBoundingBoxDescent);
+    this.context = null;
+    this.fonts = -1;
+    this.widths = new Map();
+  }
+
+  measuring() {
+    if (this.fonts !== fontsLoaded) {
+      this.fonts = fontsLoaded;
+      this.widths.clear();
+      if (!this.context) {
+        this.context = new OffscreenCanvas(1, 1).getContext('2d');
+        this.context.font = `${this.size}px ${FontFamily}`;
+      }
+      const probe = this.context.measureText('Hg');
+      this.ascentPixels = Math.round(probe.fontBoundingBoxAscent);
+      this.heightPixels = this.ascentPixels + Math.round(probe.fontBoundingBoxDescent);
+    }
+    return this.context;
   }
 
   textWidth(text) {
-    return Math.round(this.context.measureText(text).width);
+    const context = this.measuring();
+    let width = this.widths.get(text);
+    if (width === undefined) {
+      width = Math.round(context.measureText(text).width);
+      if (this.widths.size >= WidthsKept) this.widths.clear();
+      this.widths.set(text, width);
+    }
+    return width;
   }
 
   textHeight() {
+    this.measuring();
     return this.heightPixels;
   }
 
   ascent() {
+    this.measuring();
     return this.ascentPixels;
   }
 }

@@ -585,6 +585,34 @@ describe('the page', () => {
     assert.deepEqual(measured, { height: 15, ascent: 12, widths: expected });
   });
 
+  // Widths are kept per text; a font that comes later changes them. Here a
+  // document of the same server without the page's font measures first,
+  // then gets the font at twice its size and must measure anew.
+  test('a width measured before a font came is measured anew once it is there', async () => {
+    const other = await page.context().newPage();
+    try {
+      await other.goto(`${zelkor.site.url}fonts/LICENSE.txt`);
+      const widths = await other.evaluate(async () => {
+        const { TextMetrics } = await import('/paint_box.js');
+        const early = new TextMetrics();
+        const before = [early.textWidth('12+3'), early.textHeight()];
+        const face = new FontFace('Zelkor Sans', 'url(/fonts/ZelkorSans-Regular.woff2)',
+          { sizeAdjust: '200%' });
+        const done = new Promise((resolve) =>
+          document.fonts.addEventListener('loadingdone', resolve, { once: true }));
+        document.fonts.add(face);
+        await face.load();
+        await done;
+        return { before, after: [early.textWidth('12+3'), early.textHeight()],
+          fresh: [new TextMetrics().textWidth('12+3'), new TextMetrics().textHeight()] };
+      });
+      assert.notDeepEqual(widths.fresh, widths.before, 'the font changes the measures');
+      assert.deepEqual(widths.after, widths.fresh);
+    } finally {
+      await other.close();
+    }
+  });
+
   test('"Infix mit Klammern" shows the infix with the parentheses it needs, whole', async () => {
     await readTerm(page, 'Inorder', '(1+2)*(3-4)/5');
     const infix = await shown(page, 'Zelkor nach Term', 'Infix mit Klammern', 'Term');
