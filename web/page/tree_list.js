@@ -22,6 +22,8 @@ export class TreeList {
     this.descriptions = document.getElementById('treeListDescriptions');
     this.announcer = document.getElementById('announcer');
     this.items = [];
+    this.pending = null;
+    this.scheduled = false;
 
     this.tree.addEventListener('keydown', (event) => this.key(event));
     this.tree.addEventListener('click', (event) => {
@@ -52,19 +54,43 @@ export class TreeList {
     if (text) requestAnimationFrame(() => { this.announcer.textContent = text; });
   }
 
-  // After a new tree has been drawn (or "Neu"): the list anew, nothing
-  // selected, the picture's name and, when `announce`, the new tree said.
+  // After a new tree has been drawn (or "Neu"): the picture's name at once;
+  // the list anew, nothing selected and, when `announce`, the new tree said,
+  // once the drawing is on screen (a list of a long term costs more than
+  // its drawing, and nobody reads it before the picture is there). Whatever
+  // asks for an item before builds it then.
   treeChanged(announce = true) {
     const spoken = this.session.spokenTree();
     this.canvas.setAttribute('aria-label', fill(qsTranslate('Seite.Liste', 'Zelkor: %1'), spoken));
+    // Until then no item of the old tree is left to be chosen.
     this.tree.replaceChildren();
     this.descriptions.replaceChildren();
     this.items = [];
+    this.tree.hidden = true;
+    this.empty.hidden = true;
+    this.pending = { spoken, announce: announce || Boolean(this.pending?.announce) };
+    if (this.scheduled) return;
+    this.scheduled = true;
+    // A frame's callback runs before it is painted, a task it starts after.
+    requestAnimationFrame(() => setTimeout(() => {
+      this.scheduled = false;
+      this.build();
+    }));
+  }
+
+  // The list as the last treeChanged asked for it, if it is not yet.
+  build() {
+    if (!this.pending) return;
+    const { spoken, announce } = this.pending;
+    this.pending = null;
     const count = this.session.nodeCount();
+    // A parent comes before its children (preorder): each node is asked for
+    // once.
+    const nodes = [];
     for (let index = 0; index < count; ++index) {
       const node = this.session.node(index);
-      const parent = node.parent >= 0 ? this.session.node(node.parent) : null;
-      const siblings = parent ? parent.children : [0];
+      nodes[index] = node;
+      const siblings = node.parent >= 0 ? nodes[node.parent].children : [0];
       // The root is on level 1.
       const item = this.makeItem(index, node, node.depth + 1, siblings);
       this.items[index] = item;
@@ -85,6 +111,7 @@ export class TreeList {
     this.announcer.textContent = '';
     const focused = this.tree.contains(document.activeElement) ? document.activeElement.id : '';
     this.treeChanged(false);
+    this.build();
     const selected = this.explorer.selectedNode();
     if (selected >= 0) this.selectionChanged(selected);
     if (focused) document.getElementById(focused)?.focus();
@@ -131,6 +158,7 @@ export class TreeList {
   // The drawing's selection changed: the list follows, without taking the
   // focus from where it is unless it is in the list already.
   selectionChanged(index) {
+    this.build();
     for (const item of this.items) item.setAttribute('aria-selected', 'false');
     const item = this.items[index];
     if (!item) return;

@@ -148,6 +148,34 @@ describe('the tree beside the canvas', () => {
     assert.equal(await tabStops(page), 1);
   });
 
+  // The list of a new tree is made after the drawing is on screen; a node
+  // chosen in the drawing before that is marked in it all the same.
+  test('a node selected as soon as a link\'s tree is drawn is selected in the list', async () => {
+    await page.addInitScript(() => {
+      new MutationObserver((records, observer) => {
+        if (document.documentElement.dataset.ready !== 'true') return;
+        observer.disconnect();
+        document.getElementById('PB_Baum').dispatchEvent(
+          new KeyboardEvent('keydown', { key: 'Home', bubbles: true }));
+        const selected = document.querySelector('#treeList [aria-selected="true"] > .tree-node-name');
+        window.selectedAtOnce = selected ? selected.textContent : null;
+      // Before the page's scripts there may be no <html> yet.
+      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-ready'] });
+    });
+    // A new document: the same address with another fragment would only
+    // scroll.
+    await page.goto('about:blank');
+    await page.goto(`${zelkor.site.url}#inorder=(1-2)*3`);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.evaluate(() => window.selectedAtOnce), 'Operator *');
+    const { shape, problems } = await treeShape(page);
+    assert.equal(shape, 'Operator *(Operator -(Operand 1,Operand 2),Operand 3)');
+    assert.deepEqual(problems, []);
+    const root = page.getByRole('treeitem', { name: 'Operator *', exact: true });
+    assert.equal(await root.getAttribute('aria-selected'), 'true', 'and stays selected');
+    assert.equal(await tabStops(page), 1);
+  });
+
   test('has the keyboard of the WAI-ARIA tree pattern', async () => {
     await readTerm(page, 'Inorder', '(1-2)*3');
     await page.getByRole('treeitem', { name: 'Operator *', exact: true }).focus();
