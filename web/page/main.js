@@ -1,7 +1,7 @@
 // The page's window: the menu bar, the paint box below it, the dialogs, and
 // the commands that join them to the core. The current tree lives in the
 // WebAssembly session; this module only forwards.
-import createZelkor from './zelkor.js';
+import { startCore } from './core_start.js';
 import { inputBox, inputQuery } from './dialogs.js';
 import { TreeExplorer, copiesText } from './explorer.js';
 import { StepWindow } from './steps.js';
@@ -27,20 +27,6 @@ const canvas = document.getElementById('PB_Baum');
 // The module starts while the font loads. A font that does not come is
 // said, and the texts are drawn in a system font instead; without the
 // module nothing works, which start.js then says.
-// start.js has begun compiling it; emscripten's own fetch is the fallback.
-function startCore() {
-  const compiling = window.ZelkorStart.core;
-  if (!compiling) return createZelkor();
-  return compiling.then((compiled) => new Promise((resolve, reject) => {
-    createZelkor({
-      instantiateWasm(imports, instantiated) {
-        WebAssembly.instantiate(compiled, imports)
-          .then((instance) => instantiated(instance, compiled), reject);
-        return {};
-      },
-    }).then(resolve, reject);
-  }));
-}
 const starting = startCore().then((module) => ({ module }), (error) => ({ error }));
 const faces = await document.fonts.load(`${FontSize}px "Zelkor Sans"`).catch(() => []);
 if (!faces.some((face) => face.status === 'loaded')) {
