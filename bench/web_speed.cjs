@@ -1,9 +1,11 @@
 // The page's size and speed in headless Chromium (tools/web.sh speed): each
 // file and its gzip size, what the first visit transfers, the time from
-// navigation to the first drawing beside the floor of a page that loads the
-// same font and draws on one canvas, and a read command on the page's own
-// canvas.
+// navigation to the first drawing (of the page as it opens and of a link to
+// the longest term, and of two pages that do less, to show where the time
+// goes) beside the floor of a page that loads the same font and draws on
+// one canvas, and a read command on the page's own canvas.
 'use strict';
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -68,7 +70,8 @@ async function transfer(root) {
 }
 
 // The floor: a page with nothing but the same font and one canvas that
-// writes a text in it as soon as the font is there.
+// writes 255 texts in it as soon as the font is there, the nodes of the
+// longest term (128 ones, 127 pluses), each in a cell of its own.
 function floorPage(root) {
   const floor = fs.mkdtempSync(path.join(os.tmpdir(), 'zelkor-floor-'));
   fs.mkdirSync(path.join(floor, 'fonts'));
@@ -86,7 +89,7 @@ context.fillStyle = '#f0f0f0';
 context.fillRect(0, 0, 744, 468);
 context.font = '13px "Zelkor Sans"';
 context.fillStyle = '#000';
-context.fillText('*', 370, 12);
+for (let i = 0; i < 255; ++i) context.fillText(i % 2 ? '+' : '1', 4 + (i % 32) * 23, 16 + Math.floor(i / 32) * 40);
 performance.mark('zelkor-first-draw');
 document.documentElement.dataset.ready = 'true';
 `);
@@ -134,25 +137,89 @@ async function firstDrawingAgain(url) {
   }
 }
 
-// The page and the floor in turns, so that both meet the same machine.
-async function startUp(root, runs, measure, what) {
+// Where Zelkor's time goes: the built page with main.js replaced by a module
+// that does less. "without its modules": the page's HTML, start.js, style
+// sheet and font, laid out once the font is in (its empty drawing is the
+// paint box's background); "with the core only": that and the core started
+// and drawing the empty tree on the canvas, as main.js does before it makes
+// the menus, the explorer, the step window and the tree list.
+const Bounds = {
+  'the page without its modules': `import { FontSize } from './paint_box.js';
+await document.fonts.load(\`\${FontSize}px "Zelkor Sans"\`).catch(() => []);
+void document.getElementById('paintArea').offsetWidth;
+performance.mark('zelkor-first-draw');
+document.documentElement.dataset.ready = 'true';
+`,
+  'the page with the core only': `import { startCore } from './core_start.js';
+import { CanvasPaintBox, FontSize, TextMetrics, paintColours } from './paint_box.js';
+import { PaintZoom } from './zoom.js';
+const starting = startCore();
+await document.fonts.load(\`\${FontSize}px "Zelkor Sans"\`).catch(() => []);
+const zelkor = await starting;
+const session = new zelkor.Session();
+const area = document.getElementById('paintArea');
+const canvas = document.getElementById('PB_Baum');
+const { width, height } = new PaintZoom(zelkor, area, {}).state();
+canvas.style.width = \`\${width}px\`;
+canvas.style.height = \`\${height}px\`;
+canvas.width = width;
+canvas.height = height;
+session.drawShown(new CanvasPaintBox(canvas, width, height, 1, new TextMetrics(),
+  paintColours(area)));
+performance.mark('zelkor-first-draw');
+document.documentElement.dataset.ready = 'true';
+`,
+};
+
+// A copy of the built page whose main.js is `source`, bundled as the build
+// bundles main.js.
+function boundPage(root, source) {
+  const bound = fs.mkdtempSync(path.join(os.tmpdir(), 'zelkor-bound-'));
+  fs.cpSync(root, bound, { recursive: true });
+  fs.writeFileSync(path.join(bound, 'bound.js'), source);
+  execFileSync('esbuild', [path.join(bound, 'bound.js'), '--bundle', '--format=esm',
+    '--target=es2022', '--minify', '--log-level=warning', `--outfile=${path.join(bound, 'main.js')}`]);
+  return bound;
+}
+
+// The longest term as a link opens it: its tree is the first drawing.
+const LinkedTerm = `#inorder=${Array(128).fill('1').join('%2B')}`;
+
+// The page (as it opens, and for each of `fragments`, {name: fragment}),
+// each of `bounds` ({name: main.js}) and the floor in turns, so that all
+// meet the same machine.
+async function startUp(root, runs, measure, what, fragments = {}, bounds = {}) {
   const floorRoot = floorPage(root);
+  const boundRoots = Object.fromEntries(Object.entries(bounds)
+    .map(([name, source]) => [name, boundPage(root, source)]));
   const page = await serve(root);
   const floor = await serve(floorRoot);
-  const times = { page: [], floor: [] };
-  for (let i = 0; i < runs; ++i) {
-    times.page.push(await measure(page.url));
-    times.floor.push(await measure(floor.url));
+  const opened = Object.fromEntries(Object.entries({ Zelkor: '', ...fragments })
+    .map(([name, fragment]) => [name, page.url + fragment]));
+  const servers = [page, floor];
+  for (const [name, boundRoot] of Object.entries(boundRoots)) {
+    const site = await serve(boundRoot);
+    servers.push(site);
+    opened[name] = site.url;
   }
-  page.server.close();
-  floor.server.close();
-  fs.rmSync(floorRoot, { recursive: true, force: true });
+  const times = Object.fromEntries(Object.keys(opened).map((name) => [name, []]));
+  const floorTimes = [];
+  for (let i = 0; i < runs; ++i) {
+    for (const [name, url] of Object.entries(opened)) times[name].push(await measure(url));
+    floorTimes.push(await measure(floor.url));
+  }
+  for (const site of servers) site.server.close();
+  for (const directory of [floorRoot, ...Object.values(boundRoots)]) {
+    fs.rmSync(directory, { recursive: true, force: true });
+  }
   const line = (name, values) => `${name}: median ${median(values).toFixed(1)} ms ` +
     `(min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)})`;
   console.log(`navigation to the first drawing, ${what}:`);
-  console.log(`  ${line('Zelkor', times.page)}`);
-  console.log(`  ${line('floor (the font and one canvas)', times.floor)}`);
-  console.log(`  Zelkor / floor: ${(median(times.page) / median(times.floor)).toFixed(2)}`);
+  for (const [name, values] of Object.entries(times)) console.log(`  ${line(name, values)}`);
+  console.log(`  ${line('floor (the font and one canvas of 255 texts)', floorTimes)}`);
+  for (const [name, values] of Object.entries(times)) {
+    console.log(`  ${name} / floor: ${(median(values) / median(floorTimes)).toFixed(2)}`);
+  }
 }
 
 async function readOnCanvas() {
@@ -204,7 +271,8 @@ async function readOnCanvas() {
 (async () => {
   sizes(pageRoot());
   await transfer(pageRoot());
-  await startUp(pageRoot(), 20, firstDrawing, 'first visit, 20 fresh browsers each');
+  await startUp(pageRoot(), 20, firstDrawing, 'first visit, 20 fresh browsers each',
+    { 'Zelkor with a link to a 255-character term': LinkedTerm }, Bounds);
   await startUp(pageRoot(), 10, firstDrawingAgain,
     'revisit, 10 browsers each on a profile that has been there once');
   await readOnCanvas();
