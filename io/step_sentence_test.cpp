@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "io/step_window.h"
 #include "model/term_text.h"
 #include "steps/reading_steps.h"
+#include "testsupport/screen_capture.h"
 
 namespace {
 
@@ -202,11 +202,7 @@ namespace {
 // What a step leaves on the screen of the state is what a paint of the
 // whole would show: the pieces it does not paint again are those that stay.
 TEST(StepStateView, AStepLeavesOnTheScreenWhatAFullPaintShows) {
-  // Offscreen, the screen is the window's backing store, read at once; an X
-  // server shows a paint some time after it, where the window manager let
-  // the window be.
-  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-    GTEST_SKIP() << "reads the backing store of the offscreen platform";
+  if (!ReadsTheBackingStore()) GTEST_SKIP() << "reads the backing store of the offscreen platform";
   const std::pair<Notation, std::string> readings[] = {
       {Notation::Inorder, std::string(12, '(') + "1+2*(3-4)" + std::string(12, ')') + "*5"},
       {Notation::Postorder, "12+34*-5/6+"},
@@ -221,17 +217,12 @@ TEST(StepStateView, AStepLeavesOnTheScreenWhatAFullPaintShows) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto* state = window.findChild<TStepStateView*>("State");
     ASSERT_NE(state, nullptr);
-    const QWidget* viewport = state->parentWidget();
+    QWidget* viewport = state->parentWidget();
     while (window.Step() + 1 < window.StepCount()) {
       window.Forward();
       QCoreApplication::processEvents();
       SCOPED_TRACE(window.Step());
-      const QRect visible(viewport->mapTo(&window, QPoint()), viewport->size());
-      const QImage screen = window.screen()
-                                ->grabWindow(window.winId())
-                                .toImage()
-                                .copy(visible)
-                                .convertToFormat(QImage::Format_RGB32);
+      const QImage screen = OnTheScreen(*viewport);
       QImage whole(viewport->size(), QImage::Format_RGB32);
       whole.fill(Qt::magenta);
       const_cast<TStepStateView*>(state)->render(&whole, QPoint(),

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QRegion>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -22,6 +21,7 @@
 #include "io/step_scroll_bar.h"
 #include "io/step_window.h"
 #include "model/term_text.h"
+#include "testsupport/screen_capture.h"
 
 namespace {
 
@@ -46,21 +46,6 @@ class TPaintSpy : public QObject {
  private:
   std::map<const QObject*, QRegion> painted_;
 };
-
-// Offscreen, the screen is the window's backing store, read at once; an X
-// server shows a paint some time after it, and may ask for paints of its
-// own.
-bool ReadsTheBackingStore() {
-  return QGuiApplication::platformName() == QLatin1String("offscreen");
-}
-
-QImage OnTheScreen(QWidget& widget) {
-  return widget.screen()
-      ->grabWindow(widget.window()->winId())
-      .toImage()
-      .copy(QRect(widget.mapTo(widget.window(), QPoint()), widget.size()))
-      .convertToFormat(QImage::Format_RGB32);
-}
 
 QImage PaintedWhole(QWidget& widget) {
   return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
