@@ -185,40 +185,38 @@ function boundPage(root, source) {
 // The longest term as a link opens it: its tree is the first drawing.
 const LinkedTerm = `#inorder=${Array(128).fill('1').join('%2B')}`;
 
+const Floor = 'floor (the font and one canvas of 255 texts)';
+
 // The page (as it opens, and for each of `fragments`, {name: fragment}),
 // each of `bounds` ({name: main.js}) and the floor in turns, so that all
 // meet the same machine.
 async function startUp(root, runs, measure, what, fragments = {}, bounds = {}) {
-  const floorRoot = floorPage(root);
-  const boundRoots = Object.fromEntries(Object.entries(bounds)
-    .map(([name, source]) => [name, boundPage(root, source)]));
   const page = await serve(root);
-  const floor = await serve(floorRoot);
   const opened = Object.fromEntries(Object.entries({ Zelkor: '', ...fragments })
     .map(([name, fragment]) => [name, page.url + fragment]));
-  const servers = [page, floor];
-  for (const [name, boundRoot] of Object.entries(boundRoots)) {
-    const site = await serve(boundRoot);
+  // The bounds and the floor, each a page of its own.
+  const made = Object.fromEntries(Object.entries(bounds)
+    .map(([name, source]) => [name, boundPage(root, source)]));
+  made[Floor] = floorPage(root);
+  const servers = [page];
+  for (const [name, madeRoot] of Object.entries(made)) {
+    const site = await serve(madeRoot);
     servers.push(site);
     opened[name] = site.url;
   }
   const times = Object.fromEntries(Object.keys(opened).map((name) => [name, []]));
-  const floorTimes = [];
   for (let i = 0; i < runs; ++i) {
     for (const [name, url] of Object.entries(opened)) times[name].push(await measure(url));
-    floorTimes.push(await measure(floor.url));
   }
   for (const site of servers) site.server.close();
-  for (const directory of [floorRoot, ...Object.values(boundRoots)]) {
-    fs.rmSync(directory, { recursive: true, force: true });
-  }
+  for (const directory of Object.values(made)) fs.rmSync(directory, { recursive: true, force: true });
   const line = (name, values) => `${name}: median ${median(values).toFixed(1)} ms ` +
     `(min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)})`;
   console.log(`navigation to the first drawing, ${what}:`);
   for (const [name, values] of Object.entries(times)) console.log(`  ${line(name, values)}`);
-  console.log(`  ${line('floor (the font and one canvas of 255 texts)', floorTimes)}`);
   for (const [name, values] of Object.entries(times)) {
-    console.log(`  ${name} / floor: ${(median(values) / median(floorTimes)).toFixed(2)}`);
+    if (name === Floor) continue;
+    console.log(`  ${name} / floor: ${(median(values) / median(times[Floor])).toFixed(2)}`);
   }
 }
 
